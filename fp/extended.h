@@ -1,0 +1,52 @@
+// Extended precision and the checked steps between it, double and 32-bit integers.
+//
+// Every operation computes in extended precision (long double, 64-bit significand on x86-64)
+// and rounds to double where its result is stored. Results beyond the double range, divisions
+// by zero and invalid operations are raised as TFloatFault instead of yielding infinities or
+// NaNs; underflow and inexact results are not faults.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "fp/float_fault.h"
+
+using TExtended = long double;
+
+static_assert(std::numeric_limits<TExtended>::digits == 64,
+              "extended precision must have a 64-bit significand (x87 long double)");
+static_assert(std::numeric_limits<double>::is_iec559, "double must be IEEE 754 binary64");
+
+// Rounds an extended result to the double it is stored as (nearest, ties to even).
+// Raises Overflow when the rounded value lies beyond the double range and
+// InvalidOperation when the value is not a number.
+inline double StoreDouble(TExtended value) {
+  const double stored = static_cast<double>(value);
+  if (std::isinf(stored)) [[unlikely]] {
+    RaiseFloatFault(TFloatFaultKind::Overflow);
+  }
+  if (std::isnan(stored)) [[unlikely]] {
+    RaiseFloatFault(TFloatFaultKind::InvalidOperation);
+  }
+  return stored;
+}
+
+// x / y in extended precision; a divisor of zero raises DivisionByZero.
+inline TExtended DivideExtended(TExtended x, TExtended y) {
+  if (y == 0) [[unlikely]] {
+    RaiseFloatFault(TFloatFaultKind::DivisionByZero);
+  }
+  return x / y;
+}
+
+// The nearest signed 32-bit integer, ties to even. A value whose nearest integer lies outside
+// -2147483648 ... 2147483647, or that is not finite, raises InvalidOperation.
+inline int32_t RoundToInt32(TExtended value) {
+  // The program never changes the rounding mode, so nearbyintl rounds to nearest, ties to even.
+  const TExtended rounded = std::nearbyint(value);
+  if (!(rounded >= -2147483648.0L && rounded <= 2147483647.0L)) [[unlikely]] {
+    RaiseFloatFault(TFloatFaultKind::InvalidOperation);
+  }
+  return static_cast<int32_t>(rounded);
+}

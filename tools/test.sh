@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds nltransform and runs every test: the plain build, the
+# sanitizer build (AddressSanitizer + UndefinedBehaviorSanitizer) and a bounded fuzzing run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/install-packages.sh
+
+jobs=$(nproc)
+export QT_QPA_PLATFORM=offscreen
+
+echo "== plain build"
+cmake --preset default
+cmake --build --preset default -j "$jobs"
+ctest --preset default -j "$jobs"
+
+echo "== sanitizer build"
+cmake --preset sanitize
+cmake --build --preset sanitize -j "$jobs"
+ctest --preset sanitize -j "$jobs"
+
+if [ -f fuzz/CMakeLists.txt ]; then
+  echo "== fuzzing the formula engine"
+  cmake --preset fuzz
+  cmake --build --preset fuzz -j "$jobs"
+  bash fuzz/run.sh build-fuzz/fuzz/formula_fuzz "${NLT_FUZZ_SECONDS:-60}"
+fi
