@@ -1,0 +1,105 @@
+// Checking a formula against the token rules and encoding it for the compiler.
+#include "formula/checker.h"
+
+#include <cstddef>
+#include <string_view>
+
+#include "formula/alphabet.h"
+
+namespace {
+
+// End of the name that opens at start: the letter there and every letter after it.
+size_t NameEnd(const std::string& text, size_t start) {
+  size_t end = start + 1;
+  while (end < text.size() && HasClass(text[end], ccLetter)) ++end;
+  return end;
+}
+
+// Whether the name in text[start, end) is admissible where it stands.
+bool IsAdmissibleName(const std::string& text, size_t start, size_t end) {
+  const std::string_view name(text.data() + start, end - start);
+  if (name.size() == 1) return HasClass(name[0], ccVariable);
+  if (name == "PI") return true;
+  // A function name is admissible only with its bracketed argument right after it.
+  return FindFunctionName(name) >= 0 && end < text.size() && text[end] == '(';
+}
+
+// Steps 1 to 4: case, alphabet, token rules, bracket counts. Normalises text in place.
+bool IsWellFormed(std::string& text) {
+  for (char& c : text) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  for (char& c : text) {
+    if (c == ',') c = '.';
+    if (!IsSourceCharacter(c)) return false;
+  }
+  size_t opening = 0;
+  size_t closing = 0;
+  size_t i = 0;
+  while (i < text.size()) {
+    const char c = text[i];
+    const bool last = i + 1 == text.size();
+    if (c == '(') {
+      ++opening;
+    } else if (c == ')') {
+      ++closing;
+    } else if (HasClass(c, ccOperator)) {
+      if (!last && HasClass(text[i + 1], ccAfterOperator)) return false;
+    } else if (c == '.') {
+      if (i == 0 || last) return false;
+      if (!HasClass(text[i - 1], ccDigit | ccPoint) || !HasClass(text[i + 1], ccDigit | ccPoint))
+        return false;
+    } else if (HasClass(c, ccNameStart)) {
+      const size_t end = NameEnd(text, i);
+      if (!IsAdmissibleName(text, i, end)) return false;
+      i = end;
+      continue;
+    } else if (!HasClass(c, ccDigit)) {
+      return false;  // B, I, O and Q occur only inside names
+    }
+    ++i;
+  }
+  return opening == closing;
+}
+
+// Step 5: names become codes, a prefix minus fnNeg, a prefix plus nothing.
+std::string Encode(const std::string& text) {
+  std::string encoded;
+  encoded.reserve(text.size());
+  size_t i = 0;
+  while (i < text.size()) {
+    const char c = text[i];
+    const bool prefix = i == 0 || text[i - 1] == '(';
+    if (HasClass(c, ccLetter)) {
+      const size_t end = NameEnd(text, i);
+      const std::string_view name(text.data() + i, end - i);
+      if (name.size() == 1) {
+        encoded += c;
+      } else if (name == "PI") {
+        encoded += 'P';
+      } else {
+        encoded += static_cast<char>(FunctionCodes[FindFunctionName(name)]);
+      }
+      i = end;
+      continue;
+    }
+    if (c == '-' && prefix) {
+      encoded += static_cast<char>(fnNeg);
+    } else if (c != '+' || !prefix) {
+      encoded += c;
+    }
+    ++i;
+  }
+  return encoded;
+}
+
+}  // namespace
+
+std::string CheckFormula(const std::string& text) {
+  std::string normalised = text;
+  if (!IsWellFormed(normalised)) return std::string(MessageBadExpression);
+  std::string encoded = Encode(normalised);
+  // Nothing to compile, as from an empty text or a lone '+'.
+  if (encoded.empty()) return std::string(MessageBadExpression);
+  return encoded;
+}

@@ -1,0 +1,14 @@
+// The postfix evaluator: runs a compiled formula against the current variables.
+#pragma once
+
+#include <string>
+
+#include "formula/formula_code.h"
+
+// Returns the value of code for variables. If error holds "Chybny vyraz" or "Chybne cislo"
+// it returns NaN at once and leaves error alone; otherwise error ends empty, or holds the
+// message of an inadmissible argument or a malformed program (NaN returned), or "Chybný výraz"
+// for surplus values (the top value returned). Floating-point faults leave as TFloatFault.
+// Allocates nothing itself; never reads outside code or its own fixed stack.
+double EvalFormula(const TFormulaVariables& variables, const TFormulaCode& code,
+                   std::string& error);

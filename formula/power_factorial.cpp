@@ -1,0 +1,33 @@
+// Repeated products: the integer power and the wrapped 32-bit factorial.
+#include "formula/power_factorial.h"
+
+#include <cmath>
+
+#include "fp/extended.h"
+
+double IntPower(double x, int32_t n) {
+  // abs(n) as unsigned, so that -2147483648 has its 2147483648 steps.
+  uint32_t steps = n < 0 ? 0u - static_cast<uint32_t>(n) : static_cast<uint32_t>(n);
+  double r = 1.0;
+  while (steps > 0) {
+    const double next = StoreDouble(static_cast<TExtended>(r) * x);
+    --steps;
+    if (std::fabs(next) == std::fabs(r)) {
+      // Rounding is symmetric in sign, so every later step gives this magnitude again and
+      // only multiplies in the sign of x; this also covers a product that has reached 0.
+      r = std::signbit(x) && (steps & 1u) != 0 ? -next : next;
+      break;
+    }
+    r = next;
+  }
+  if (n < 0) r = StoreDouble(DivideExtended(1.0L, r));
+  return r;
+}
+
+int32_t Factorial(int32_t n) {
+  // 34! holds the factor 2^32, so from there on the low 32 bits are all zero.
+  if (n >= 34) return 0;
+  uint32_t product = 1;
+  for (int32_t k = 2; k <= n; ++k) product *= static_cast<uint32_t>(k);
+  return static_cast<int32_t>(product);
+}
