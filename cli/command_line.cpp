@@ -1,0 +1,47 @@
+// Dispatching the command line to its subcommands.
+#include "cli/command_line.h"
+
+#include <string_view>
+
+#include "cli/commands.h"
+
+namespace {
+
+struct TCommand {
+  std::string_view Name;
+  std::string_view Summary;
+  TCommandFunction Run;
+};
+
+// One row per subcommand; its help lists them in this order.
+constexpr TCommand Commands[] = {
+    {"eval", "evaluate formulas at a point", RunEvalCommand},
+    {"compile", "print the postfix program of formulas", RunCompileCommand},
+};
+
+void PrintUsage(std::ostream& out) {
+  out << "Usage: nltransform COMMAND [ARGS...]\n"
+         "Shows how a nonlinear map of the plane, given by two formulas, transforms a "
+         "triangle.\n\nCommands:\n";
+  for (const TCommand& command : Commands) {
+    out << "  " << command.Name << std::string(10 - command.Name.size(), ' ') << command.Summary
+        << '\n';
+  }
+  out << "\nRun 'nltransform COMMAND --help' for the arguments of a command.\n";
+}
+
+}  // namespace
+
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.empty() || args[0] == "--help" || args[0] == "-h") {
+    PrintUsage(out);
+    return ExitSuccess;
+  }
+  const std::vector<std::string> rest(args.begin() + 1, args.end());
+  for (const TCommand& command : Commands) {
+    if (args[0] == command.Name) return command.Run(rest, out, err);
+  }
+  err << "nltransform: unknown command '" << args[0] << "'\n"
+      << "Try 'nltransform --help'.\n";
+  return ExitUsage;
+}

@@ -1,0 +1,11 @@
+// The command line of nltransform: subcommands that run the engine without the windows.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+// Runs the subcommand named by args[0] (args exclude the program name) with the rest of args,
+// writing its results to out and its complaints to err. Returns the exit status: 0, 2 for a
+// usage error, 3 when a floating-point fault ended a computation.
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

@@ -1,0 +1,61 @@
+// nltransform eval: the value of formulas at a point, as the Draw run would compute it.
+#include <array>
+#include <limits>
+
+#include "app/substitute_point.h"
+#include "cli/commands.h"
+#include "cli/format_number.h"
+#include "cli/options.h"
+#include "formula/compiler.h"
+#include "formula/evaluator.h"
+#include "fp/float_fault.h"
+
+namespace {
+
+constexpr std::string_view EvalHelp =
+    "Usage: nltransform eval [--x V] [--y V] [--t V] [--] FORMULA...\n"
+    "Evaluates each FORMULA, written as in a formula field (in P[1], P[2] or X, Y, T), at\n"
+    "the point X, Y with the edge parameter T; R, S, Z, K and N are 0.\n"
+    "Prints one line per formula: the value, a tab and the formula's error text (empty when\n"
+    "there is none); or 'fault', a tab and the floating-point fault that ended it.\n"
+    "\n"
+    "Options:\n"
+    "  --x V, --y V, --t V  the values of X, Y and T (decimal numbers such as -2.5; default 0)\n"
+    "  --help               show this help\n"
+    "  --                   end of the options, so that a formula may begin with '-'\n"
+    "\n"
+    "Exit status: 0; 3 when a floating-point fault ended a formula; 2 for a usage error.\n";
+
+}  // namespace
+
+int RunEvalCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  TFormulaVariables variables;
+  const std::array<TNumberOption, 3> numbers = {
+      {{"--x", &variables.X}, {"--y", &variables.Y}, {"--t", &variables.T}}};
+  size_t first = 0;
+  switch (ReadLeadingOptions("eval", args, numbers, err, first)) {
+    case TOptionsOutcome::Help: out << EvalHelp; return ExitSuccess;
+    case TOptionsOutcome::UsageError: return ExitUsage;
+    case TOptionsOutcome::Operands: break;
+  }
+  if (first == args.size()) {
+    ReportUsageError("eval", "no formula given", err);
+    return ExitUsage;
+  }
+
+  int status = ExitSuccess;
+  for (size_t i = first; i < args.size(); ++i) {
+    // Each formula has its own error text, so one failure never stops the next.
+    std::string error;
+    try {
+      const TFormulaCode code = CompileFormula(SubstitutePoint(args[i]), error);
+      const double value = error.empty() ? EvalFormula(variables, code, error)
+                                         : std::numeric_limits<double>::quiet_NaN();
+      out << FormatNumber(value) << '\t' << error << '\n';
+    } catch (const TFloatFault& fault) {
+      out << "fault\t" << fault.what() << '\n';
+      status = ExitFault;
+    }
+  }
+  return status;
+}

@@ -1,0 +1,8 @@
+// The text of a number in the command line's output.
+#pragma once
+
+#include <string>
+
+// The shortest text that reads back to the same double ("0.25", "1e+300",
+// "3.141592653589793"), "-0" for negative zero and "nan" for every NaN.
+std::string FormatNumber(double value);

@@ -1,0 +1,11 @@
+// The nltransform executable.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/command_line.h"
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  return RunCommandLine(args, std::cout, std::cerr);
+}
