@@ -1,6 +1,7 @@
 // A picture of width x height pixels, 24 bits each, stored row by row as red, green, blue.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

@@ -11,6 +11,7 @@
 
 #include "canvas/bitmap.h"
 #include "canvas/color.h"
+#include "canvas/font_file.h"
 
 class TFont;
 
@@ -19,10 +20,13 @@ struct TTextSize {
   int Height = 0;
 };
 
+// Pens wider than this draw as this wide; it bounds the work of one line.
+inline constexpr int kMaxPenWidth = 1000;
+
 class TCanvas {
  public:
   // Draws on bitmap, which must outlive the canvas. Pen: black, width 1; brush: white;
-  // font: black, height 10; current point (0, 0).
+  // font: black, height 10, the sans-serif face (opened at the first text); current point (0, 0).
   explicit TCanvas(TBitmap& bitmap);
   ~TCanvas();
   TCanvas(const TCanvas&) = delete;
@@ -31,11 +35,19 @@ class TCanvas {
   TBitmap& Bitmap() { return *Bitmap_; }
 
   void SetPenColor(TColorRef color) { PenColor_ = color; }
+  // A pen of width w paints, for every pixel (x, y) of the one-pixel line, the w x w square
+  // whose top-left corner is ((x - (w - 1) / 2), (y - (w - 1) / 2)) with integer division: width 2
+  // paints each pixel and its right, lower and lower-right neighbours. Widths below 1 draw as 1,
+  // widths above kMaxPenWidth as kMaxPenWidth.
   void SetPenWidth(int width) { PenWidth_ = width; }
   void SetBrushColor(TColorRef color) { BrushColor_ = color; }
   void SetFontColor(TColorRef color) { FontColor_ = color; }
-  // Height of the character cell in pixels, internal leading included.
+  // Height of the character cell in pixels, internal leading included. Heights below 1 write
+  // nothing; heights above kMaxFontHeight write as kMaxFontHeight.
   void SetFontHeight(int height) { FontHeight_ = height; }
+  // Writes text in the face of file instead of the sans-serif one. A file without a usable face
+  // leaves TextOut filling its box, with glyphs of a nominal width and no ink.
+  void SetFontFile(const TFontFile& file);
   TColorRef PenColor() const { return PenColor_; }
   int PenWidth() const { return PenWidth_; }
   TColorRef BrushColor() const { return BrushColor_; }
@@ -44,18 +56,29 @@ class TCanvas {
 
   void MoveTo(int32_t x, int32_t y);
   // Draws with the pen from the current point to (x, y), (x, y) itself excluded, and makes
-  // (x, y) the current point.
+  // (x, y) the current point. The one-pixel line is the classic integer line (TLineSteps).
   void LineTo(int32_t x, int32_t y);
   // Fills (x1, y1) .. (x2, y2) with the brush and outlines it with the pen; column x2 and row y2
-  // are excluded.
+  // are excluded. Reversed corners are swapped first; an empty rectangle draws nothing. The
+  // outline is a frame of the pen width inside the rectangle. The current point is unchanged.
   void Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
-  // Writes text with its top-left corner at (x, y): the text's box is filled with the brush,
-  // then the glyphs are drawn in the font colour.
+  // Writes text with its top-left corner at (x, y): the text's box (TextExtent) is filled with
+  // the brush, then the glyphs are drawn in the font colour, hinted and monochrome, so every
+  // pixel of the box is either the brush or the font colour; ink outside the box is cut off.
+  // The text is read as UTF-8, malformed bytes as U+FFFD; no kerning.
   void TextOut(int32_t x, int32_t y, const std::string& text);
-  // The size of the box that TextOut fills for text at the current font height.
+  // The size of the box that TextOut fills for text at the current font height: the sum of the
+  // characters' advances (at most INT32_MAX) by the cell height.
   TTextSize TextExtent(const std::string& text);
 
  private:
+  TFont& Font();
+  int CellHeight() const;
+  // Fills the pixels x in [left, right), y in [top, bottom) that lie in the bitmap.
+  void FillBox(int64_t left, int64_t top, int64_t right, int64_t bottom, TColorRef color);
+  // Sum of the advances of text, counting only until it reaches limit.
+  int64_t TextWidth(const std::string& text, int height, int64_t limit);
+
   TBitmap* Bitmap_;
   TColorRef PenColor_ = RGBColor(0, 0, 0);
   int PenWidth_ = 1;
@@ -64,4 +87,5 @@ class TCanvas {
   int FontHeight_ = 10;
   int32_t CurrentX_ = 0;
   int32_t CurrentY_ = 0;
+  std::unique_ptr<TFont> Font_;
 };
