@@ -2,9 +2,7 @@
 #include "canvas/canvas.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstring>
-#include <string_view>
 
 #include "canvas/font.h"
 #include "canvas/line_steps.h"
@@ -84,6 +82,8 @@ void TCanvas::LineTo(int32_t x, int32_t y) {
   FillBox(steps.X() - before, steps.Y() - before, steps.X() + after + 1, steps.Y() + after + 1,
           PenColor_);
   // Each further square differs from the one before by at most its leading column and row.
+  const int64_t bitmapWidth = Bitmap_->Width();
+  const int64_t bitmapHeight = Bitmap_->Height();
   for (int64_t i = 1; i < steps.Count(); ++i) {
     const int64_t previousX = steps.X();
     const int64_t previousY = steps.Y();
@@ -92,11 +92,21 @@ void TCanvas::LineTo(int32_t x, int32_t y) {
     const int64_t top = steps.Y() - before;
     if (steps.X() != previousX) {
       const int64_t column = steps.X() > previousX ? left + width - 1 : left;
-      FillBox(column, top, column + 1, top + width, PenColor_);
+      if (column >= 0 && column < bitmapWidth) {
+        const int64_t last = std::min(top + width, bitmapHeight);
+        for (int64_t row = std::max<int64_t>(top, 0); row < last; ++row) {
+          PutPixel(*Bitmap_, column, row, PenColor_);
+        }
+      }
     }
     if (steps.Y() != previousY) {
       const int64_t row = steps.Y() > previousY ? top + width - 1 : top;
-      FillBox(left, row, left + width, row + 1, PenColor_);
+      if (row >= 0 && row < bitmapHeight) {
+        const int64_t last = std::min(left + width, bitmapWidth);
+        for (int64_t column = std::max<int64_t>(left, 0); column < last; ++column) {
+          PutPixel(*Bitmap_, column, row, PenColor_);
+        }
+      }
     }
   }
 }
@@ -130,7 +140,8 @@ int64_t TCanvas::TextWidth(const std::string& text, int height, int64_t limit) {
 TTextSize TCanvas::TextExtent(const std::string& text) {
   const int height = CellHeight();
   if (height < 1) return {};
-  return {static_cast<int>(TextWidth(text, height, INT32_MAX)), height};
+  return {static_cast<int>(std::min<int64_t>(TextWidth(text, height, INT32_MAX), INT32_MAX)),
+          height};
 }
 
 void TCanvas::TextOut(int32_t x, int32_t y, const std::string& text) {

@@ -193,6 +193,10 @@ TEST(TextOut, FontHeightBelowOneWritesNothingAndHugeHeightsAreBounded) {
   Prepare(canvas, INT_MAX);
   EXPECT_EQ(canvas.TextExtent("1").Height, kMaxFontHeight);
   canvas.TextOut(-300, -500, "1");
+  // Millions of wide characters: the width stops at the largest int instead of wrapping.
+  const std::string wide(3000000, 'W');
+  EXPECT_EQ(canvas.TextExtent(wide).Width, INT_MAX);
+  canvas.TextOut(INT32_MIN, 0, wide);
 }
 
 }  // namespace
