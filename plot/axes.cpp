@@ -1,0 +1,135 @@
+// The plot window's two labelled axes: axis line, power-of-ten tick unit, ticks, labels and the
+// scale label.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "canvas/color.h"
+#include "fp/extended.h"
+#include "plot/draw2d.h"
+
+namespace {
+
+// The extended value nearest to 0.1 (64-bit significand, rounded up). Units are products of
+// 1e30 and this factor, stored as doubles, so they lie a little above the powers of ten; which
+// ticks an axis gets depends on it.
+constexpr TExtended kTenth = 0xC.CCCCCCCCCCCCCCDp-7L;
+static_assert(kTenth == 0.1L);
+
+// Tick indices are signed 32-bit; a bound this many units from 0 or more is beyond the axes.
+constexpr int32_t kIndexLimit = std::numeric_limits<int32_t>::max();
+
+struct TTickScale {
+  double Unit = 1e30;  // the world distance between neighbouring ticks
+  int Exponent = 30;   // the power of ten that the unit stands for
+};
+
+// The first unit 1e30, 1e29, ... for which [a, b] spans at least 3 units. A window with b <= a
+// never does: the unit shrinks to 0 and the division by it raises DivisionByZero.
+TTickScale FindTickScale(double a, double b) {
+  TTickScale scale;
+  while (DivideExtended(static_cast<TExtended>(b) - a, scale.Unit) < 3) {
+    scale.Unit = StoreDouble(scale.Unit * kTenth);
+    --scale.Exponent;
+  }
+  return scale;
+}
+
+// k x unit as the tick loops form it, in extended precision. k is wide so that the neighbour of
+// an index (i + 1, i - 1) is always formed without overflow.
+TExtended TickProduct(int64_t k, double unit) {
+  return static_cast<TExtended>(k) * unit;
+}
+
+// Raises InvalidOperation when a or b lies kIndexLimit or more units from 0. The bound is formed
+// like the loops' own products, so every index they count to stays inside 32 bits.
+void CheckIndexLimit(double a, double b, double unit) {
+  const TExtended limit = TickProduct(kIndexLimit, unit);
+  if (std::max(std::fabs(a), std::fabs(b)) >= limit) {
+    RaiseFloatFault(TFloatFaultKind::InvalidOperation);
+  }
+}
+
+// For a >= 0 the largest k >= 1 with k x unit <= a (1 if none); for a < 0 the smallest k <= -1
+// with k x unit >= a (-1 if none). The tests are those of a count from +-1 one index at a time;
+// since k x unit grows with k, starting the count near a / unit gives the same index without
+// counting up to two billion steps.
+int32_t FirstTickIndex(double a, double unit) {
+  const TExtended guess = std::trunc(static_cast<TExtended>(a) / unit);
+  if (a >= 0) {
+    int32_t i = static_cast<int32_t>(std::clamp<TExtended>(guess, 1, kIndexLimit - 1));
+    while (i > 1 && TickProduct(i, unit) > a) --i;
+    while (TickProduct(int64_t{i} + 1, unit) <= a) ++i;
+    return i;
+  }
+  int32_t i = static_cast<int32_t>(std::clamp<TExtended>(guess, -(kIndexLimit - 1), -1));
+  while (i < -1 && TickProduct(i, unit) < a) ++i;
+  while (TickProduct(int64_t{i} - 1, unit) >= a) --i;
+  return i;
+}
+
+// Draws tick i0 and then each next index i while (i + 1) x unit <= b: the last multiple of the
+// unit within b gets no tick.
+template <typename TDrawTick>
+void ForEachTick(double a, double b, double unit, TDrawTick drawTick) {
+  int32_t i = FirstTickIndex(a, unit);
+  do {
+    drawTick(i, StoreDouble(TickProduct(i, unit)));
+    ++i;
+  } while (TickProduct(int64_t{i} + 1, unit) <= b);
+}
+
+// pixel + offset, held at the ends of the 32-bit range: a label or tick beside a pixel near the
+// limit stays off the picture rather than wrapping round to its other side.
+int32_t Offset(int32_t pixel, int32_t offset) {
+  const int64_t sum = static_cast<int64_t>(pixel) + offset;
+  return static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
+}
+
+}  // namespace
+
+void TDraw2D::AxisX(double X1, double X2, double Y, uint8_t red, uint8_t green, uint8_t blue) {
+  const TPictureChange change(Window_);
+  LineX(X1, X2, Y, red, green, blue);
+  const TColorRef color = RGBColor(red, green, blue);
+  Canvas_.SetFontColor(color);
+  Canvas_.SetPenColor(color);
+  const TTickScale scale = FindTickScale(X1, X2);
+  CheckIndexLimit(X1, X2, scale.Unit);
+  ForEachTick(X1, X2, scale.Unit, [&](int32_t i, double t) {
+    const int32_t column = PixelX(t);
+    const int32_t row = PixelY(Y);
+    Canvas_.MoveTo(column, Offset(row, -3));
+    Canvas_.LineTo(column, Offset(row, 3));
+    Canvas_.TextOut(Offset(column, 3), Offset(row, 5), std::to_string(i));
+  });
+  Canvas_.TextOut(Offset(PixelX(X2), -40), Offset(PixelY(Y), 5), "*10");
+  Canvas_.TextOut(Offset(PixelX(X2), -20), Offset(PixelY(Y), 1), std::to_string(scale.Exponent));
+}
+
+void TDraw2D::AxisY(double Y1, double Y2, double X, uint8_t red, uint8_t green, uint8_t blue) {
+  const TPictureChange change(Window_);
+  LineY(Y1, Y2, X, red, green, blue);
+  const TColorRef color = RGBColor(red, green, blue);
+  Canvas_.SetFontColor(color);
+  Canvas_.SetPenColor(color);
+  const TTickScale scale = FindTickScale(Y1, Y2);
+  CheckIndexLimit(Y1, Y2, scale.Unit);
+  ForEachTick(Y1, Y2, scale.Unit, [&](int32_t i, double t) {
+    const int32_t column = PixelX(X);
+    const int32_t row = PixelY(t);
+    Canvas_.MoveTo(Offset(column, -3), row);
+    Canvas_.LineTo(Offset(column, 3), row);
+    Canvas_.TextOut(Offset(column, -25), Offset(row, -15), std::to_string(i));
+  });
+  // The four spaces blank the scale label's place first, covering whatever lies there (an
+  // x-axis label when the top of the window is close to the x axis).
+  const int32_t labelX = Offset(PixelX(X), 5);
+  const int32_t labelY = Offset(PixelY(Y2), 10);
+  Canvas_.TextOut(labelX, labelY, "    ");
+  Canvas_.TextOut(labelX, labelY, "*10");
+  Canvas_.TextOut(Offset(PixelX(X), 25), Offset(PixelY(Y2), 3), std::to_string(scale.Exponent));
+}
