@@ -1,0 +1,27 @@
+// Start-up of the windows: the application object, the control panel and the event loop.
+#include "gui/windows_app.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+
+#include "gui/control_panel.h"
+
+std::unique_ptr<TControl_Panel> StartWindows() {
+  // The plot window is the main window: closing it ends the program, closing the panel does not.
+  QGuiApplication::setQuitOnLastWindowClosed(false);
+  auto panel = std::make_unique<TControl_Panel>();
+  panel->show();
+  return panel;
+}
+
+int RunWindows(int& argc, char** argv, const std::function<void(TControl_Panel&)>& started) {
+  // Sizes are pixels; a high-density screen may enlarge them by a whole factor only, so the
+  // picture's pixels are never blended.
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+      Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("nltransform"));
+  const std::unique_ptr<TControl_Panel> panel = StartWindows();
+  if (started) started(*panel);
+  return QApplication::exec();
+}
