@@ -1,0 +1,158 @@
+// The command line in-process: eval, compile, help and usage errors.
+#include "cli/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TRun {
+  int Status;
+  std::string Out;
+  std::string Err;
+};
+
+TRun Invoke(const std::vector<std::string>& args) {
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = RunCommandLine(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+TEST(EvalCommand, PrintsValueAndErrorTextPerFormula) {
+  const TRun run = Invoke({"eval", "--x", "1", "--y", "4", "P[1]^2-2*sqrt(P[2])+2",
+                           "sqrt(P[1])+P[1]*P[2]-1", "1/0", "X+", "X Y", "1..2", "2^3^2"});
+  EXPECT_EQ(run.Status, 0);
+  EXPECT_EQ(run.Out,
+            "-1\t\n"
+            "4\t\n"
+            "nan\tD\xC4\x9Blen\xC3\xAD nulou\n"
+            "nan\tChybn\xC3\xBD v\xC3\xBDraz\n"
+            "nan\tChybny vyraz\n"
+            "nan\tChybne cislo\n"
+            "64\t\n");
+  EXPECT_EQ(run.Err, "");
+}
+
+TEST(EvalCommand, ReadsTheVariablesAsDecimalNumbers) {
+  struct Case {
+    std::vector<std::string> Args;
+    std::string Out;
+  };
+  const Case cases[] = {
+      {{"eval", "X"}, "0\t\n"},
+      {{"eval", "--x", "-2.5", "X"}, "-2.5\t\n"},
+      {{"eval", "--x=-2.5", "X"}, "-2.5\t\n"},
+      {{"eval", "--y", "1.0000000000000002", "Y-1"}, "2.220446049250313e-16\t\n"},
+      {{"eval", "--t", "0.005", "--t", "0.25", "T"}, "0.25\t\n"},  // the last one counts
+      {{"eval", "--x", "1e-400", "X"}, "0\t\n"},                   // as strtod reads it
+      {{"eval", "--x", "-0", "X"}, "-0\t\n"},
+      {{"eval", "--x", "2", "--y", "3", "--t", "4", "X*Y*T+R+S+Z+K+N"}, "24\t\n"},
+      {{"eval", "--", "-X^2"}, "-0\t\n"},
+      {{"eval", "--x", "3", "--", "-X^2", "--x"}, "-9\t\nnan\tChybny vyraz\n"},
+      {{"eval", "X", "-X"}, "0\t\n-0\t\n"},  // after the first formula all are formulas
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.Args));
+    const TRun run = Invoke(c.Args);
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Out, c.Out);
+  }
+}
+
+TEST(EvalCommand, AFaultEndsOnlyItsFormulaAndGivesStatus3) {
+  const TRun run = Invoke({"eval", "10^400", "0^(-1)", "2^2147483648", "EXP(1000)", "1+1"});
+  EXPECT_EQ(run.Status, 3);
+  EXPECT_EQ(run.Out,
+            "fault\tFloating point overflow\n"
+            "fault\tFloating point division by zero\n"
+            "fault\tInvalid floating point operation\n"
+            "fault\tFloating point overflow\n"
+            "2\t\n");
+}
+
+TEST(CompileCommand, PrintsThePostfixProgram) {
+  const TRun run = Invoke({"compile", "P[1]^2-2*sqrt(P[2])+2", "2^3^2", "-X*(-Y)", "PI",
+                           "ARCTAN(X)+ARCSIN(Y)-ARCCOS(Z)*ABS(T)", "FA(N)+LN(K)+TAN(R)",
+                           "SIN(X)COS(Y)+EXP(S)/SQR(X)*SQRT(Y)", "0.1+1E", "()", ")X(", "1..2"});
+  EXPECT_EQ(run.Status, 0);
+  EXPECT_EQ(run.Out,
+            "X 2 ^ 2 Y SQRT * - 2 +\t\n"
+            "2 3 ^ 2 ^\t\n"
+            "X Y NEG * NEG\t\n"
+            "3.141592653589793\t\n"
+            "X ARCTAN Y ARCSIN + Z ARCCOS T ABS * -\t\n"
+            "N FA K LN + R TAN +\t\n"
+            "X SIN Y COS S EXP X SQR / Y SQRT * +\t\n"
+            "\tChybny vyraz\n"
+            "\t\n"
+            "\tChybny vyraz\n"
+            "\tChybne cislo\n");
+}
+
+TEST(CommandLine, HelpAndUsage) {
+  struct Case {
+    std::vector<std::string> Args;
+    std::string OutStart;
+  };
+  const Case cases[] = {
+      {{}, "Usage: nltransform COMMAND"},
+      {{"--help"}, "Usage: nltransform COMMAND"},
+      {{"-h"}, "Usage: nltransform COMMAND"},
+      {{"eval", "--help"}, "Usage: nltransform eval"},
+      {{"eval", "--x", "1", "-h", "X"}, "Usage: nltransform eval"},
+      {{"compile", "--help"}, "Usage: nltransform compile"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.Args));
+    const TRun run = Invoke(c.Args);
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Out.rfind(c.OutStart, 0), 0u) << run.Out;
+    EXPECT_EQ(run.Err, "");
+  }
+  const std::string usage = Invoke({}).Out;
+  EXPECT_NE(usage.find("\n  eval "), std::string::npos);
+  EXPECT_NE(usage.find("\n  compile "), std::string::npos);
+}
+
+TEST(CommandLine, UsageErrorsGiveStatus2AndAMessageOnly) {
+  struct Case {
+    std::vector<std::string> Args;
+    std::string Message;  // a part of the message on stderr
+  };
+  const Case cases[] = {
+      {{"draw"}, "unknown command 'draw'"},
+      {{"eval"}, "no formula given"},
+      {{"eval", "--x", "1"}, "no formula given"},
+      {{"compile"}, "no formula given"},
+      {{"eval", "-X^2"}, "unknown option '-X^2'"},
+      {{"eval", "--z", "1", "X"}, "unknown option '--z'"},
+      {{"compile", "--x", "1", "X"}, "unknown option '--x'"},
+      {{"eval", "X", "--x"}, ""},  // not an error: '--x' is a second formula
+      {{"eval", "--x"}, "option --x needs a number"},
+      {{"eval", "--x", "abc", "X"}, "'abc' is not a finite decimal number"},
+      {{"eval", "--x", "1.5x", "X"}, "'1.5x'"},
+      {{"eval", "--x", "", "X"}, "''"},
+      {{"eval", "--x=", "X"}, "''"},
+      {{"eval", "--y", "1,5", "X"}, "'1,5'"},
+      {{"eval", "--t", "inf", "X"}, "'inf'"},
+      {{"eval", "--t", "nan", "X"}, "'nan'"},
+      {{"eval", "--x", "1e400", "X"}, "'1e400'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.Args));
+    const TRun run = Invoke(c.Args);
+    if (c.Message.empty()) {
+      EXPECT_EQ(run.Status, 0);
+      continue;
+    }
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_EQ(run.Out, "");
+    EXPECT_NE(run.Err.find(c.Message), std::string::npos) << run.Err;
+  }
+}
+
+}  // namespace

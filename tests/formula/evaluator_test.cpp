@@ -1,0 +1,319 @@
+// Evaluating compiled formulas: values, messages, faults, malformed programs, the error text.
+#include "formula/evaluator.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <string>
+
+#include "formula/alphabet.h"
+#include "formula/compiler.h"
+#include "fp/float_fault.h"
+
+namespace {
+
+struct TOutcome {
+  double Value;
+  std::string Error;
+};
+
+// Compiles formula (which must compile) and evaluates it with a stale error text, which the
+// evaluator has to empty.
+TOutcome Evaluate(const std::string& formula, const TFormulaVariables& variables = {}) {
+  std::string error;
+  const TFormulaCode code = CompileFormula(formula, error);
+  EXPECT_EQ(error, "") << formula;
+  error = "stale text";
+  const double value = EvalFormula(variables, code, error);
+  return {value, error};
+}
+
+uint64_t Bits(double value) {
+  return std::bit_cast<uint64_t>(value);
+}
+
+TEST(EvalFormula, ComputesOperatorsAndFunctions) {
+  struct Case {
+    std::string Formula;
+    double Expected;  // compared bit for bit
+  };
+  const Case cases[] = {
+      {"2-3", -1},
+      {"1/4", 0.25},
+      {"2^3", 8},
+      {"2^3^2", 64},
+      {"8/4/2", 1},
+      {"8-4-2", 2},
+      {"-3^2", -9},
+      {"0^0", 1},
+      {"0^2", 0},
+      {"(-8)^3", -512},
+      {"(-2)^(-2)", 0.25},
+      {"2^(-1)", 0.5},
+      {"4^2.5", 32},  // 2.5 rounds to 2, which differs: the real power
+      {"1/0.000000000000001", 999999999999999.875},
+      {"ARCSIN(1)", 1.5707963267948966},
+      {"ARCSIN(-1)", -1.5707963267948966},
+      {"ARCCOS(-1)", 3.141592653589793},
+      {"ARCCOS(1)", 0},
+      {"ARCSIN(0)", 0},
+      {"TAN(0)", 0},
+      {"SIN(0)", 0},
+      {"COS(0)", 1},
+      {"SIN(10000000000000000000)", 0},  // 1e19 >= 2^63
+      {"COS(10000000000000000000)", 0},
+      {"EXP(0)", 1},
+      {"LN(1)", 0},
+      {"SQRT(0)", 0},
+      {"SQRT(2.25)", 1.5},
+      {"SQR(3)", 9},
+      {"ABS(-2.5)", 2.5},
+      {"ARCTAN(0)", 0},
+      {"FA(0)", 1},
+      {"FA(1)", 1},
+      {"FA(5)", 120},
+      {"FA(12)", 479001600},
+      {"FA(13)", 1932053504},
+      {"FA(17)", -288522240},
+      {"FA(34)", 0},
+      {"FA(2147483647)", 0},
+      {"PI", 3.141592653589793},
+      {"-(-2)", 2},
+      {"R+S+Z+K+N", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Formula);
+    const TOutcome outcome = Evaluate(c.Formula);
+    EXPECT_EQ(outcome.Error, "");
+    EXPECT_EQ(Bits(outcome.Value), Bits(c.Expected)) << outcome.Value;
+  }
+}
+
+TEST(EvalFormula, TranscendentalValues) {
+  struct Case {
+    std::string Formula;
+    double Expected;
+  };
+  const Case cases[] = {
+      {"2^0.5", 1.4142135623730951},
+      {"ARCSIN(0.5)", 0.5235987755982989},
+      {"ARCCOS(0.5)", 1.0471975511965979},
+      {"LN(0.000000000000001)", -34.538776394910684},
+      {"0.000000000000001^0.5", 3.1622776601683794e-08},  // a base of exactly 1e-15 is admitted
+      {"EXP(1)", 2.718281828459045},
+      {"ARCTAN(1)", 0.7853981633974483},
+      {"SIN(PI/6)", 0.5},
+      {"TAN(PI/4)", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Formula);
+    const TOutcome outcome = Evaluate(c.Formula);
+    EXPECT_EQ(outcome.Error, "");
+    EXPECT_NEAR(outcome.Value, c.Expected, 4e-16 * std::fabs(c.Expected));
+  }
+}
+
+TEST(EvalFormula, RoundsEachStepFromExtendedToDouble) {
+  // 1 + (2^-53 + 2^-75): nearest to the exact sum is 1 + 2^-52, but the sum rounds first to
+  // the extended 1 + 2^-53, a tie that then goes to even: 1.
+  const TOutcome sum = Evaluate("X+Y", {.X = 1.0, .Y = 0x1.000004p-53});
+  EXPECT_EQ(sum.Value, 1.0);
+  EXPECT_NE(1.0 + 0x1.000004p-53, 1.0);
+}
+
+TEST(EvalFormula, NegativeZeroPassesSqrtAndFactorial) {
+  const TOutcome root = Evaluate("SQRT(-0)");
+  EXPECT_EQ(root.Error, "");
+  EXPECT_EQ(Bits(root.Value), Bits(-0.0));
+  const TOutcome factorial = Evaluate("FA(-0)");
+  EXPECT_EQ(factorial.Error, "");
+  EXPECT_EQ(factorial.Value, 1);
+}
+
+TEST(EvalFormula, ReadsEachVariableFromItsField) {
+  const TFormulaVariables variables{.X = 1, .Y = 2, .T = 3, .R = 4, .S = 5, .Z = 6, .K = 7, .N = 8};
+  const TOutcome outcome =
+      Evaluate("X+10*Y+100*T+1000*R+10000*S+100000*Z+1000000*K+10000000*N", variables);
+  EXPECT_EQ(outcome.Value, 87654321);
+}
+
+TEST(EvalFormula, InadmissibleArgumentsGiveTheirMessageAndNoValue) {
+  struct Case {
+    std::string Formula;
+    std::string_view Message;
+  };
+  const Case cases[] = {
+      {"1/0", MessageDivisionByZero},
+      {"1/0.0000000000000001", MessageDivisionByZero},
+      {"1/(-0.0000000000000001)", MessageDivisionByZero},
+      {"1/0.00000000000000099999", MessageDivisionByZero},
+      {"(-8)^(1/3)", MessageBadPowerBase},
+      {"0^0.5", MessageBadPowerBase},
+      {"0.0000000000000001^0.5", MessageBadPowerBase},
+      {"LN(0)", MessageBadLogArgument},
+      {"LN(-1)", MessageBadLogArgument},
+      {"LN(0.0000000000000001)", MessageBadLogArgument},
+      {"TAN(PI/2)", MessageUndefinedTangent},
+      {"TAN(-PI/2)", MessageUndefinedTangent},
+      {"TAN(10000000000000000000)", MessageUndefinedTangent},
+      {"SQRT(-1)", MessageNegativeSqrtArgument},
+      {"ARCSIN(1.0000001)", MessageBadArcSinArgument},
+      {"ARCSIN(-2)", MessageBadArcSinArgument},
+      {"ARCCOS(-1.5)", MessageBadArcCosArgument},
+      {"FA(2.5)", MessageBadFactorialArgument},
+      {"FA(-1)", MessageBadFactorialArgument},
+      {"FA(-2147483649)", MessageBadFactorialArgument},  // the sign test comes before rounding
+      // The first failing slot ends the run: the later division by zero is never reached.
+      {"SQRT(-1)+1/0", MessageNegativeSqrtArgument},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Formula);
+    const TOutcome outcome = Evaluate(c.Formula);
+    EXPECT_EQ(outcome.Error, c.Message);
+    EXPECT_TRUE(std::isnan(outcome.Value));
+  }
+}
+
+TEST(EvalFormula, FaultsLeaveAsTFloatFaultWithTheErrorTextEmptied) {
+  struct Case {
+    std::string Formula;
+    TFloatFaultKind Kind;
+  };
+  const Case cases[] = {
+      {"0^(-1)", TFloatFaultKind::DivisionByZero},
+      {"2^2147483648", TFloatFaultKind::InvalidOperation},
+      {"2^2147483647.5", TFloatFaultKind::InvalidOperation},
+      {"0.5^(-2147483649)", TFloatFaultKind::InvalidOperation},
+      {"FA(2147483648)", TFloatFaultKind::InvalidOperation},
+      {"FA(2147483647.5)", TFloatFaultKind::InvalidOperation},
+      {"10^400", TFloatFaultKind::Overflow},
+      {"EXP(1000)", TFloatFaultKind::Overflow},
+      {"10^200*10^200", TFloatFaultKind::Overflow},
+      {"2^1024", TFloatFaultKind::Overflow},
+      {"10^300/0.000000000000001", TFloatFaultKind::Overflow},
+      {"1.5^2000.5", TFloatFaultKind::Overflow},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Formula);
+    std::string error;
+    const TFormulaCode code = CompileFormula(c.Formula, error);
+    ASSERT_EQ(error, "");
+    error = std::string(MessageDivisionByZero);  // from an earlier evaluation
+    try {
+      EvalFormula({}, code, error);
+      ADD_FAILURE() << "no fault";
+    } catch (const TFloatFault& fault) {
+      EXPECT_EQ(fault.Kind(), c.Kind);
+    }
+    EXPECT_EQ(error, "");
+  }
+}
+
+TEST(EvalFormula, TooFewOperandsGiveChybnyVyrazAndNoValue) {
+  for (const std::string formula : {"X+", "*X", "()", "SIN()", "-", "2^", "FA()+1"}) {
+    SCOPED_TRACE(formula);
+    const TOutcome outcome = Evaluate(formula);
+    EXPECT_EQ(outcome.Error, MessageEvalBadExpression);
+    EXPECT_TRUE(std::isnan(outcome.Value));
+  }
+}
+
+TEST(EvalFormula, SurplusValuesAreReportedButTheTopIsReturned) {
+  const TOutcome two = Evaluate("SIN(X)COS(Y)", {.X = 1, .Y = 0});
+  EXPECT_EQ(two.Error, MessageEvalBadExpression);
+  EXPECT_EQ(two.Value, 1.0);
+  const TOutcome pi = Evaluate("PI(2)");
+  EXPECT_EQ(pi.Error, MessageEvalBadExpression);
+  EXPECT_EQ(pi.Value, 2.0);
+}
+
+// A program of slots written by hand, the rest tagEnd.
+TFormulaCode Program(std::initializer_list<TFormulaSlot> slots) {
+  TFormulaCode code;
+  code.fill({tagEnd, 0.0});
+  std::copy(slots.begin(), slots.end(), code.begin());
+  return code;
+}
+
+TEST(EvalFormula, MalformedProgramsGiveChybnyVyrazAndNoValue) {
+  TFormulaCode noEnd;
+  noEnd.fill({tagNumber, 1.0});  // 256 values and no end marker
+  TFormulaCode noEndAfterOperators;
+  noEndAfterOperators.fill({fnNeg, 0.0});
+  noEndAfterOperators[0] = {tagNumber, 1.0};
+  struct Case {
+    std::string Name;
+    TFormulaCode Code;
+  };
+  const Case cases[] = {
+      {"all zero, as never compiled", TFormulaCode{}},
+      {"256 numbers without an end", noEnd},
+      {"a value negated 255 times without an end", noEndAfterOperators},
+      {"a bracket", Program({{tagNumber, 1}, {'(', 0}})},
+      {"tagBadNumber", Program({{tagBadNumber, 1}})},
+      {"a letter that is no variable", Program({{'A', 0}})},
+      {"a code above the functions", Program({{tagNumber, 1}, {0xD4, 0}})},
+      {"an operator on an empty stack", Program({{'/', 0}})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    std::string error;
+    const double value = EvalFormula({}, c.Code, error);
+    EXPECT_EQ(error, MessageEvalBadExpression);
+    EXPECT_TRUE(std::isnan(value));
+  }
+}
+
+TEST(EvalFormula, AFullStackOf255ValuesIsAnsweredWithItsTop) {
+  TFormulaCode code;
+  code.fill({tagEnd, 0.0});
+  for (int i = 0; i < 255; ++i) code[i] = {tagNumber, static_cast<double>(i)};
+  std::string error;
+  EXPECT_EQ(EvalFormula({}, code, error), 254.0);
+  EXPECT_EQ(error, MessageEvalBadExpression);
+}
+
+TEST(EvalFormula, CompileErrorsStopItAndOtherTextsAreEmptied) {
+  std::string error;
+  const TFormulaCode code = CompileFormula("X+1", error);
+  struct Case {
+    std::string Before;
+    std::string After;
+    bool Runs;
+  };
+  const Case cases[] = {
+      {"Chybny vyraz", "Chybny vyraz", false},
+      {"Chybne cislo", "Chybne cislo", false},
+      {std::string(MessageEvalBadExpression), "", true},
+      {std::string(MessageDivisionByZero), "", true},
+      {"chybny vyraz", "", true},
+      {"Chybny vyraz ", "", true},
+      {"", "", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Before);
+    error = c.Before;
+    const double value = EvalFormula({.X = 2}, code, error);
+    EXPECT_EQ(error, c.After);
+    if (c.Runs) {
+      EXPECT_EQ(value, 3.0);
+    } else {
+      EXPECT_TRUE(std::isnan(value));
+    }
+  }
+}
+
+TEST(EvalFormula, NeverChangesTheProgram) {
+  std::string error;
+  const TFormulaCode code = CompileFormula("SIN(X)*COS(Y)+EXP(-(X*X+Y*Y))/(1+SQR(T))", error);
+  const TFormulaCode copy = code;
+  EvalFormula({.X = 0.5, .Y = -1, .T = 0.25}, code, error);
+  EXPECT_EQ(error, "");
+  for (size_t i = 0; i < code.size(); ++i) {
+    EXPECT_EQ(code[i].Tag, copy[i].Tag);
+    EXPECT_EQ(Bits(code[i].Value), Bits(copy[i].Value));
+  }
+}
+
+}  // namespace
