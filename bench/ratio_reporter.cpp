@@ -1,0 +1,58 @@
+// The ratio table printed after a benchmark run.
+#include "bench/ratio_reporter.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ostream>
+#include <utility>
+
+TRatioReporter::TRatioReporter(std::vector<TBenchRatio> ratios)
+    : benchmark::ConsoleReporter(OO_None), Ratios_(std::move(ratios)) {}
+
+void TRatioReporter::ReportRuns(const std::vector<Run>& runs) {
+  benchmark::ConsoleReporter::ReportRuns(runs);
+  for (const Run& run : runs) {
+    if (run.error_occurred) continue;
+    const bool isMedian = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+    if (run.run_type == Run::RT_Aggregate && !isMedian) continue;
+    TTiming& timing = Timings_[run.run_name.function_name];
+    if (timing.FromMedian && !isMedian) continue;
+    timing.Seconds = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+    timing.FromMedian = isMedian;
+  }
+}
+
+void TRatioReporter::Finalize() {
+  std::ostream& out = GetOutputStream();
+  int width = 0;
+  for (const TBenchRatio& ratio : Ratios_) {
+    width =
+        std::max(width, static_cast<int>(ratio.Numerator.size() + ratio.Denominator.size()) + 3);
+  }
+  out << "\nRatios of CPU time per iteration\n";
+  Missed_ = 0;
+  for (const TBenchRatio& ratio : Ratios_) {
+    const std::string label = ratio.Numerator + " / " + ratio.Denominator;
+    char target[64] = "no target";
+    if (ratio.Target) std::snprintf(target, sizeof target, "target <= %g", *ratio.Target);
+    const auto numerator = Timings_.find(ratio.Numerator);
+    const auto denominator = Timings_.find(ratio.Denominator);
+    char line[512];
+    if (numerator == Timings_.end() || denominator == Timings_.end() ||
+        denominator->second.Seconds <= 0) {
+      std::snprintf(line, sizeof line, "%-*s  %8s  %s\n", width, label.c_str(), "not run", target);
+    } else {
+      const double value = numerator->second.Seconds / denominator->second.Seconds;
+      const char* verdict = "";
+      if (ratio.Target) {
+        const bool met = value <= *ratio.Target;
+        if (!met) ++Missed_;
+        verdict = met ? ": met" : ": MISSED";
+      }
+      std::snprintf(line, sizeof line, "%-*s  %8.3f  %s%s\n", width, label.c_str(), value, target,
+                    verdict);
+    }
+    out << line;
+  }
+  out.flush();
+}
