@@ -1,0 +1,153 @@
+// The Draw run: the steps from the panel's texts to the finished picture.
+#include "app/triangle.h"
+
+#include <array>
+#include <cstdint>
+#include <new>
+
+#include "app/evaluation_tally.h"
+#include "app/formula_globals.h"
+#include "app/read_panel.h"
+#include "app/transform_point.h"
+#include "fp/extended.h"
+
+namespace {
+
+struct TColor {
+  uint8_t Red, Green, Blue;
+};
+
+// The colours of the three phases of the picture.
+constexpr TColor kAxesColor = {255, 0, 0};
+constexpr TColor kTriangleColor = {0, 160, 160};
+constexpr TColor kImageColor = {160, 0, 160};
+
+constexpr double kStepT = 0.005;
+
+// An edge runs from vertex Start to vertex End of the plot state; the third runs from A to C.
+struct TEdge {
+  int Number;
+  TPoint3 TDraw2D::*Start;
+  TPoint3 TDraw2D::*End;
+};
+constexpr std::array<TEdge, 3> Edges = {{
+    {1, &TDraw2D::PointA, &TDraw2D::PointB},
+    {2, &TDraw2D::PointB, &TDraw2D::PointC},
+    {3, &TDraw2D::PointA, &TDraw2D::PointC},
+}};
+
+void SetColor(TDraw2D& draw2d, TColor color) {
+  draw2d.ColorR = color.Red;
+  draw2d.ColorG = color.Green;
+  draw2d.ColorB = color.Blue;
+}
+
+// Compiles formula (1 or 2) into code and notes whether a program came out; its message goes to
+// the report before the next compilation overwrites FormulaError.
+void Compile(TDraw2D& draw2d, int formula, const std::string& text, TFormulaCode& code,
+             bool& compiled, TDrawReport& report) {
+  code = draw2d.CompileFormula(text, FormulaError);
+  compiled = FormulaError.empty();
+  if (!compiled) report.Items.push_back(CompileItem(formula, FormulaError));
+}
+
+// Puts the evaluation findings into the report when the run ends, also when a fault ends it.
+class TEvaluationReporter {
+ public:
+  explicit TEvaluationReporter(TDrawReport& report) : Report_(report) {}
+  ~TEvaluationReporter() {
+    try {
+      for (int formula = 0; formula < 2; ++formula) {
+        const TFormulaTally& tally = Tally.Formulas[formula];
+        if (tally.Count > 0)
+          Report_.Items.push_back(EvaluationItem(formula + 1, tally, Tally.Points));
+      }
+    } catch (const std::bad_alloc&) {
+      // Without memory for the line the finding is lost; the picture is not affected.
+    }
+  }
+  TEvaluationReporter(const TEvaluationReporter&) = delete;
+  TEvaluationReporter& operator=(const TEvaluationReporter&) = delete;
+
+  TEvaluationTally Tally;
+
+ private:
+  TDrawReport& Report_;
+};
+
+// Samples edge from T = VarT on, mapping each point into MappedPoints, until the running sum T
+// exceeds 1. Returns the count of points: 200 with a step of 0.005.
+int SampleEdge(TDraw2D& draw2d, const TEdge& edge, TEvaluationTally& tally,
+               const TSampleObserver* observer) {
+  const TPoint3 start = draw2d.*edge.Start;
+  const TPoint3 end = draw2d.*edge.End;
+  tally.Edge = edge.Number;
+  int i = 0;
+  // The bound keeps the arrays safe whatever the step; with 0.005 the T test ends the loop first.
+  do {
+    const TExtended t = draw2d.VarT;
+    TPoint3& point = draw2d.EdgePoints[i];
+    // The difference first, then the product, then the sum, as one extended expression.
+    point.x = StoreDouble((static_cast<TExtended>(end.x) - start.x) * t + start.x);
+    point.y = StoreDouble((static_cast<TExtended>(end.y) - start.y) * t + start.y);
+    draw2d.MappedPoints[i] = TransformPoint(draw2d, point, tally);
+    ++tally.Points;
+    if (observer != nullptr) {
+      (*observer)(TSample{edge.Number, i, draw2d.VarT, point, draw2d.MappedPoints[i]});
+    }
+    // T is a running sum, not i * StepT: after 200 additions it is 1.0000000000000007.
+    draw2d.VarT = StoreDouble(static_cast<TExtended>(draw2d.VarT) + draw2d.StepT);
+    ++i;
+  } while (draw2d.VarT <= 1 && i < TDraw2D::kPointCount);
+  return i;
+}
+
+void Run(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report,
+         const TSampleObserver* observer) {
+  report.Items.clear();
+  ReadPanel(texts, draw2d, report);
+  draw2d.Window().Show();
+  draw2d.ClearPicture(255, 255, 255);
+  draw2d.SetScale(draw2d.XMin, draw2d.XMax, draw2d.YMin, draw2d.YMax);
+
+  SetColor(draw2d, kAxesColor);
+  draw2d.Canvas().SetPenWidth(1);
+  draw2d.Canvas().SetFontHeight(10);
+  draw2d.AxisX(draw2d.XMin, draw2d.XMax, 0, draw2d.ColorR, draw2d.ColorG, draw2d.ColorB);
+  draw2d.AxisY(draw2d.YMin, draw2d.YMax, 0, draw2d.ColorR, draw2d.ColorG, draw2d.ColorB);
+
+  SetColor(draw2d, kTriangleColor);
+  draw2d.Canvas().SetPenWidth(2);
+  draw2d.TriangleOutline(draw2d.PointA, draw2d.PointB, draw2d.PointC, draw2d.ColorR, draw2d.ColorG,
+                         draw2d.ColorB);
+
+  SetColor(draw2d, kImageColor);
+  draw2d.StepT = kStepT;
+  draw2d.VarT = 0;
+  Compile(draw2d, 1, Formula1, Code1, Code1Compiled, report);
+  // From here on FormulaError holds the second compilation's outcome only; a failure there holds
+  // back every evaluation of both formulas.
+  Compile(draw2d, 2, Formula2, Code2, Code2Compiled, report);
+  if (Code1Compiled && !Code2Compiled) report.Items.push_back(HeldBackItem());
+
+  TEvaluationReporter reporter(report);
+  for (const TEdge& edge : Edges) {
+    // T restarts at 0 on every edge; the first edge starts from the VarT set above.
+    if (edge.Number > 1) draw2d.VarT = 0;
+    const int count = SampleEdge(draw2d, edge, reporter.Tally, observer);
+    draw2d.Polyline(draw2d.MappedPoints, static_cast<uint16_t>(count), draw2d.ColorR, draw2d.ColorG,
+                    draw2d.ColorB);
+  }
+  draw2d.Window().PictureChanged();
+}
+
+}  // namespace
+
+void Triangle(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report) {
+  Run(draw2d, texts, report, nullptr);
+}
+
+void Triangle(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report,
+              const TSampleObserver& observer) {
+  Run(draw2d, texts, report, observer ? &observer : nullptr);
+}

@@ -1,0 +1,33 @@
+// The Draw: the panel's inputs into a picture of the axes, the triangle and its edges' images.
+#pragma once
+
+#include <functional>
+
+#include "app/draw_report.h"
+#include "app/panel_texts.h"
+#include "plot/draw2d.h"
+#include "plot/point3.h"
+
+// One sampled point of an edge: edge 1 (A to B), 2 (B to C) or 3 (A to C), its index from 0,
+// the parameter T at which it was sampled, the point and its image.
+struct TSample {
+  int Edge = 0;
+  int Index = 0;
+  double T = 0.0;
+  TPoint3 Point;
+  TPoint3 Image;
+};
+
+using TSampleObserver = std::function<void(const TSample&)>;
+
+// Runs one Draw on draw2d from texts: reads the panel, shows the window, clears the picture,
+// sets the mapping, draws the red axes (pen 1, font 10) and the triangle in 0, 160, 160 (pen 2),
+// compiles both formulas and traces each edge's image as a polyline of 200 points in 160, 0, 160,
+// then tells the window that the picture changed. report is emptied first and then lists the
+// ill-formed number fields, each formula's compile message and its evaluation messages.
+// A TFloatFault ends the run where it happens and propagates; the picture, the plot state and
+// report keep what was done and found before it.
+void Triangle(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report);
+// The same, handing observer each sampled point in the run's order as soon as it is mapped.
+void Triangle(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report,
+              const TSampleObserver& observer);
