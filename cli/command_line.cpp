@@ -17,6 +17,8 @@ struct TCommand {
 constexpr TCommand Commands[] = {
     {"eval", "evaluate formulas at a point", RunEvalCommand},
     {"compile", "print the postfix program of formulas", RunCompileCommand},
+    {"render", "run one Draw and write the picture as PNG", RunRenderCommand},
+    {"points", "run one Draw and print its sampled points as CSV", RunPointsCommand},
 };
 
 void PrintUsage(std::ostream& out) {

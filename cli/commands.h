@@ -15,3 +15,5 @@ using TCommandFunction = int (*)(const std::vector<std::string>& args, std::ostr
 
 int RunEvalCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunCompileCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunPointsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

@@ -1,0 +1,57 @@
+// nltransform render: one Draw from the panel's texts, written as a PNG picture.
+#include <array>
+#include <string>
+
+#include "canvas/png_writer.h"
+#include "cli/commands.h"
+#include "cli/draw_run.h"
+#include "cli/panel_options.h"
+
+namespace {
+
+constexpr std::string_view RenderHelp =
+    "Usage: nltransform render [FIELD OPTIONS] -o FILE.png\n"
+    "Runs one Draw, as the Draw button does, on a fresh white 500 x 500 picture and writes the\n"
+    "picture to FILE.png. What the run finds wrong with the inputs (numbers that are not well\n"
+    "formed, formulas that do not compile or give messages) is printed on stderr, one line\n"
+    "each.\n"
+    "\n"
+    "Options:\n"
+    "  -o FILE, --output FILE  the PNG file to write (replaced only once complete)\n"
+    "  --help                  show this help\n";
+
+constexpr std::string_view RenderStatus =
+    "\n"
+    "Exit status: 0 when the run completed; 3 when a floating-point fault ended it (its text\n"
+    "on stderr; the picture as far as it was drawn is written); 2 for a usage error or an\n"
+    "output file that cannot be written (no file is left behind).\n";
+
+}  // namespace
+
+int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  TPanelTexts texts;
+  std::string output;
+  std::vector<TTextOption> options = PanelTextOptions(texts);
+  options.push_back({"-o", &output});
+  options.push_back({"--output", &output});
+  switch (ReadTextOptions("render", args, options, err)) {
+    case TOptionsOutcome::Help:
+      out << RenderHelp << PanelOptionsHelp << RenderStatus;
+      return ExitSuccess;
+    case TOptionsOutcome::UsageError: return ExitUsage;
+    case TOptionsOutcome::Operands: break;
+  }
+  if (output.empty()) {
+    ReportUsageError("render", "no output file given (-o FILE.png)", err);
+    return ExitUsage;
+  }
+
+  TDraw2D draw2d;
+  const int status = RunDraw("render", draw2d, texts, {}, err);
+  std::string error;
+  if (!WritePng(draw2d.Picture(), output, error)) {
+    err << "nltransform render: " << error << '\n';
+    return ExitUsage;
+  }
+  return status;
+}

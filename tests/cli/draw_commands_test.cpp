@@ -1,0 +1,179 @@
+// nltransform render and points: pictures, CSV rows, reports and exit statuses.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "canvas/color.h"
+#include "canvas/png_writer.h"
+#include "cli/command_line.h"
+
+namespace {
+
+struct TRun {
+  int Status;
+  std::string Out;
+  std::string Err;
+};
+
+TRun RunCommand(const std::vector<std::string>& args) {
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = RunCommandLine(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  return lines;
+}
+
+bool ColorNear(const TBitmap& picture, int x, int y, TColorRef color) {
+  for (int dy = -2; dy <= 2; ++dy) {
+    for (int dx = -2; dx <= 2; ++dx) {
+      if (picture.Contains(x + dx, y + dy) && picture.Pixel(x + dx, y + dy) == color) return true;
+    }
+  }
+  return false;
+}
+
+// A fresh directory for the test's files, removed afterwards.
+class RenderCommand : public testing::Test {
+ protected:
+  RenderCommand() {
+    Directory = std::filesystem::path(testing::TempDir()) /
+                ("nlt_render_" +
+                 std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(Directory);
+    std::filesystem::create_directories(Directory);
+  }
+  ~RenderCommand() override { std::filesystem::remove_all(Directory); }
+
+  std::filesystem::path Directory;
+};
+
+TEST_F(RenderCommand, WritesTheDefaultPicture) {
+  const std::string file = (Directory / "default.png").string();
+  const TRun run = RunCommand({"render", "-o", file});
+  EXPECT_EQ(run.Status, 0);
+  EXPECT_EQ(run.Err, "");
+  TBitmap picture;
+  std::string error;
+  ASSERT_TRUE(ReadPng(file, picture, error)) << error;
+  ASSERT_EQ(picture.Width(), 500);
+  ASSERT_EQ(picture.Height(), 500);
+  // The x axis on row 400; vertex B = (4, 1) at (152, 350); the images of A = (2, -1) at
+  // (109, 450) and of B = (16, 5) at (413, 150).
+  EXPECT_EQ(picture.Pixel(250, 400), RGBColor(255, 0, 0));
+  EXPECT_TRUE(ColorNear(picture, 152, 350, RGBColor(0, 160, 160)));
+  EXPECT_TRUE(ColorNear(picture, 109, 450, RGBColor(160, 0, 160)));
+  EXPECT_TRUE(ColorNear(picture, 413, 150, RGBColor(160, 0, 160)));
+}
+
+TEST_F(RenderCommand, FieldOptionsTakeTheTextsAsTypedAndReportThem) {
+  const std::string file = (Directory / "fields.png").string();
+  const TRun run = RunCommand({"render", "--a2", "-3 ", "--eq1=P[3]", "--x1", "-5", "-o", file});
+  EXPECT_EQ(run.Status, 0);
+  EXPECT_EQ(run.Err,
+            "EditA2: '-3 ' is not a well-formed number; read as 3\n"
+            "P'[1]: Chybny vyraz\n");
+  TBitmap picture;
+  std::string error;
+  ASSERT_TRUE(ReadPng(file, picture, error)) << error;
+  // x from -5 to 20: vertex A = (0, 3) lies at column 100, row 250.
+  EXPECT_TRUE(ColorNear(picture, 100, 250, RGBColor(0, 160, 160)));
+}
+
+TEST_F(RenderCommand, AFaultStillWritesThePictureAsFarAsItWasDrawn) {
+  const std::string file = (Directory / "fault.png").string();
+  const TRun run = RunCommand({"render", "--x1", "1", "--x2", "1", "-o", file});
+  EXPECT_EQ(run.Status, 3);
+  EXPECT_EQ(run.Err, "nltransform render: Floating point division by zero\n");
+  TBitmap picture;
+  std::string error;
+  ASSERT_TRUE(ReadPng(file, picture, error)) << error;
+  for (int y = 0; y < picture.Height(); ++y) {
+    for (int x = 0; x < picture.Width(); ++x) {
+      ASSERT_EQ(picture.Pixel(x, y), RGBColor(255, 255, 255));
+    }
+  }
+}
+
+TEST_F(RenderCommand, UsageErrorsWriteNoFile) {
+  const std::string file = (Directory / "out.png").string();
+  const std::string unwritable = (Directory / "missing" / "out.png").string();
+  struct TCase {
+    std::vector<std::string> Args;
+    std::string Says;
+  };
+  const TCase cases[] = {
+      {{"render"}, "no output file given"},
+      {{"render", "--a3", "1", "-o", file}, "unknown option '--a3'"},
+      {{"render", "-o", file, "--eq1"}, "option --eq1 needs a value"},
+      {{"render", "-o", file, "extra"}, "unexpected argument 'extra'"},
+      {{"render", "-o", unwritable}, unwritable},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.Args));
+    const TRun run = RunCommand(c.Args);
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_NE(run.Err.find(c.Says), std::string::npos) << run.Err;
+    EXPECT_EQ(run.Out, "");
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(Directory));
+}
+
+TEST(PointsCommand, PrintsAHeaderAndOneRowPerSampledPoint) {
+  const TRun run = RunCommand({"points"});
+  EXPECT_EQ(run.Status, 0);
+  EXPECT_EQ(run.Err, "");
+  const std::vector<std::string> lines = SplitLines(run.Out);
+  ASSERT_EQ(lines.size(), 601u);
+  EXPECT_EQ(lines[0], "edge,i,t,x,y,px,py");
+  EXPECT_EQ(lines[1], "1,0,0,0,0,2,-1");
+  EXPECT_EQ(lines[2], "1,1,0.005,0.02,0.005,1.8589786437626905,-0.8584786437626906");
+  EXPECT_EQ(lines[200].rfind("1,199,0.9950000000000008,3.980000000000003,", 0), 0u);
+  EXPECT_EQ(lines[201], "2,0,0,4,1,16,5");
+  EXPECT_EQ(lines[401], "3,0,0,0,0,2,-1");
+  EXPECT_EQ(lines[600].rfind("3,199,", 0), 0u);
+}
+
+TEST(PointsCommand, NoValueIsNanAndTheReportGoesToStderr) {
+  const TRun run = RunCommand({"points", "--eq1", "1/P[1]", "--eq2", "P[2]"});
+  EXPECT_EQ(run.Status, 0);
+  EXPECT_EQ(run.Err, "P'[1]: Dělení nulou at 2 of 600 points, first at edge 1, T=0\n");
+  const std::vector<std::string> lines = SplitLines(run.Out);
+  ASSERT_EQ(lines.size(), 601u);
+  EXPECT_EQ(lines[1], "1,0,0,0,0,nan,0");
+  EXPECT_EQ(lines[201], "2,0,0,4,1,0.25,1");
+}
+
+TEST(PointsCommand, AFaultEndsTheRowsWhereItHappened) {
+  const TRun empty = RunCommand({"points", "--x1", "1", "--x2", "1"});
+  EXPECT_EQ(empty.Status, 3);
+  EXPECT_EQ(empty.Out, "edge,i,t,x,y,px,py\n");
+  EXPECT_EQ(empty.Err, "nltransform points: Floating point division by zero\n");
+
+  // EXP(1000 T) leaves the double range at the point with T = 0.71, the 143rd of edge 1.
+  const TRun partial = RunCommand({"points", "--eq1", "EXP(T*1000)"});
+  EXPECT_EQ(partial.Status, 3);
+  EXPECT_EQ(SplitLines(partial.Out).size(), 1u + 142u);
+  EXPECT_EQ(partial.Err, "nltransform points: Floating point overflow\n");
+}
+
+TEST(DrawCommands, HelpListsTheFieldOptions) {
+  for (const char* command : {"render", "points"}) {
+    SCOPED_TRACE(command);
+    const TRun run = RunCommand({command, "--help"});
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Out.rfind(std::string("Usage: nltransform ") + command, 0), 0u);
+    EXPECT_NE(run.Out.find("--eq2 TEXT"), std::string::npos);
+    EXPECT_EQ(run.Err, "");
+  }
+}
+
+}  // namespace
