@@ -1,0 +1,101 @@
+// Reading the panel's texts into the plot state, the formula texts and the report.
+#include "app/read_panel.h"
+
+#include <gtest/gtest.h>
+
+#include "app/formula_globals.h"
+
+namespace {
+
+TEST(ReadPanel, InitialTextsGiveTheDefaultTriangleWindowAndFormulas) {
+  TDraw2D draw2d;
+  TDrawReport report;
+  ReadPanel(TPanelTexts{}, draw2d, report);
+  EXPECT_EQ(draw2d.PointA.x, 0);
+  EXPECT_EQ(draw2d.PointA.y, 0);
+  EXPECT_EQ(draw2d.PointB.x, 4);
+  EXPECT_EQ(draw2d.PointB.y, 1);
+  EXPECT_EQ(draw2d.PointC.x, 1);
+  EXPECT_EQ(draw2d.PointC.y, 4);
+  EXPECT_EQ(draw2d.PointA.z, 0);
+  EXPECT_EQ(draw2d.XMin, -3);
+  EXPECT_EQ(draw2d.XMax, 20);
+  EXPECT_EQ(draw2d.YMin, -2);
+  EXPECT_EQ(draw2d.YMax, 8);
+  EXPECT_EQ(Formula1, "X^2-2*SQRT(Y)+2");
+  EXPECT_EQ(Formula2, "SQRT(X)+X*Y-1");
+  EXPECT_TRUE(report.Empty());
+}
+
+TEST(ReadPanel, EachFieldGoesToItsOwnPlace) {
+  TPanelTexts texts;
+  texts.EditA1 = "1";
+  texts.EditA2 = "2";
+  texts.EditB1 = "3";
+  texts.EditB2 = "4";
+  texts.EditC1 = "5";
+  texts.EditC2 = "6";
+  texts.EditX1 = "7";
+  texts.EditX2 = "8";
+  texts.EditY1 = "9";
+  texts.EditY2 = "10";
+  texts.EditEq1 = "p[2]";
+  texts.EditEq2 = "P[1]";
+  TDraw2D draw2d;
+  TDrawReport report;
+  ReadPanel(texts, draw2d, report);
+  const double read[] = {draw2d.PointA.x, draw2d.PointA.y, draw2d.PointB.x, draw2d.PointB.y,
+                         draw2d.PointC.x, draw2d.PointC.y, draw2d.XMin,     draw2d.XMax,
+                         draw2d.YMin,     draw2d.YMax};
+  for (int i = 0; i < 10; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(read[i], i + 1);
+  }
+  EXPECT_EQ(Formula1, "Y");
+  EXPECT_EQ(Formula2, "X");
+}
+
+TEST(ReadPanel, ReportsEachFieldThatIsNotAWellFormedNumberWithTheValueUsed) {
+  TPanelTexts texts;
+  texts.EditA2 = "-3 ";
+  texts.EditB1 = "2,5";
+  texts.EditX2 = "1e999";
+  texts.EditY1 = "";
+  texts.EditY2 = std::string("8\n", 2);
+  texts.EditEq1 = "not checked here (";
+  TDraw2D draw2d;
+  TDrawReport report;
+  ReadPanel(texts, draw2d, report);
+  EXPECT_EQ(draw2d.PointA.y, 3);
+  EXPECT_EQ(draw2d.PointB.x, 2);
+  EXPECT_EQ(draw2d.XMax, 0);
+  EXPECT_EQ(draw2d.YMin, 0);
+  EXPECT_EQ(draw2d.YMax, 8);
+  ASSERT_EQ(report.Items.size(), 5u);
+  const TReportItem expected[] = {
+      {"EditA2", "EditA2: '-3 ' is not a well-formed number; read as 3"},
+      {"EditB1", "EditB1: '2,5' is not a well-formed number; read as 2"},
+      {"EditX2", "EditX2: '1e999' is out of range; read as 0"},
+      {"EditY1", "EditY1: '' is not a well-formed number; read as 0"},
+      {"EditY2", "EditY2: '8?' is not a well-formed number; read as 8"},  // one line per item
+  };
+  for (size_t i = 0; i < report.Items.size(); ++i) {
+    EXPECT_EQ(report.Items[i].Field, expected[i].Field);
+    EXPECT_EQ(report.Items[i].Text, expected[i].Text);
+  }
+}
+
+TEST(ReadPanel, LongTextsAreShortenedInTheReportAtACharacterBoundary) {
+  TPanelTexts texts;
+  // 39 digits, then a two-byte character that would be cut by the 40-byte limit.
+  texts.EditA1 = std::string(39, '1') + "\xC3\xA9" + std::string(1000, 'x');
+  TDraw2D draw2d;
+  TDrawReport report;
+  ReadPanel(texts, draw2d, report);
+  ASSERT_EQ(report.Items.size(), 1u);
+  EXPECT_EQ(report.Items[0].Text,
+            "EditA1: '" + std::string(39, '1') +
+                "...' is not a well-formed number; read as 1.111111111111111e+38");
+}
+
+}  // namespace

@@ -1,0 +1,299 @@
+// The Draw run: sampled points and images, the picture's pixels, faults and the report.
+#include "app/triangle.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/formula_globals.h"
+#include "canvas/color.h"
+#include "fp/extended.h"
+#include "plot/headless_plot_window.h"
+
+namespace {
+
+constexpr TColorRef kWhite = RGBColor(255, 255, 255);
+constexpr TColorRef kAxes = RGBColor(255, 0, 0);
+constexpr TColorRef kTriangle = RGBColor(0, 160, 160);
+constexpr TColorRef kImages = RGBColor(160, 0, 160);
+
+int CountColor(const TBitmap& picture, TColorRef color) {
+  int count = 0;
+  for (int y = 0; y < picture.Height(); ++y) {
+    for (int x = 0; x < picture.Width(); ++x) count += picture.Pixel(x, y) == color;
+  }
+  return count;
+}
+
+// Whether a pixel of the colour lies in the square of the radius around (x, y).
+bool ColorNear(const TBitmap& picture, int x, int y, TColorRef color, int radius = 2) {
+  for (int dy = -radius; dy <= radius; ++dy) {
+    for (int dx = -radius; dx <= radius; ++dx) {
+      if (picture.Contains(x + dx, y + dy) && picture.Pixel(x + dx, y + dy) == color) return true;
+    }
+  }
+  return false;
+}
+
+std::vector<std::string> Lines(const TDrawReport& report) {
+  std::vector<std::string> lines;
+  for (const TReportItem& item : report.Items) lines.push_back(item.Text);
+  return lines;
+}
+
+// A plot window as start-up leaves it (white 500 x 500 picture) and the panel's initial texts.
+class TriangleRun : public testing::Test {
+ protected:
+  TriangleRun() : Draw2D(Window) {
+    Draw2D.SetPicture(500, 500);
+    Draw2D.ClearPicture(255, 255, 255);
+  }
+
+  // One Draw with Texts, keeping every sampled point.
+  void RunDraw() {
+    Samples.clear();
+    Triangle(Draw2D, Texts, Report, [this](const TSample& sample) { Samples.push_back(sample); });
+  }
+
+  const TSample& SampleAt(int edge, int index) const {
+    return Samples.at((edge - 1) * 200 + index);
+  }
+
+  // The pixel of a point of the plane.
+  int Column(double x) const { return Draw2D.PixelX(x); }
+  int Row(double y) const { return Draw2D.PixelY(y); }
+
+  THeadlessPlotWindow Window;
+  TDraw2D Draw2D;
+  TPanelTexts Texts;
+  TDrawReport Report;
+  std::vector<TSample> Samples;
+};
+
+TEST_F(TriangleRun, DefaultInputsSample200PointsPerEdgeAndStopShortOfEachEnd) {
+  RunDraw();
+  ASSERT_EQ(Samples.size(), 600u);
+  for (size_t k = 0; k < Samples.size(); ++k) {
+    EXPECT_EQ(Samples[k].Edge, static_cast<int>(k / 200) + 1);
+    EXPECT_EQ(Samples[k].Index, static_cast<int>(k % 200));
+  }
+  // Images of A, B and C are (2, -1), (16, 5) and (-1, 4); C is never sampled.
+  EXPECT_EQ(SampleAt(1, 0).Image.x, 2);
+  EXPECT_EQ(SampleAt(1, 0).Image.y, -1);
+  EXPECT_EQ(SampleAt(2, 0).Image.x, 16);
+  EXPECT_EQ(SampleAt(2, 0).Image.y, 5);
+  EXPECT_EQ(SampleAt(3, 0).Image.x, 2);
+  EXPECT_EQ(SampleAt(3, 0).Image.y, -1);
+  struct TEnd {
+    int Edge;
+    double X, Y;
+  };
+  for (const TEnd& end :
+       {TEnd{1, 15.8454, 4.9551}, TEnd{2, -0.9623, 4.0522}, TEnd{3, -0.99996, 3.9576}}) {
+    SCOPED_TRACE(end.Edge);
+    const TSample& last = SampleAt(end.Edge, 199);
+    EXPECT_EQ(last.T, 0.9950000000000008);  // a running sum of 0.005, not 199 * 0.005
+    EXPECT_NEAR(last.Image.x, end.X, 5e-5);
+    EXPECT_NEAR(last.Image.y, end.Y, 5e-5);
+  }
+  EXPECT_EQ(SampleAt(1, 199).Point.x, 3.980000000000003);
+  EXPECT_EQ(Draw2D.VarT, 1.0000000000000007);
+  EXPECT_TRUE(Report.Empty()) << Report.Items[0].Text;
+}
+
+TEST_F(TriangleRun, LeavesThePlotStateAsTheThirdEdgeLeftIt) {
+  RunDraw();
+  EXPECT_TRUE(Window.Visible());
+  EXPECT_EQ(Draw2D.StepT, 0.005);
+  EXPECT_EQ(Draw2D.EdgePoints[199].x, SampleAt(3, 199).Point.x);
+  EXPECT_EQ(Draw2D.EdgePoints[199].y, SampleAt(3, 199).Point.y);
+  EXPECT_EQ(Draw2D.EdgePoints[199].z, 0);
+  EXPECT_EQ(Draw2D.MappedPoints[199].x, SampleAt(3, 199).Image.x);
+  EXPECT_EQ(Draw2D.VarX, SampleAt(3, 199).Point.x);
+  EXPECT_EQ(Draw2D.VarY, SampleAt(3, 199).Point.y);
+  EXPECT_EQ(RGBColor(Draw2D.ColorR, Draw2D.ColorG, Draw2D.ColorB), kImages);
+  EXPECT_EQ(Draw2D.Canvas().PenWidth(), 2);
+  EXPECT_EQ(Draw2D.Canvas().FontHeight(), 10);
+}
+
+TEST_F(TriangleRun, PaintsAxesTriangleAndImagesInTheirColours) {
+  RunDraw();
+  const TBitmap& picture = Draw2D.Picture();
+  // The x axis lies on row 400 and the y axis on column 65 of the default window.
+  int redInRow = 0;
+  for (int x = 0; x < 500; ++x) redInRow += picture.Pixel(x, 400) == kAxes;
+  EXPECT_GT(redInRow, 300);
+  int redInColumn = 0;
+  for (int y = 0; y < 500; ++y) redInColumn += picture.Pixel(65, y) == kAxes;
+  EXPECT_GT(redInColumn, 300);
+  // The triangle's vertex B and the middle of its side B-C.
+  EXPECT_TRUE(ColorNear(picture, Column(4), Row(1), kTriangle));
+  EXPECT_TRUE(ColorNear(picture, Column(2.5), Row(2.5), kTriangle));
+  // The images of the sampled points, on every edge.
+  for (int edge = 1; edge <= 3; ++edge) {
+    for (int index : {0, 50, 100, 150, 199}) {
+      SCOPED_TRACE(testing::Message() << "edge " << edge << ", point " << index);
+      const TPoint3 image = SampleAt(edge, index).Image;
+      EXPECT_TRUE(ColorNear(picture, Column(image.x), Row(image.y), kImages));
+    }
+  }
+  // Nothing else: a corner far from everything stays white.
+  EXPECT_EQ(picture.Pixel(480, 480), kWhite);
+}
+
+TEST_F(TriangleRun, TRestartsAtZeroOnEveryEdge) {
+  Texts.EditEq1 = "P[1]+T";
+  RunDraw();
+  ASSERT_EQ(Samples.size(), 600u);
+  for (int edge = 1; edge <= 3; ++edge) {
+    double t = 0;
+    for (int i = 0; i < 200; ++i) {
+      const TSample& sample = SampleAt(edge, i);
+      ASSERT_EQ(sample.T, t) << "edge " << edge << ", point " << i;
+      EXPECT_EQ(sample.Image.x, StoreDouble(static_cast<TExtended>(sample.Point.x) + t));
+      t += 0.005;
+    }
+  }
+  // On edge 1, from A = (0, 0) to B = (4, 1), the first coordinate is A.x + (B.x - A.x) T + T.
+  EXPECT_DOUBLE_EQ(SampleAt(1, 100).Image.x, 5 * 0.5);
+}
+
+TEST_F(TriangleRun, VariablesThatNothingSetsReadZero) {
+  Texts.EditEq1 = "R+S+Z+K+N+1";
+  Texts.EditEq2 = "R*S+Z-K*N";
+  RunDraw();
+  ASSERT_EQ(Samples.size(), 600u);
+  for (const TSample& sample : Samples) {
+    ASSERT_EQ(sample.Image.x, 1);
+    ASSERT_EQ(sample.Image.y, 0);
+  }
+}
+
+TEST_F(TriangleRun, AnEmptyWindowEndsTheRunWithDivisionByZeroOnAWhitePicture) {
+  struct TCase {
+    const char* X1;
+    const char* X2;
+    const char* Y1;
+    const char* Y2;
+  };
+  for (const TCase& c : {TCase{"1", "1", "-2", "8"}, TCase{"-3", "20", "5", "5."}}) {
+    SCOPED_TRACE(testing::Message() << c.X1 << " " << c.X2 << " " << c.Y1 << " " << c.Y2);
+    Texts.EditX1 = c.X1;
+    Texts.EditX2 = c.X2;
+    Texts.EditY1 = c.Y1;
+    Texts.EditY2 = c.Y2;
+    try {
+      RunDraw();
+      ADD_FAILURE() << "no fault";
+    } catch (const TFloatFault& fault) {
+      EXPECT_EQ(fault.Kind(), TFloatFaultKind::DivisionByZero);
+      EXPECT_STREQ(fault.what(), "Floating point division by zero");
+    }
+    EXPECT_EQ(CountColor(Draw2D.Picture(), kWhite), 500 * 500);
+    EXPECT_TRUE(Samples.empty());
+    EXPECT_TRUE(Report.Empty());
+  }
+}
+
+TEST_F(TriangleRun, ASecondFormulaThatDoesNotCompileHoldsBackBothFormulas) {
+  Texts.EditEq2 = "sqrt(P[1]";
+  RunDraw();
+  EXPECT_EQ(Lines(Report),
+            (std::vector<std::string>{"P'[2]: Chybny vyraz",
+                                      "P'[1]: not evaluated, since P'[2] did not compile"}));
+  EXPECT_EQ(Report.Items[0].Field, "EditEq2");
+  EXPECT_EQ(Report.Items[1].Field, "EditEq1");
+  ASSERT_EQ(Samples.size(), 600u);
+  for (const TSample& sample : Samples) {
+    ASSERT_TRUE(std::isnan(sample.Image.x));
+    ASSERT_TRUE(std::isnan(sample.Image.y));
+  }
+  EXPECT_EQ(FormulaError, "Chybny vyraz");
+  EXPECT_EQ(CountColor(Draw2D.Picture(), kImages), 0);
+  EXPECT_GT(CountColor(Draw2D.Picture(), kTriangle), 0);
+}
+
+TEST_F(TriangleRun, AFirstFormulaThatDoesNotCompileHasNoImagesAndIsReported) {
+  Texts.EditEq1 = "P[3]*2";
+  RunDraw();
+  EXPECT_EQ(Lines(Report), std::vector<std::string>{"P'[1]: Chybny vyraz"});
+  EXPECT_EQ(Report.Items[0].Field, "EditEq1");
+  ASSERT_EQ(Samples.size(), 600u);
+  for (const TSample& sample : Samples) ASSERT_TRUE(std::isnan(sample.Image.x));
+  // P'[2] is evaluated as before.
+  EXPECT_EQ(SampleAt(1, 0).Image.y, -1);
+  EXPECT_EQ(SampleAt(2, 0).Image.y, 5);
+  EXPECT_EQ(FormulaError, "");
+  EXPECT_EQ(CountColor(Draw2D.Picture(), kImages), 0);
+}
+
+TEST_F(TriangleRun, AMessageAtOnePointLeavesAGapAndTheRunGoesOn) {
+  Texts.EditEq1 = "1/P[1]";
+  RunDraw();
+  ASSERT_EQ(Samples.size(), 600u);
+  for (const TSample& sample : Samples) {
+    const bool atA = sample.Index == 0 && sample.Edge != 2;
+    EXPECT_EQ(std::isnan(sample.Image.x), atA) << sample.Edge << " " << sample.Index;
+    EXPECT_FALSE(std::isnan(sample.Image.y));
+  }
+  EXPECT_EQ(Lines(Report), std::vector<std::string>{"P'[1]: Dělení nulou at 2 of 600 points, "
+                                                    "first at edge 1, T=0"});
+  EXPECT_EQ(FormulaError, "");  // the message is gone at the next evaluation
+  EXPECT_GT(CountColor(Draw2D.Picture(), kImages), 0);
+}
+
+TEST_F(TriangleRun, AFaultInAFormulaKeepsWhatWasDrawnAndFound) {
+  Texts.EditA2 = "0 ";
+  Texts.EditEq1 = "EXP(T*1000)";  // beyond the double range from T = 0.71 on
+  Texts.EditEq2 = "1/P[1]";
+  try {
+    RunDraw();
+    ADD_FAILURE() << "no fault";
+  } catch (const TFloatFault& fault) {
+    EXPECT_EQ(fault.Kind(), TFloatFaultKind::Overflow);
+  }
+  ASSERT_EQ(Samples.size(), 142u);
+  EXPECT_EQ(Lines(Report), (std::vector<std::string>{
+                               "EditA2: '0 ' is not a well-formed number; read as 0",
+                               "P'[2]: Dělení nulou at 1 of 142 points, first at edge 1, T=0"}));
+  EXPECT_GT(CountColor(Draw2D.Picture(), kAxes), 0);
+  EXPECT_GT(CountColor(Draw2D.Picture(), kTriangle), 0);
+  EXPECT_EQ(CountColor(Draw2D.Picture(), kImages), 0);  // edge 1's polyline was never drawn
+}
+
+TEST_F(TriangleRun, DifferentMessagesOfOneFormulaAreSaidToBeSeveral) {
+  Texts.EditEq2 = "1/P[1]+SQRT(P[1]-1)";  // division by zero at A, negative root below x = 1
+  RunDraw();
+  ASSERT_EQ(Report.Items.size(), 1u);
+  EXPECT_EQ(Report.Items[0].Text.rfind("P'[2]: Dělení nulou and other "
+                                       "messages at ",
+                                       0),
+            0u)
+      << Report.Items[0].Text;
+}
+
+TEST_F(TriangleRun, RunsWithUnchangedInputsGiveTheSamePicture) {
+  RunDraw();
+  const TBitmap first = Draw2D.Picture();
+  RunDraw();
+  EXPECT_TRUE(Draw2D.Picture() == first);
+
+  // A run with other inputs and wrong formulas in between leaves nothing behind.
+  TPanelTexts other;
+  other.EditX1 = "-10";
+  other.EditY2 = "20x";
+  other.EditEq1 = "P[1]*P[2]";
+  other.EditEq2 = "(";
+  Texts = other;
+  RunDraw();
+  EXPECT_FALSE(Draw2D.Picture() == first);
+  EXPECT_FALSE(Report.Empty());
+  Texts = TPanelTexts{};
+  RunDraw();
+  EXPECT_TRUE(Draw2D.Picture() == first);
+  EXPECT_TRUE(Report.Empty());
+}
+
+}  // namespace
