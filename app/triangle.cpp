@@ -59,8 +59,9 @@ class TEvaluationReporter {
     try {
       for (int formula = 0; formula < 2; ++formula) {
         const TFormulaTally& tally = Tally.Formulas[formula];
-        if (tally.Count > 0)
+        if (tally.Count > 0) {
           Report_.Items.push_back(EvaluationItem(formula + 1, tally, Tally.Points));
+        }
       }
     } catch (const std::bad_alloc&) {
       // Without memory for the line the finding is lost; the picture is not affected.
