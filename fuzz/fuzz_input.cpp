@@ -38,19 +38,23 @@ bool IsProgramTag(uint8_t tag) {
          std::string_view("KNRSTXYZ+-*/^").find(static_cast<char>(tag)) != std::string_view::npos;
 }
 
-// Reads the raw text token by token, as the compiler walks an encoded text.
+// Reads the raw text token by token, as the compiler walks an encoded text. A raw '$' or '#'
+// comes back as a tag equal to tagNumber or tagBadNumber; only a digit or '.' opens a number.
 void ReadTokens(const std::string& text) {
   int position = 1;
   double value = 0.0;
   uint8_t tag = 0;
   int length = 0;
   while (NextToken(text, position, value, tag, length)) {
-    if (tag == tagNumber || tag == tagBadNumber) {
+    const char first = text[position - 1];
+    if ((first >= '0' && first <= '9') || first == '.') {
+      Require(tag == tagNumber || tag == tagBadNumber, "a digit or '.' opens a number");
       Require(length >= 1 && static_cast<size_t>(position - 1 + length) <= text.size(),
               "a number lies within its text");
       if (tag == tagNumber) Require(std::isfinite(value), "a number converts to a finite value");
       position += length;
     } else {
+      Require(tag == static_cast<uint8_t>(first), "any other character is its own tag");
       ++position;
     }
   }
