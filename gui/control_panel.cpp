@@ -147,6 +147,8 @@ TControl_Panel::TControl_Panel() {
   Report->setObjectName(QStringLiteral("Report"));
   Report->setGeometry(kReportGeometry);
   Report->setReadOnly(true);
+  Report->setPlaceholderText(
+      QStringLiteral("Draw lists here what it finds wrong with the inputs."));
   // A click lets the user select and copy the text; Tab keeps to the layout's controls.
   Report->setFocusPolicy(Qt::ClickFocus);
 

@@ -1,0 +1,45 @@
+// How the program ends: by Exit, by closing the plot window, and not by closing the panel.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+namespace {
+
+struct TEnding {
+  const char* Scenario;
+  bool RunsOn;           // the program goes on after the action
+  const char* AtTheEnd;  // the plot window when it ends
+};
+
+TEST(LifecycleTest, ExitAndClosingThePlotWindowEndTheProgramClosingThePanelDoesNot) {
+  const TEnding endings[] = {
+      {"exit", false, "at the end the plot window is hidden"},
+      {"close-plot", false, "at the end the plot window is hidden"},
+      {"close-panel", true, "at the end the plot window is hidden"},
+  };
+  for (const TEnding& ending : endings) {
+    SCOPED_TRACE(ending.Scenario);
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(NLT_WINDOWS_CHILD, {ending.Scenario});
+    // A guard against a program that never ends, not a measurement.
+    ASSERT_TRUE(child.waitForFinished(120000));
+    const QString output = QString::fromLocal8Bit(child.readAllStandardOutput());
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0);
+    EXPECT_EQ(output.contains("still running"), ending.RunsOn) << output.toStdString();
+    EXPECT_TRUE(output.contains(ending.AtTheEnd)) << output.toStdString();
+  }
+}
+
+TEST(LifecycleTest, ArgumentsRunTheCommandLineInsteadOfTheWindows) {
+  QProcess program;
+  program.start(NLT_PROGRAM, {"--help"});
+  ASSERT_TRUE(program.waitForFinished(120000));
+  EXPECT_EQ(program.exitCode(), 0);
+  EXPECT_TRUE(program.readAllStandardOutput().startsWith("Usage: nltransform"));
+}
+
+}  // namespace
