@@ -2,7 +2,9 @@
 //
 // Before timing it checks that the three agree on every input of the ring (ours and the floor
 // bit for bit, muparser, which computes in double, to 1e-12) and that EvalFormula needs no heap
-// memory; after timing it prints the ratios.
+// memory; after timing it prints the ratios. Beside the pairs it times the C library's sine,
+// cosine and exponential in extended precision and in double, which set the floor of any
+// formula built on them.
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
@@ -21,6 +23,7 @@
 #include "formula/compiler.h"
 #include "formula/evaluator.h"
 #include "formula/power_factorial.h"
+#include "fp/extended.h"
 
 namespace {
 
@@ -38,6 +41,39 @@ constexpr TFormulaCase kFormulaCases[] = {
     {"default2", "sqrt(P[1])+P[1]*P[2]-1", "sqrt(x)+x*y-1", NativeDefault2},
     {"wave", "SIN(X)*COS(Y)+EXP(-(X*X+Y*Y))/(1+SQR(T))", "sin(x)*cos(y)+exp(-(x*x+y*y))/(1+sqr(t))",
      NativeWave},
+};
+
+// The C library's functions that the formulas above spend their time in, in extended precision
+// (what the evaluator must call) and in double (what muparser calls), on X of the ring.
+struct TLibmCase {
+  const char* Name;
+  double (*Extended)(double);
+  double (*Double)(double);
+};
+
+double SinExtended(double v) {
+  return static_cast<double>(std::sin(static_cast<TExtended>(v)));
+}
+double CosExtended(double v) {
+  return static_cast<double>(std::cos(static_cast<TExtended>(v)));
+}
+double ExpExtended(double v) {
+  return static_cast<double>(std::exp(-static_cast<TExtended>(v)));
+}
+double SinDouble(double v) {
+  return std::sin(v);
+}
+double CosDouble(double v) {
+  return std::cos(v);
+}
+double ExpDouble(double v) {
+  return std::exp(-v);
+}
+
+constexpr TLibmCase kLibmCases[] = {
+    {"sin", SinExtended, SinDouble},
+    {"cos", CosExtended, CosDouble},
+    {"exp", ExpExtended, ExpDouble},
 };
 
 // The panel's default P'[1], compiled by both engines in the Compile benchmarks.
@@ -194,6 +230,16 @@ void TimeNative(benchmark::State& state, TNativeFormula native) {
   }
 }
 
+void TimeLibm(benchmark::State& state, double (*function)(double)) {
+  const TVariableRing& ring = Ring();
+  std::size_t index = 0;
+  for (auto _ : state) {
+    double value = function(ring[index].X);
+    benchmark::DoNotOptimize(value);
+    index = (index + 1) % kRingSize;
+  }
+}
+
 void TimeCompileNltransform(benchmark::State& state) {
   const std::string text = SubstitutePoint(kCompileText);
   std::string error;
@@ -214,15 +260,16 @@ void TimeCompileMuparser(benchmark::State& state) {
 }
 
 // The slowest power: a base so close to 1 that every one of the 2^31 - 1 products changes the
-// result, so nothing can stop the multiplication early.
+// result, so nothing can stop the multiplication early. The inputs are read through volatile:
+// DoNotOptimize on an input lets GCC drop its initial value (google/benchmark issue 903).
 void TimeIntPowerWorst(benchmark::State& state) {
-  double base = 1.0000001;
-  int32_t exponent = 2147483647;
+  volatile double base = 1.0000001;
+  volatile int32_t exponent = 2147483647;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(base);
-    benchmark::DoNotOptimize(exponent);
     double value = IntPower(base, exponent);
     benchmark::DoNotOptimize(value);
+    // About e^214.75: a wrong input would show here rather than as a fast run.
+    if (!(value > 1e93 && value < 1e94)) state.SkipWithError("IntPower gave a wrong value");
   }
 }
 
@@ -259,6 +306,12 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark((prefix + "native").c_str(), TimeNative, formulaCase.Native);
     ratios.push_back({prefix + "nltransform", prefix + "muparser", 1.0});
     ratios.push_back({prefix + "nltransform", prefix + "native", 3.0});
+  }
+  for (const TLibmCase& libmCase : kLibmCases) {
+    const std::string prefix = std::string("Libm/") + libmCase.Name + "/";
+    benchmark::RegisterBenchmark((prefix + "extended").c_str(), TimeLibm, libmCase.Extended);
+    benchmark::RegisterBenchmark((prefix + "double").c_str(), TimeLibm, libmCase.Double);
+    ratios.push_back({prefix + "extended", prefix + "double", std::nullopt});
   }
   benchmark::RegisterBenchmark("Compile/default/nltransform", TimeCompileNltransform);
   benchmark::RegisterBenchmark("Compile/default/muparser", TimeCompileMuparser);
