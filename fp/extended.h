@@ -6,6 +6,7 @@
 // NaNs; underflow and inexact results are not faults.
 #pragma once
 
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -17,6 +18,7 @@ using TExtended = long double;
 static_assert(std::numeric_limits<TExtended>::digits == 64,
               "extended precision must have a 64-bit significand (x87 long double)");
 static_assert(std::numeric_limits<double>::is_iec559, "double must be IEEE 754 binary64");
+static_assert(sizeof(long) == 8, "lrint must return a 64-bit integer");
 
 // Rounds an extended result to the double it is stored as (nearest, ties to even).
 // Raises Overflow when the rounded value lies beyond the double range and
@@ -43,9 +45,15 @@ inline TExtended DivideExtended(TExtended x, TExtended y) {
 // The nearest signed 32-bit integer, ties to even. A value whose nearest integer lies outside
 // -2147483648 ... 2147483647, or that is not finite, raises InvalidOperation.
 inline int32_t RoundToInt32(TExtended value) {
-  // The program never changes the rounding mode, so nearbyintl rounds to nearest, ties to even.
-  const TExtended rounded = std::nearbyint(value);
-  if (!(rounded >= -2147483648.0L && rounded <= 2147483647.0L)) [[unlikely]] {
+  // Values this far out (and NaN) fail the test, so lrintl below never sees a value that does
+  // not fit its 64-bit result. The program never changes the rounding mode, so lrintl rounds to
+  // nearest, ties to even, in one x87 instruction; nearbyintl would save and restore the whole
+  // floating-point environment on every pixel.
+  if (!(std::fabs(value) < 0x1p62L)) [[unlikely]] {
+    RaiseFloatFault(TFloatFaultKind::InvalidOperation);
+  }
+  const long rounded = std::lrint(value);
+  if (rounded < INT32_MIN || rounded > INT32_MAX) [[unlikely]] {
     RaiseFloatFault(TFloatFaultKind::InvalidOperation);
   }
   return static_cast<int32_t>(rounded);
