@@ -18,7 +18,8 @@ if [ "${1:-}" = "--on-display" ]; then
     timeout 20 xdotool search --sync --name "^$1\$" | head -n 1
   }
   panel=$(find_window "Control panel") || true
-  plot=$(find_window "Nonlinear Transform") || true
+  plot=""
+  [ -z "$panel" ] || plot=$(find_window "Nonlinear Transform") || true
   if [ -z "$panel" ] || [ -z "$plot" ]; then
     echo "screenshot: the windows 'Control panel' and 'Nonlinear Transform' were not found" >&2
     exit 1
@@ -30,6 +31,14 @@ if [ "${1:-}" = "--on-display" ]; then
   import -window root "$out"
   xdotool mousemove --window "$panel" 120 26 click 1
 
+  for _ in $(seq 20); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 1
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    echo "screenshot: the program still runs 20 seconds after Exit was clicked" >&2
+    exit 1
+  fi
   status=0
   wait "$pid" || status=$?
   trap - EXIT
@@ -40,6 +49,13 @@ if [ "${1:-}" = "--on-display" ]; then
   echo "Screenshot written to $out; Exit ended the program with code 0."
   exit 0
 fi
+
+for tool in xvfb-run xdotool import; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "screenshot: $tool is missing (Debian packages xvfb, xdotool and imagemagick)" >&2
+    exit 1
+  fi
+done
 
 out=$(realpath -m "${1:?usage: tools/screenshot.sh OUTPUT.png [PROGRAM]}")
 program=${2:+$(realpath -m "$2")}
