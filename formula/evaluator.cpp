@@ -18,6 +18,19 @@ constexpr double NoValue = std::numeric_limits<double>::quiet_NaN();
 // Beyond 2^63 the sine and cosine are taken as 0, as the hardware functions leave them.
 constexpr TExtended TrigonometricLimit = 0x1p63L;
 
+// Whether y is an integer of the signed 32-bit range, setting n to it; decided as the
+// rounding conversion decides. Inside the range truncation gives y back exactly when y is
+// integral, with no library call; outside it the conversion rounds (and may raise
+// InvalidOperation) to an n that differs from y.
+inline bool IsInt32Value(double y, int32_t& n) {
+  if (y >= -2147483648.0 && y <= 2147483647.0) [[likely]] {
+    n = static_cast<int32_t>(y);
+    return n == y;
+  }
+  n = RoundToInt32(y);
+  return n == y;
+}
+
 [[gnu::cold, gnu::noinline]] double Fail(std::string& error, std::string_view message) {
   error = message;
   return NoValue;
@@ -89,8 +102,8 @@ double EvalFormula(const TFormulaVariables& variables, const TFormulaCode& code,
           return Fail(error, MessageEvalBadExpression);
         const double y = stack[top--];
         const double x = stack[top];
-        const int32_t n = RoundToInt32(y);
-        if (n == y) {
+        int32_t n = 0;
+        if (IsInt32Value(y, n)) {
           stack[top] = IntPower(x, n);
         } else if (x <= ToleranceExtended) [[unlikely]] {
           return Fail(error, MessageBadPowerBase);
@@ -198,8 +211,8 @@ double EvalFormula(const TFormulaVariables& variables, const TFormulaCode& code,
         const double v = stack[top];
         if (v < 0) [[unlikely]]
           return Fail(error, MessageBadFactorialArgument);
-        const int32_t n = RoundToInt32(v);
-        if (n != v) [[unlikely]]
+        int32_t n = 0;
+        if (!IsInt32Value(v, n)) [[unlikely]]
           return Fail(error, MessageBadFactorialArgument);
         stack[top] = Factorial(n);
         break;

@@ -52,6 +52,9 @@ TEST(EvalFormula, ComputesOperatorsAndFunctions) {
       {"(-2)^(-2)", 0.25},
       {"2^(-1)", 0.5},
       {"4^2.5", 32},  // 2.5 rounds to 2, which differs: the real power
+      // Just outside the 32-bit range an exponent still rounds into it, and differs: real power.
+      {"1^2147483647.25", 1},
+      {"1^(-2147483648.5)", 1},  // the tie goes to the even -2147483648
       {"1/0.000000000000001", 999999999999999.875},
       {"ARCSIN(1)", 1.5707963267948966},
       {"ARCSIN(-1)", -1.5707963267948966},
@@ -163,7 +166,8 @@ TEST(EvalFormula, InadmissibleArgumentsGiveTheirMessageAndNoValue) {
       {"ARCCOS(-1.5)", MessageBadArcCosArgument},
       {"FA(2.5)", MessageBadFactorialArgument},
       {"FA(-1)", MessageBadFactorialArgument},
-      {"FA(-2147483649)", MessageBadFactorialArgument},  // the sign test comes before rounding
+      {"FA(-2147483649)", MessageBadFactorialArgument},
+      {"FA(2147483647.25)", MessageBadFactorialArgument},  // the sign test comes before rounding
       // The first failing slot ends the run: the later division by zero is never reached.
       {"SQRT(-1)+1/0", MessageNegativeSqrtArgument},
   };
@@ -184,6 +188,8 @@ TEST(EvalFormula, FaultsLeaveAsTFloatFaultWithTheErrorTextEmptied) {
       {"0^(-1)", TFloatFaultKind::DivisionByZero},
       {"2^2147483648", TFloatFaultKind::InvalidOperation},
       {"2^2147483647.5", TFloatFaultKind::InvalidOperation},
+      {"1^2147483647.5", TFloatFaultKind::InvalidOperation},
+      {"1^(-2147483649)", TFloatFaultKind::InvalidOperation},
       {"0.5^(-2147483649)", TFloatFaultKind::InvalidOperation},
       {"FA(2147483648)", TFloatFaultKind::InvalidOperation},
       {"FA(2147483647.5)", TFloatFaultKind::InvalidOperation},
