@@ -8,7 +8,10 @@
 double IntPower(double x, int32_t n) {
   // abs(n) as unsigned, so that -2147483648 has its 2147483648 steps.
   uint32_t steps = n < 0 ? 0u - static_cast<uint32_t>(n) : static_cast<uint32_t>(n);
-  double r = 1.0;
+  if (steps == 0) return 1.0;
+  // The first step, 1 * x, is exact: it gives x itself.
+  double r = x;
+  --steps;
   while (steps > 0) {
     const double next = StoreDouble(static_cast<TExtended>(r) * x);
     --steps;
