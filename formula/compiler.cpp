@@ -20,6 +20,7 @@ enum TStackClass : uint8_t {
   scPower = 1 << 2,
   scNeg = 1 << 3,
   scFunction = 1 << 4,
+  scAnyButBracket = 0xFF,
 };
 
 constexpr std::array<uint8_t, 256> MakeStackClasses() {
@@ -109,11 +110,12 @@ TFormulaCode CompileFormula(const std::string& text, std::string& error) {
   uint8_t tag = 0;
   int length = 0;
   while (NextToken(encoded, position, value, tag, length)) {
+    int step = 1;
     bool room = true;
     switch (tag) {
       case tagNumber:
         room = writer.Emit(tagNumber, value);
-        position += length - 1;
+        step = length;
         break;
       case tagBadNumber: return Refuse(MessageBadNumber, error);
       case 'P': room = writer.Emit(tagNumber, FormulaPi); break;
@@ -127,10 +129,10 @@ TFormulaCode CompileFormula(const std::string& text, std::string& error) {
       case 'Z': room = writer.Emit(tag, 0.0); break;
       case '(': room = writer.Push('('); break;
       case ')':
-        while (room && !writer.Empty() && writer.Top() != '(') room = writer.SendOutTop();
-        if (!room) break;
-        if (writer.Empty()) return Refuse(MessageBadExpression, error);
-        writer.Pop();
+        room = writer.SendOutWhile(scAnyButBracket);
+        // No '(' below: a ')' that closes nothing, as in ')X('.
+        if (room && writer.Empty()) return Refuse(MessageBadExpression, error);
+        if (room) writer.Pop();
         break;
       default:
         // The checker lets nothing else through; refuse rather than guess if it ever did.
@@ -139,11 +141,9 @@ TFormulaCode CompileFormula(const std::string& text, std::string& error) {
         break;
     }
     if (!room) return Refuse(MessageBadExpression, error);
-    ++position;
+    position += step;
   }
-  while (!writer.Empty() && writer.Top() != '(') {
-    if (!writer.SendOutTop()) return Refuse(MessageBadExpression, error);
-  }
+  if (!writer.SendOutWhile(scAnyButBracket)) return Refuse(MessageBadExpression, error);
   // An '(' left over cannot follow a successful check; the program so far is delivered.
   if (writer.Empty()) {
     error.clear();
