@@ -24,7 +24,8 @@ bool IsAdmissibleName(const std::string& text, size_t start, size_t end) {
   return FindFunctionName(name) >= 0 && end < text.size() && text[end] == '(';
 }
 
-// Steps 1 to 4: case, alphabet, token rules, bracket counts. Normalises text in place.
+// Raises the case, turns ',' into '.' (in place), then checks the alphabet, the token
+// rules and the bracket counts.
 bool IsWellFormed(std::string& text) {
   for (char& c : text) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -62,7 +63,8 @@ bool IsWellFormed(std::string& text) {
   return opening == closing;
 }
 
-// Step 5: names become codes, a prefix minus fnNeg, a prefix plus nothing.
+// The encoding of a well-formed text: names become codes, a prefix minus fnNeg, a prefix
+// plus nothing.
 std::string Encode(const std::string& text) {
   std::string encoded;
   encoded.reserve(text.size());

@@ -1,11 +1,11 @@
 // Reading numbers and single-character tokens of an encoded formula.
 #include "formula/token_reader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <string_view>
 
-#include "formula/alphabet.h"
 #include "formula/c_locale_number.h"
 #include "formula/formula_code.h"
 
