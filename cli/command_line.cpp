@@ -26,8 +26,9 @@ void PrintUsage(std::ostream& out) {
          "Shows how a nonlinear map of the plane, given by two formulas, transforms a "
          "triangle.\n\nCommands:\n";
   for (const TCommand& command : Commands) {
-    out << "  " << command.Name << std::string(10 - command.Name.size(), ' ') << command.Summary
-        << '\n';
+    // Names up to nine characters line their summaries up; a longer one still gets a blank.
+    const size_t pad = command.Name.size() < 10 ? 10 - command.Name.size() : 1;
+    out << "  " << command.Name << std::string(pad, ' ') << command.Summary << '\n';
   }
   out << "\nRun 'nltransform COMMAND --help' for the arguments of a command.\n";
 }
