@@ -1,9 +1,9 @@
 // The wording of a Draw's findings.
 #include "app/draw_report.h"
 
-#include <charconv>
-#include <cmath>
 #include <cstddef>
+
+#include "app/format_number.h"
 
 namespace {
 
@@ -13,14 +13,6 @@ constexpr std::string_view FormulaNames[2] = {"P'[1]", "P'[2]"};
 
 // A typed text is shown up to this many bytes, so that one finding stays one readable line.
 constexpr size_t kShownTextBytes = 40;
-
-// The shortest text that reads back to the same double, as the command line prints numbers.
-std::string NumberText(double value) {
-  if (std::isnan(value)) return "nan";
-  char text[32];
-  const std::to_chars_result result = std::to_chars(text, text + sizeof text, value);
-  return std::string(text, result.ptr);
-}
 
 // text between single quotes on one line: control characters become '?', and a long text is cut
 // at a character boundary and ends in "...".
@@ -52,7 +44,7 @@ TReportItem NumberFieldItem(std::string_view field, std::string_view text,
   } else {
     line += " is not a well-formed number";
   }
-  line += "; read as " + NumberText(reading.Value);
+  line += "; read as " + FormatNumber(reading.Value);
   return {std::string(field), line};
 }
 
@@ -71,6 +63,6 @@ TReportItem EvaluationItem(int formula, const TFormulaTally& tally, int points) 
   if (tally.OtherMessages) line += " and other messages";
   line += " at " + std::to_string(tally.Count) + " of " + std::to_string(points) +
           " points, first at edge " + std::to_string(tally.FirstEdge) +
-          ", T=" + NumberText(tally.FirstT);
+          ", T=" + FormatNumber(tally.FirstT);
   return {std::string(FormulaFields[formula - 1]), line};
 }

@@ -4,7 +4,7 @@
 
 #include "app/substitute_point.h"
 #include "cli/commands.h"
-#include "cli/format_number.h"
+#include "app/format_number.h"
 #include "cli/options.h"
 #include "formula/compiler.h"
 #include "formula/evaluator.h"

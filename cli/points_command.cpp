@@ -3,7 +3,7 @@
 
 #include "cli/commands.h"
 #include "cli/draw_run.h"
-#include "cli/format_number.h"
+#include "app/format_number.h"
 #include "cli/panel_options.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Shortest round-trip formatting of doubles.
-#include "cli/format_number.h"
+#include "app/format_number.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,5 +1,5 @@
 // The text of numbers on the command line.
-#include "cli/format_number.h"
+#include "app/format_number.h"
 
 #include <gtest/gtest.h>
 

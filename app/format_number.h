@@ -1,4 +1,4 @@
-// The text of a number in the command line's output.
+// The text of a number as the program prints it: command-line output and report lines.
 #pragma once
 
 #include <string>
