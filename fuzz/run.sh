@@ -21,11 +21,13 @@ cp "$here"/corpus/* "$work/corpus/"
 status=0
 "$binary" -max_total_time="$seconds" -timeout=300 -max_len=4096 \
   -dict="$here/formula.dict" -artifact_prefix="$work/findings/" -print_final_stats=1 \
-  "$work/corpus" "$here/regressions" || status=$?
+  "$work/corpus" "$here/regressions" >"$work/fuzz.log" 2>&1 || status=$?
 
 if [ "$status" -ne 0 ] || [ -n "$(ls -A "$work/findings")" ]; then
+  tail -n 60 "$work/fuzz.log" >&2
   echo "formula_fuzz found a problem (status $status); inputs in $work/findings/" >&2
   echo "Keep each as a regression test: copy it into $here/regressions/." >&2
   exit 1
 fi
-echo "formula_fuzz: nothing found in $seconds s"
+runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$work/fuzz.log" | grep -o '[0-9]*$' || true)
+echo "formula_fuzz: nothing found in $seconds s (${runs:-?} inputs run; log in $work/fuzz.log)"
