@@ -74,8 +74,6 @@ class TCanvas {
  private:
   TFont& Font();
   int CellHeight() const;
-  // Fills the pixels x in [left, right), y in [top, bottom) that lie in the bitmap.
-  void FillBox(int64_t left, int64_t top, int64_t right, int64_t bottom, TColorRef color);
   // Sum of the advances of text, counting only until it reaches limit.
   int64_t TextWidth(const std::string& text, int height, int64_t limit);
 

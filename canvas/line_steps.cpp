@@ -31,22 +31,21 @@ void RangeOnAxis(int64_t start, int step, int64_t low, int64_t high, int64_t& fi
   }
 }
 
+bool InBox(int64_t x, int64_t y, const TPixelBox& box) {
+  return x >= box.Left && x < box.Right && y >= box.Top && y < box.Bottom;
+}
+
 }  // namespace
 
-TLineSteps::TLineSteps(int32_t x0, int32_t y0, int32_t x1, int32_t y1, const TPixelBox& box) {
-  const int64_t dx = static_cast<int64_t>(x1) - x0;
-  const int64_t dy = static_cast<int64_t>(y1) - y0;
-  const int64_t adx = dx < 0 ? -dx : dx;
-  const int64_t ady = dy < 0 ? -dy : dy;
-  XMajor_ = adx >= ady;
-  const int64_t n = XMajor_ ? adx : ady;
-  const int64_t m = XMajor_ ? ady : adx;
-  if (n == 0) return;
-
-  StepMajor_ = (XMajor_ ? dx : dy) < 0 ? -1 : 1;
-  StepMinor_ = (XMajor_ ? dy : dx) < 0 ? -1 : 1;
+TLineSteps::TLineSteps(int32_t x0, int32_t y0, int32_t x1, int32_t y1, const TPixelBox& box)
+    : TLineSteps(x0, y0, x1, y1) {
+  // A line between two points of the box lies in it.
+  if (Count_ == 0 || (InBox(x0, y0, box) && InBox(x1, y1, box))) return;
+  const int64_t n = Count_;
+  const int64_t m = ErrorStep_ / 2;
   const int64_t majorStart = XMajor_ ? x0 : y0;
   const int64_t minorStart = XMajor_ ? y0 : x0;
+  Count_ = 0;
 
   int64_t first = 0;
   int64_t last = 0;
@@ -78,11 +77,13 @@ TLineSteps::TLineSteps(int32_t x0, int32_t y0, int32_t x1, int32_t y1, const TPi
   }
   if (first > last) return;
 
-  const TWide term = TWide{2} * first * m + n - 1;
-  const int64_t k = static_cast<int64_t>(term / (TWide{2} * n));
-  Error_ = static_cast<int64_t>(term % (TWide{2} * n));
-  ErrorStep_ = 2 * m;
-  ErrorWrap_ = 2 * n;
+  // From pixel 0 the whole line's start stands; from a later one, its minor step and term.
+  int64_t k = 0;
+  if (first > 0) {
+    const TWide term = TWide{2} * first * m + n - 1;
+    k = static_cast<int64_t>(term / (TWide{2} * n));
+    Error_ = static_cast<int64_t>(term % (TWide{2} * n));
+  }
   Count_ = last - first + 1;
   const int64_t major = majorStart + StepMajor_ * first;
   const int64_t minor = minorStart + StepMinor_ * k;

@@ -21,10 +21,38 @@ class TLineSteps {
   // The pixels of the line from (x0, y0) to (x1, y1) that lie inside box, in order from the
   // start; they are always one unbroken run. Any 32-bit coordinates; nothing can overflow.
   TLineSteps(int32_t x0, int32_t y0, int32_t x1, int32_t y1, const TPixelBox& box);
+  // All N pixels of the line from (x0, y0) to (x1, y1): the same as with a box that holds both
+  // end points, without looking at one. Kept inline, since short lines pay mostly for set-up.
+  TLineSteps(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+    const int64_t dx = int64_t{x1} - x0;
+    const int64_t dy = int64_t{y1} - y0;
+    const int64_t adx = dx < 0 ? -dx : dx;
+    const int64_t ady = dy < 0 ? -dy : dy;
+    XMajor_ = adx >= ady;
+    StepMajor_ = (XMajor_ ? dx : dy) < 0 ? -1 : 1;
+    StepMinor_ = (XMajor_ ? dy : dx) < 0 ? -1 : 1;
+    const int64_t n = XMajor_ ? adx : ady;
+    // At the first pixel k(0) = 0 and the term is N - 1.
+    Count_ = n;
+    X_ = x0;
+    Y_ = y0;
+    Error_ = n - 1;
+    ErrorStep_ = 2 * (XMajor_ ? ady : adx);
+    ErrorWrap_ = 2 * n;
+  }
 
   int64_t Count() const { return Count_; }
   int64_t X() const { return X_; }
   int64_t Y() const { return Y_; }
+  // The walk itself, for loops that keep their own position: each Advance moves MajorStep()
+  // along the major axis (x when XMajor()), adds ErrorStep() to Error() and, when that reaches
+  // ErrorWrap(), takes ErrorWrap() off again and moves MinorStep() along the other axis.
+  bool XMajor() const { return XMajor_; }
+  int MajorStep() const { return StepMajor_; }
+  int MinorStep() const { return StepMinor_; }
+  int64_t Error() const { return Error_; }
+  int64_t ErrorStep() const { return ErrorStep_; }
+  int64_t ErrorWrap() const { return ErrorWrap_; }
   // Moves to the next pixel of the line; call at most Count() - 1 times.
   void Advance() {
     if (XMajor_) {
