@@ -8,12 +8,19 @@
 
 #include "formula/alphabet.h"
 #include "formula/constants.h"
+#include "formula/exact_arithmetic.h"
 #include "formula/power_factorial.h"
 #include "fp/extended.h"
 
 namespace {
 
 constexpr double NoValue = std::numeric_limits<double>::quiet_NaN();
+
+// The tolerance as a double: for a double v, v < 1e-15 decides as v <= ToleranceExtended does,
+// since no double lies between the two, and needs no extended compare.
+constexpr double ToleranceDouble = 1e-15;
+static_assert(ToleranceDouble > ToleranceExtended && ToleranceDouble - 0x1p-102 < ToleranceExtended,
+              "the double tolerance and the double below it enclose the extended tolerance");
 
 // Beyond 2^63 the sine and cosine are taken as 0, as the hardware functions leave them.
 constexpr TExtended TrigonometricLimit = 0x1p63L;
@@ -48,187 +55,235 @@ TExtended ArcSinCore(TExtended v) {
   return atanl(v / sqrtl(1.0L - v * v));
 }
 
-}  // namespace
-
-double EvalFormula(const TFormulaVariables& variables, const TFormulaCode& code,
-                   std::string& error) {
-  if (IsCompileError(error)) return NoValue;
-  error.clear();
-
+// The program runs with its top value in a register: the steps form one chain of dependent
+// operations, and a round trip of the top through memory would lengthen every link of it.
+// stack[1 ... depth - 1] holds the values below the top; stack[0] takes the empty stack's
+// placeholder on the first push.
+template <class TArithmetic>
+[[gnu::always_inline]] inline double RunProgram(const TFormulaVariables& variables,
+                                                const TFormulaCode& code, std::string& error) {
   // At most 256 slots are run and each pushes at most one value, so 256 entries suffice.
   double stack[256];
-  int top = -1;
+  int depth = 0;
+  double top = 0.0;
   for (const TFormulaSlot& slot : code) {
     switch (slot.Tag) {
-      case tagNumber: stack[++top] = slot.Value; break;
-      case 'K': stack[++top] = variables.K; break;
-      case 'N': stack[++top] = variables.N; break;
-      case 'R': stack[++top] = variables.R; break;
-      case 'S': stack[++top] = variables.S; break;
-      case 'T': stack[++top] = variables.T; break;
-      case 'X': stack[++top] = variables.X; break;
-      case 'Y': stack[++top] = variables.Y; break;
-      case 'Z': stack[++top] = variables.Z; break;
+      case tagNumber:
+        stack[depth++] = top;
+        top = slot.Value;
+        break;
+      case 'K':
+        stack[depth++] = top;
+        top = variables.K;
+        break;
+      case 'N':
+        stack[depth++] = top;
+        top = variables.N;
+        break;
+      case 'R':
+        stack[depth++] = top;
+        top = variables.R;
+        break;
+      case 'S':
+        stack[depth++] = top;
+        top = variables.S;
+        break;
+      case 'T':
+        stack[depth++] = top;
+        top = variables.T;
+        break;
+      case 'X':
+        stack[depth++] = top;
+        top = variables.X;
+        break;
+      case 'Y':
+        stack[depth++] = top;
+        top = variables.Y;
+        break;
+      case 'Z':
+        stack[depth++] = top;
+        top = variables.Z;
+        break;
 
+      // An operator takes the value below the top as its left operand and leaves its result as
+      // the new top.
       case '+':
-        if (top < 1) [[unlikely]]
+        if (depth < 2) [[unlikely]]
           return Fail(error, MessageEvalBadExpression);
-        --top;
-        stack[top] = StoreDouble(static_cast<TExtended>(stack[top]) + stack[top + 1]);
+        top = TArithmetic::Add(stack[--depth], top);
         break;
       case '-':
-        if (top < 1) [[unlikely]]
+        if (depth < 2) [[unlikely]]
           return Fail(error, MessageEvalBadExpression);
-        --top;
-        stack[top] = StoreDouble(static_cast<TExtended>(stack[top]) - stack[top + 1]);
+        top = TArithmetic::Subtract(stack[--depth], top);
         break;
       case '*':
-        if (top < 1) [[unlikely]]
+        if (depth < 2) [[unlikely]]
           return Fail(error, MessageEvalBadExpression);
-        --top;
-        stack[top] = StoreDouble(static_cast<TExtended>(stack[top]) * stack[top + 1]);
+        top = TArithmetic::Multiply(stack[--depth], top);
         break;
-      case '/': {
-        if (top < 1) [[unlikely]]
+      case '/':
+        if (depth < 2) [[unlikely]]
           return Fail(error, MessageEvalBadExpression);
-        const double y = stack[top--];
-        if (std::fabs(y) < ToleranceExtended) [[unlikely]]
+        if (std::fabs(top) < ToleranceDouble) [[unlikely]]
           return Fail(error, MessageDivisionByZero);
-        stack[top] = StoreDouble(static_cast<TExtended>(stack[top]) / y);
+        top = TArithmetic::Divide(stack[--depth], top);
         break;
-      }
       case '^': {
-        if (top < 1) [[unlikely]]
+        if (depth < 2) [[unlikely]]
           return Fail(error, MessageEvalBadExpression);
-        const double y = stack[top--];
-        const double x = stack[top];
+        const double y = top;
+        const double x = stack[--depth];
         int32_t n = 0;
         if (IsInt32Value(y, n)) {
-          stack[top] = IntPower(x, n);
+          // The square, the commonest power, is IntPower's one rounded product x * x.
+          top = n == 2 ? TArithmetic::Multiply(x, x) : IntPower(x, n);
         } else if (x <= ToleranceExtended) [[unlikely]] {
           return Fail(error, MessageBadPowerBase);
         } else {
-          stack[top] = StoreDouble(expl(y * logl(x)));
+          top = StoreDouble(expl(y * logl(x)));
         }
         break;
       }
 
-      // Every function replaces the top value; -1 depth means there is none to replace.
+      // Every function replaces the top value; a depth of 0 means there is none to replace.
       case fnNeg:
-        if (top < 0) [[unlikely]]
+        if (depth < 1) [[unlikely]]
           return Fail(error, MessageEvalBadExpression);
-        stack[top] = -stack[top];
+        top = -top;
         break;
       case fnSin:
-        if (top < 0) [[unlikely]]
+        if (depth < 1) [[unlikely]]
           return Fail(error, MessageEvalBadExpression);
-        stack[top] = StoreDouble(SineExtended(stack[top]));
+        top = StoreDouble(SineExtended(top));
         break;
       case fnCos:
-        if (top < 0) [[unlikely]]
+        if (depth < 1) [[unlikely]]
           return Fail(error, MessageEvalBadExpression);
-        stack[top] = StoreDouble(CosineExtended(stack[top]));
+        top = StoreDouble(CosineExtended(top));
         break;
       case fnExp:
-        if (top < 0) [[unlikely]]
+        if (depth < 1) [[unlikely]]
           return Fail(error, MessageEvalBadExpression);
-        stack[top] = StoreDouble(expl(stack[top]));
+        top = StoreDouble(expl(top));
         break;
       case fnLn:
-        if (top < 0) [[unlikely]]
+        if (depth < 1) [[unlikely]]
           return Fail(error, MessageEvalBadExpression);
-        if (stack[top] <= ToleranceExtended) [[unlikely]]
+        if (top <= ToleranceExtended) [[unlikely]]
           return Fail(error, MessageBadLogArgument);
-        stack[top] = StoreDouble(logl(stack[top]));
+        top = StoreDouble(logl(top));
         break;
       case fnArcTan:
-        if (top < 0) [[unlikely]]
+        if (depth < 1) [[unlikely]]
           return Fail(error, MessageEvalBadExpression);
-        stack[top] = StoreDouble(atanl(stack[top]));
+        top = StoreDouble(atanl(top));
         break;
       case fnTan: {
-        if (top < 0) [[unlikely]]
+        if (depth < 1) [[unlikely]]
           return Fail(error, MessageEvalBadExpression);
-        const TExtended cosine = CosineExtended(stack[top]);
+        const TExtended cosine = CosineExtended(top);
         // Compared unrounded: a cosine below the tolerance is a pole, whatever its double.
         if (std::fabs(cosine) <= ToleranceExtended) [[unlikely]] {
           return Fail(error, MessageUndefinedTangent);
         }
-        stack[top] = StoreDouble(SineExtended(stack[top]) / cosine);
+        top = StoreDouble(SineExtended(top) / cosine);
         break;
       }
       case fnSqr:
-        if (top < 0) [[unlikely]]
+        if (depth < 1) [[unlikely]]
           return Fail(error, MessageEvalBadExpression);
-        stack[top] = StoreDouble(static_cast<TExtended>(stack[top]) * stack[top]);
+        top = TArithmetic::Multiply(top, top);
         break;
       case fnSqrt:
-        if (top < 0) [[unlikely]]
+        if (depth < 1) [[unlikely]]
           return Fail(error, MessageEvalBadExpression);
         // Strictly below 0: -0 passes and keeps its sign.
-        if (stack[top] < 0) [[unlikely]]
+        if (top < 0) [[unlikely]]
           return Fail(error, MessageNegativeSqrtArgument);
-        stack[top] = StoreDouble(sqrtl(stack[top]));
+        top = TArithmetic::SquareRoot(top);
         break;
       case fnAbs:
-        if (top < 0) [[unlikely]]
+        if (depth < 1) [[unlikely]]
           return Fail(error, MessageEvalBadExpression);
-        stack[top] = std::fabs(stack[top]);
+        top = std::fabs(top);
         break;
       case fnArcSin: {
-        if (top < 0) [[unlikely]]
+        if (depth < 1) [[unlikely]]
           return Fail(error, MessageEvalBadExpression);
-        const double v = stack[top];
+        const double v = top;
         if (std::fabs(v) < 1) {
-          stack[top] = StoreDouble(ArcSinCore(v));
+          top = StoreDouble(ArcSinCore(v));
         } else if (v == -1) {
-          stack[top] = -PiHalfDouble;
+          top = -PiHalfDouble;
         } else if (v == 1) {
-          stack[top] = PiHalfDouble;
+          top = PiHalfDouble;
         } else {
           return Fail(error, MessageBadArcSinArgument);
         }
         break;
       }
       case fnArcCos: {
-        if (top < 0) [[unlikely]]
+        if (depth < 1) [[unlikely]]
           return Fail(error, MessageEvalBadExpression);
-        const double v = stack[top];
+        const double v = top;
         if (std::fabs(v) < 1) {
-          stack[top] = StoreDouble(PiHalfExtended - ArcSinCore(v));
+          top = StoreDouble(PiHalfExtended - ArcSinCore(v));
         } else if (v == -1) {
-          stack[top] = PiDouble;
+          top = PiDouble;
         } else if (v == 1) {
-          stack[top] = 0.0;
+          top = 0.0;
         } else {
           return Fail(error, MessageBadArcCosArgument);
         }
         break;
       }
       case fnFact: {
-        if (top < 0) [[unlikely]]
+        if (depth < 1) [[unlikely]]
           return Fail(error, MessageEvalBadExpression);
-        const double v = stack[top];
+        const double v = top;
         if (v < 0) [[unlikely]]
           return Fail(error, MessageBadFactorialArgument);
         int32_t n = 0;
         if (!IsInt32Value(v, n)) [[unlikely]]
           return Fail(error, MessageBadFactorialArgument);
-        stack[top] = Factorial(n);
+        top = Factorial(n);
         break;
       }
 
       case tagEnd:
         // The empty program of '()' has no value; a surplus is reported but still answered.
-        if (top < 0) [[unlikely]]
+        if (depth < 1) [[unlikely]]
           return Fail(error, MessageEvalBadExpression);
-        if (top > 0) [[unlikely]]
+        if (depth > 1) [[unlikely]]
           error = MessageEvalBadExpression;
-        return stack[top];
+        return top;
 
       default: return Fail(error, MessageEvalBadExpression);
     }
   }
   // No end marker in all 256 slots.
   return Fail(error, MessageEvalBadExpression);
+}
+
+// The same program twice: once for processors with fused multiply-add, which round + - * / and
+// the square root by SSE, once for those without.
+[[gnu::target("fma")]] double RunFused(const TFormulaVariables& variables, const TFormulaCode& code,
+                                       std::string& error) {
+  return RunProgram<TFusedArithmetic>(variables, code, error);
+}
+
+double RunExtended(const TFormulaVariables& variables, const TFormulaCode& code,
+                   std::string& error) {
+  return RunProgram<TExtendedArithmetic>(variables, code, error);
+}
+
+}  // namespace
+
+double EvalFormula(const TFormulaVariables& variables, const TFormulaCode& code,
+                   std::string& error) {
+  if (IsCompileError(error)) return NoValue;
+  error.clear();
+  return HasFusedMultiplyAdd() ? RunFused(variables, code, error)
+                               : RunExtended(variables, code, error);
 }
