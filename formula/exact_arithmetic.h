@@ -39,41 +39,45 @@ double SquareRootFused(double v);
 
 namespace exact_detail {
 
-inline constexpr uint64_t kMagnitudeMask = 0x7FFF'FFFF'FFFF'FFFF;
 inline constexpr uint64_t kExponentMask = 0x7FF0'0000'0000'0000;
-inline constexpr uint64_t kInfinityBits = 0x7FF0'0000'0000'0000;
-// Below 2^-900 a fused error may not be exact and half a spacing may not be a normal double.
-inline constexpr uint64_t kSmallestBits = std::bit_cast<uint64_t>(0x1p-900);
 
-// Half the smaller spacing of the doubles beside p: 2^(k - 53) for the binade 2^k of the double
-// next below abs(p). NaN when abs(p) is below 2^-900 or not finite, so that no test passes.
-[[gnu::always_inline]] inline double HalfSpacing(double p) {
-  const uint64_t magnitude = std::bit_cast<uint64_t>(p) & kMagnitudeMask;
-  if (magnitude - kSmallestBits >= kInfinityBits - kSmallestBits) [[unlikely]]
-    return std::numeric_limits<double>::quiet_NaN();
-  return std::bit_cast<double>(((magnitude - 1) & kExponentMask) - (53ull << 52));
-}
+// Below 2^-900 a fused error may not be exact and the thresholds below may not be normal.
+inline constexpr double kSmallest = 0x1p-900;
 
 // An exact result r whose once- and twice-rounded doubles differ lies within half an extended
-// ulp, h * 2^-11, of a midpoint between doubles, so at least h * (1 - 2^-11) from its
-// once-rounded double p. The check keeps a wider margin, for the roundings of the tests of
-// quotients and roots.
+// ulp of a midpoint between doubles, so at least h * (1 - 2^-11) from its once-rounded double
+// p, h being half the smaller spacing of the doubles beside p. The tests keep a wider margin,
+// for their own roundings in quotients and roots: an error below h * (1 - 2^-8) is safe.
 inline constexpr double kSafeFraction = 1 - 0x1p-8;
 
-// Whether p is also the twice-rounded result of p + error, error exact and h HalfSpacing(p).
-// An error of exactly h puts r on a midpoint or a quarter spacing from p, a value with at most
-// 55 significant bits that the extended rounding keeps, so both ways round it alike.
-[[gnu::always_inline]] inline bool RoundsAlike(double error, double h) {
+// The binade 2^k of the double next below abs(p): h is 2^(k - 53). p * (1 - 2^-53) rounds to
+// p or to the double below it, which lies in p's binade unless p is a power of two, and there
+// is the double below. 0 for a p below 2^-1022, infinity for one not finite; the error of such
+// a p is never below the thresholds derived from it, or it fails the kSmallest test.
+[[gnu::always_inline]] inline double LowerBinade(double p) {
+  return std::bit_cast<double>(std::bit_cast<uint64_t>(p * (1 - 0x1p-53)) & kExponentMask);
+}
+
+// Whether error, exact, leaves p, the once-rounded double of p + error, also the twice-rounded
+// one, binade being LowerBinade(p). An infinite p comes with an infinite or NaN error.
+[[gnu::always_inline]] inline bool RoundsAlike(double error, double binade) {
+  return (binade >= kSmallest) & (std::fabs(error) < binade * (0x1p-53 * kSafeFraction));
+}
+
+// The same, also accepting an exact p (any size) and an error of exactly h, which puts p + error
+// on a midpoint or a quarter spacing from p: a value of at most 55 significant bits that the
+// extended rounding keeps, so that both ways round it alike. Sums meet both all the time.
+[[gnu::always_inline]] inline bool SumRoundsAlike(double error, double binade) {
   const double magnitude = std::fabs(error);
-  // Combined without a branch: which way it goes depends on the data, and exact results and
-  // ties come and go from one value to the next.
-  return (magnitude < h * kSafeFraction) | (magnitude == h);
+  return (error == 0) | ((binade >= kSmallest) & ((magnitude < binade * (0x1p-53 * kSafeFraction)) |
+                                                  (magnitude == binade * 0x1p-53)));
 }
 
 }  // namespace exact_detail
 
 // The fused versions for inlining into code compiled for fused multiply-add; elsewhere each fma
-// becomes a call of the C library's. The extended fallback is taken when the check fails.
+// becomes a call of the C library's. The extended fallback is taken when the check fails; each
+// check is combined without branches, since which way its parts go depends on the data.
 struct TFusedArithmetic {
   [[gnu::always_inline]] static double Add(double x, double y) {
     const double sum = x + y;
@@ -81,8 +85,7 @@ struct TFusedArithmetic {
     const double xPart = sum - y;
     const double yPart = sum - xPart;
     const double error = (x - xPart) + (y - yPart);
-    // An exact sum (0 included, whatever its size) is what the extended unit stores too.
-    if ((error == 0) | exact_detail::RoundsAlike(error, exact_detail::HalfSpacing(sum))) [[likely]]
+    if (exact_detail::SumRoundsAlike(error, exact_detail::LowerBinade(sum))) [[likely]]
       return sum;
     return AddExtended(x, y);
   }
@@ -91,15 +94,14 @@ struct TFusedArithmetic {
     const double xPart = difference + y;
     const double yPart = xPart - difference;
     const double error = (x - xPart) + (yPart - y);
-    if ((error == 0) | exact_detail::RoundsAlike(error, exact_detail::HalfSpacing(difference)))
-        [[likely]]
+    if (exact_detail::SumRoundsAlike(error, exact_detail::LowerBinade(difference))) [[likely]]
       return difference;
     return SubtractExtended(x, y);
   }
   [[gnu::always_inline]] static double Multiply(double x, double y) {
     const double product = x * y;
     const double error = std::fma(x, y, -product);
-    if (exact_detail::RoundsAlike(error, exact_detail::HalfSpacing(product))) [[likely]]
+    if (exact_detail::RoundsAlike(error, exact_detail::LowerBinade(product))) [[likely]]
       return product;
     return MultiplyExtended(x, y);
   }
@@ -108,8 +110,10 @@ struct TFusedArithmetic {
     const double quotient = x / y;
     // x - quotient * y is exact; the quotient's error is that over y.
     const double remainder = std::fma(-quotient, y, x);
-    if (std::fabs(remainder) <
-        exact_detail::HalfSpacing(quotient) * exact_detail::kSafeFraction * std::fabs(y)) [[likely]]
+    const double binade = exact_detail::LowerBinade(quotient);
+    if ((binade >= exact_detail::kSmallest) &
+        (std::fabs(remainder) < binade * (0x1p-53 * exact_detail::kSafeFraction) * std::fabs(y)))
+        [[likely]]
       return quotient;
     return DivideExtendedToDouble(x, y);
   }
@@ -117,8 +121,9 @@ struct TFusedArithmetic {
     const double root = std::sqrt(v);
     // v - root^2 is exact for v from 2^-900 on; the root's error is that over (exact + root).
     const double remainder = std::fma(-root, root, v);
-    if (v >= 0x1p-900 && std::fabs(remainder) < exact_detail::HalfSpacing(root) *
-                                                    exact_detail::kSafeFraction * (root + root))
+    const double binade = exact_detail::LowerBinade(root);
+    if ((v >= exact_detail::kSmallest) &
+        (std::fabs(remainder) < binade * (0x1p-53 * exact_detail::kSafeFraction) * (root + root)))
         [[likely]]
       return root;
     return SquareRootExtended(v);
