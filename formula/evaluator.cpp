@@ -136,8 +136,14 @@ double RunExtended(const TFormulaVariables& variables, const TFormulaCode& code,
 
 double EvalFormula(const TFormulaVariables& variables, const TFormulaCode& code,
                    std::string& error) {
+  return EvalFormulaWith(TEvalArithmetic::Fused, variables, code, error);
+}
+
+double EvalFormulaWith(TEvalArithmetic arithmetic, const TFormulaVariables& variables,
+                       const TFormulaCode& code, std::string& error) {
   if (IsCompileError(error)) return NoValue;
   error.clear();
-  return HasFusedMultiplyAdd() ? RunFused(variables, code, error)
-                               : RunExtended(variables, code, error);
+  return arithmetic == TEvalArithmetic::Fused && HasFusedMultiplyAdd()
+             ? RunFused(variables, code, error)
+             : RunExtended(variables, code, error);
 }

@@ -12,3 +12,13 @@
 // Allocates nothing itself; never reads outside code or its own fixed stack.
 double EvalFormula(const TFormulaVariables& variables, const TFormulaCode& code,
                    std::string& error);
+
+// The two ways an evaluation rounds + - * / and square roots, to the same bits: by SSE checked
+// with fused multiply-add, or by the extended unit. EvalFormula takes the first where the
+// processor has fused multiply-add.
+enum class TEvalArithmetic { Fused, Extended };
+
+// EvalFormula by the given way; Fused falls back to Extended on a processor without fused
+// multiply-add. Lets tests run both on one machine.
+double EvalFormulaWith(TEvalArithmetic arithmetic, const TFormulaVariables& variables,
+                       const TFormulaCode& code, std::string& error);

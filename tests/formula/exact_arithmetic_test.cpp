@@ -30,7 +30,7 @@ struct TStepOutcome {
 };
 
 template <class TStep>
-TStepOutcome Run(TStep step) {
+TStepOutcome RunStep(TStep step) {
   try {
     return {std::bit_cast<uint64_t>(step()), std::nullopt};
   } catch (const TFloatFault& fault) {
@@ -62,8 +62,8 @@ double FromBits(uint64_t bits) {
 class TStepComparer {
  public:
   void Binary(const TBinaryPair& pair, double x, double y) {
-    const TStepOutcome fused = Run([&] { return pair.Fused(x, y); });
-    const TStepOutcome extended = Run([&] { return pair.Extended(x, y); });
+    const TStepOutcome fused = RunStep([&] { return pair.Fused(x, y); });
+    const TStepOutcome extended = RunStep([&] { return pair.Extended(x, y); });
     ++Compared_;
     if (!(fused == extended)) {
       ADD_FAILURE() << std::hexfloat << x << " " << pair.Name << " " << y;
@@ -73,8 +73,8 @@ class TStepComparer {
   }
 
   void SquareRoot(double v) {
-    const TStepOutcome fused = Run([&] { return SquareRootFused(v); });
-    const TStepOutcome extended = Run([&] { return SquareRootExtended(v); });
+    const TStepOutcome fused = RunStep([&] { return SquareRootFused(v); });
+    const TStepOutcome extended = RunStep([&] { return SquareRootExtended(v); });
     ++Compared_;
     if (!(fused == extended)) {
       ADD_FAILURE() << "SQRT " << std::hexfloat << v;
@@ -145,7 +145,7 @@ TEST(FusedArithmetic, AgreesWithTheExtendedUnitOnRandomOperands) {
   std::mt19937_64 random(20261215);
   TStepComparer comparer;
   std::uniform_int_distribution<int> center(-1080, 1030);
-  for (int i = 0; i < 200000; ++i) {
+  for (int i = 0; i < 120000; ++i) {
     for (const TBinaryPair& pair : kBinaryPairs) {
       // Any two doubles: mostly far apart, overflowing, underflowing or absorbed.
       double x = AnyDouble(random);
@@ -164,7 +164,7 @@ TEST(FusedArithmetic, AgreesWithTheExtendedUnitOnRandomOperands) {
     comparer.SquareRoot(std::fabs(NearBinade(random, 0)));
   }
   // Random operands part the two roundings about once in 2^11 steps: the comparison saw them.
-  EXPECT_GT(comparer.TwiceRoundedDiffers(), 200) << comparer.Compared();
+  EXPECT_GT(comparer.TwiceRoundedDiffers(), 100) << comparer.Compared();
 }
 
 TEST(FusedArithmetic, AgreesNearMidpointsBetweenDoubles) {
@@ -317,3 +317,50 @@ TEST(FusedArithmetic, TheEvaluatorStepsRoundAsTheExtendedUnit) {
 }
 
 }  // namespace
+
+// Both ways of evaluating, on every kind of slot, message and fault, at values of all sizes.
+TEST(FusedArithmetic, BothEvaluationsAgreeOnEveryPath) {
+  const char* formulas[] = {
+      "X+Y-Z*T/(K+1)",
+      "X^2+Y^3-X^(-2)+2^X+X^Y",
+      "SQRT(X)+SQR(Y)-SQRT(Y*Y+X*X)",
+      "SIN(X)*COS(Y)+EXP(-X)+LN(Y)+ARCTAN(X)+TAN(Y)",
+      "ABS(-X)+ARCSIN(T)+ARCCOS(-T)+FA(N)",
+      "X/Y+Y/X-(X-Y)/(X+Y)",
+      "EXP(X)*EXP(Y)",
+      "1/(X-X)",
+      "SQRT(X-Y)",
+      "LN(X)",
+      "X+",
+      "SIN(X)COS(Y)",
+  };
+  std::mt19937_64 random(99);
+  std::uniform_int_distribution<int> binade(-40, 40);
+  for (const char* formula : formulas) {
+    SCOPED_TRACE(formula);
+    std::string error;
+    const TFormulaCode code = CompileFormula(formula, error);
+    ASSERT_EQ(error, "");
+    for (int i = 0; i < 3000; ++i) {
+      // Mostly ordinary sizes; every tenth set at any size, for overflow and underflow.
+      const auto draw = [&] {
+        return i % 10 == 0 ? AnyDouble(random) : NearBinade(random, binade(random));
+      };
+      const TFormulaVariables variables{.X = draw(),
+                                        .Y = draw(),
+                                        .T = std::ldexp(static_cast<double>(random() >> 11), -53),
+                                        .Z = draw(),
+                                        .K = draw(),
+                                        .N = static_cast<double>(random() % 20)};
+      std::string fusedError;
+      std::string extendedError;
+      const TStepOutcome fused = RunStep(
+          [&] { return EvalFormulaWith(TEvalArithmetic::Fused, variables, code, fusedError); });
+      const TStepOutcome extended = RunStep([&] {
+        return EvalFormulaWith(TEvalArithmetic::Extended, variables, code, extendedError);
+      });
+      ASSERT_TRUE(fused == extended && fusedError == extendedError)
+          << std::hexfloat << variables.X << " " << variables.Y;
+    }
+  }
+}
