@@ -5,18 +5,18 @@
 // within half an extended ulp of a midpoint between two doubles. The fused versions compute the
 // once-rounded double with SSE and the exact error of it with a fused multiply-add; whenever the
 // error is clearly away from that band the double is the twice-rounded result too, and only the
-// rare rest (and tiny, huge or non-finite results) goes to the extended unit.
+// rare rest (and results below 2^-900 or not finite) goes to the extended unit.
 #pragma once
 
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 #include "fp/extended.h"
 
 // Whether the processor (and the system) can run the fused versions below at full speed.
-// Without it they still give the same results, through the C library's fma.
+// Without it they still give the same results, through the C library's fma. False also before
+// the C runtime has looked at the processor, which only sends work to the extended unit.
 inline bool HasFusedMultiplyAdd() {
   return __builtin_cpu_supports("fma");
 }
