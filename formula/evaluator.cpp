@@ -1,4 +1,4 @@
-// A stack machine over the postfix slots, computing every step in extended precision.
+// A stack machine over the postfix slots; every step rounds as extended precision stored as double.
 #include "formula/evaluator.h"
 
 #include <array>
