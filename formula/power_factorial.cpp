@@ -3,17 +3,27 @@
 
 #include <cmath>
 
+#include "formula/exact_arithmetic.h"
 #include "fp/extended.h"
 
-double IntPower(double x, int32_t n) {
+namespace {
+
+// x to the power n by repeated products, each rounded as extended precision stored as double.
+template <class TArithmetic>
+[[gnu::always_inline]] inline double IntPowerWith(double x, int32_t n) {
   // abs(n) as unsigned, so that -2147483648 has its 2147483648 steps.
   uint32_t steps = n < 0 ? 0u - static_cast<uint32_t>(n) : static_cast<uint32_t>(n);
   if (steps == 0) return 1.0;
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+  // The fuzzer looks for crashes and broken contracts, not for the values of huge powers (the
+  // unit tests pin those); a base next to 1 with an exponent near 2^31 would cost it minutes.
+  if (steps > (1u << 16)) steps = 1u << 16;
+#endif
   // The first step, 1 * x, is exact: it gives x itself.
   double r = x;
   --steps;
   while (steps > 0) {
-    const double next = StoreDouble(static_cast<TExtended>(r) * x);
+    const double next = TArithmetic::Multiply(r, x);
     --steps;
     if (std::fabs(next) == std::fabs(r)) {
       // Rounding is symmetric in sign, so every later step gives this magnitude again and
@@ -25,6 +35,17 @@ double IntPower(double x, int32_t n) {
   }
   if (n < 0) r = StoreDouble(DivideExtended(1.0L, r));
   return r;
+}
+
+[[gnu::target("fma")]] double IntPowerWithFma(double x, int32_t n) {
+  return IntPowerWith<TFusedArithmetic>(x, n);
+}
+
+}  // namespace
+
+double IntPower(double x, int32_t n) {
+  // A base next to 1 can need 2^31 dependent products; the fused route makes each a few cycles.
+  return HasFusedMultiplyAdd() ? IntPowerWithFma(x, n) : IntPowerWith<TExtendedArithmetic>(x, n);
 }
 
 int32_t Factorial(int32_t n) {
