@@ -2,7 +2,9 @@
 #include "fuzz/fuzz_input.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -89,8 +91,34 @@ void CheckProgram(const TFormulaCode& code, const std::string& error) {
   }
 }
 
+// The outcome of one evaluation by one arithmetic: value bits, error text, fault.
+struct TOutcome {
+  uint64_t Bits = 0;
+  std::string Error;
+  int Fault = -1;
+  bool operator==(const TOutcome&) const = default;
+};
+
+TOutcome EvaluateWith(TEvalArithmetic arithmetic, const TFormulaVariables& variables,
+                      const TFormulaCode& code, const std::string& compileError) {
+  TOutcome outcome;
+  outcome.Error = compileError;
+  try {
+    const double value = EvalFormulaWith(arithmetic, variables, code, outcome.Error);
+    // Every NaN is "no value"; its payload does not matter.
+    outcome.Bits = std::isnan(value) ? 1 : std::bit_cast<uint64_t>(value);
+  } catch (const TFloatFault& fault) {
+    outcome.Fault = static_cast<int>(fault.Kind());
+  }
+  return outcome;
+}
+
 void Evaluate(const TFormulaVariables& variables, const TFormulaCode& code,
               const std::string& compileError) {
+  Require(EvaluateWith(TEvalArithmetic::Fused, variables, code, compileError) ==
+              EvaluateWith(TEvalArithmetic::Extended, variables, code, compileError),
+          "the fused and the extended arithmetic give the same bits, messages and faults");
+
   std::string error = compileError;
   double value = 0.0;
   try {
