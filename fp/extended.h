@@ -18,7 +18,6 @@ using TExtended = long double;
 static_assert(std::numeric_limits<TExtended>::digits == 64,
               "extended precision must have a 64-bit significand (x87 long double)");
 static_assert(std::numeric_limits<double>::is_iec559, "double must be IEEE 754 binary64");
-static_assert(sizeof(long) == 8, "lrint must return a 64-bit integer");
 
 // Rounds an extended result to the double it is stored as (nearest, ties to even).
 // Raises Overflow when the rounded value lies beyond the double range and
@@ -45,14 +44,15 @@ inline TExtended DivideExtended(TExtended x, TExtended y) {
 // The nearest signed 32-bit integer, ties to even. A value whose nearest integer lies outside
 // -2147483648 ... 2147483647, or that is not finite, raises InvalidOperation.
 inline int32_t RoundToInt32(TExtended value) {
-  // Values this far out (and NaN) fail the test, so lrintl below never sees a value that does
-  // not fit its 64-bit result. The program never changes the rounding mode, so lrintl rounds to
-  // nearest, ties to even, in one x87 instruction; nearbyintl would save and restore the whole
-  // floating-point environment on every pixel.
+  // Values this far out (and NaN) fail the test, so the 64-bit store below never overflows.
   if (!(std::fabs(value) < 0x1p62L)) [[unlikely]] {
     RaiseFloatFault(TFloatFaultKind::InvalidOperation);
   }
-  const long rounded = std::lrint(value);
+  // The program never changes the rounding mode, so the x87 integer store rounds to nearest,
+  // ties to even, in one instruction; lrintl is a library call and nearbyintl saves and restores
+  // the whole floating-point environment, on every pixel.
+  long long rounded;
+  asm("fistpll %0" : "=m"(rounded) : "t"(value) : "st");
   if (rounded < INT32_MIN || rounded > INT32_MAX) [[unlikely]] {
     RaiseFloatFault(TFloatFaultKind::InvalidOperation);
   }
