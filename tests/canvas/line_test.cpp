@@ -10,6 +10,7 @@
 #include "canvas/canvas.h"
 #include "canvas/line_steps.h"
 #include "pixel_art.h"
+#include "reference_line.h"
 
 namespace {
 
@@ -40,48 +41,10 @@ TBitmap DrawWithCanvas(int width, int height, const TLine& line, int penWidth) {
   return bitmap;
 }
 
-// The square a pen of width w paints for the line pixel (x, y), cut to the bitmap.
-void PaintSquare(TBitmap& bitmap, int64_t x, int64_t y, int w) {
-  const int64_t before = (w - 1) / 2;
-  for (int64_t row = y - before; row < y - before + w; ++row) {
-    for (int64_t column = x - before; column < x - before + w; ++column) {
-      if (column >= 0 && row >= 0 && column < bitmap.Width() && row < bitmap.Height()) {
-        bitmap.SetPixel(static_cast<int>(column), static_cast<int>(row), kInk);
-      }
-    }
-  }
-}
-
-// The textbook loop over every pixel of the line: decision term, no clipping.
+// The textbook loop over every pixel of the line.
 TBitmap NaiveLine(int width, int height, const TLine& line, int w) {
   TBitmap bitmap(width, height);
-  int64_t x = line.X0;
-  int64_t y = line.Y0;
-  const int64_t dx = std::abs(int64_t{line.X1} - line.X0);
-  const int64_t dy = std::abs(int64_t{line.Y1} - line.Y0);
-  const int sx = line.X1 < line.X0 ? -1 : 1;
-  const int sy = line.Y1 < line.Y0 ? -1 : 1;
-  const bool xMajor = dx >= dy;
-  const int64_t n = xMajor ? dx : dy;
-  const int64_t m = xMajor ? dy : dx;
-  int64_t decision = 2 * m - n;
-  for (int64_t i = 0; i < n; ++i) {
-    PaintSquare(bitmap, x, y, w);
-    if (decision > 0) {
-      if (xMajor) {
-        y += sy;
-      } else {
-        x += sx;
-      }
-      decision -= 2 * n;
-    }
-    decision += 2 * m;
-    if (xMajor) {
-      x += sx;
-    } else {
-      y += sy;
-    }
-  }
+  PaintReferenceLine(bitmap, line.X0, line.Y0, line.X1, line.Y1, w, kInk);
   return bitmap;
 }
 
@@ -105,7 +68,7 @@ TBitmap ClosedFormLine(int width, int height, const TLine& line, int w) {
     if (i < 0 || i >= n) continue;
     const __int128 k = (__int128{2} * i * m + n - 1) / (__int128{2} * n);
     const int64_t minor = minorStart + minorStep * static_cast<int64_t>(k);
-    PaintSquare(bitmap, xMajor ? major : minor, xMajor ? minor : major, w);
+    PaintPenSquare(bitmap, xMajor ? major : minor, xMajor ? minor : major, w, kInk);
   }
   return bitmap;
 }

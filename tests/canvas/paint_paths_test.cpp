@@ -11,6 +11,7 @@
 #include "canvas/canvas.h"
 #include "canvas/line_steps.h"
 #include "pixel_art.h"
+#include "reference_line.h"
 
 namespace {
 
@@ -50,38 +51,7 @@ std::string Trace(const TLineCase& line, TColorRef ink) {
 // The textbook loop over every pixel of the line, each painted as its pen square pixel by pixel.
 TBitmap ReferenceLine(const TLineCase& line, TColorRef ink) {
   TBitmap bitmap = Ground();
-  const int64_t dx = std::abs(int64_t{line.X1} - line.X0);
-  const int64_t dy = std::abs(int64_t{line.Y1} - line.Y0);
-  const int sx = line.X1 < line.X0 ? -1 : 1;
-  const int sy = line.Y1 < line.Y0 ? -1 : 1;
-  const bool xMajor = dx >= dy;
-  const int64_t n = xMajor ? dx : dy;
-  const int64_t m = xMajor ? dy : dx;
-  const int64_t before = (line.PenWidth - 1) / 2;
-  int64_t x = line.X0;
-  int64_t y = line.Y0;
-  int64_t decision = 2 * m - n;
-  for (int64_t i = 0; i < n; ++i) {
-    for (int64_t row = y - before; row < y - before + line.PenWidth; ++row) {
-      for (int64_t column = x - before; column < x - before + line.PenWidth; ++column) {
-        PaintIfInside(bitmap, column, row, ink);
-      }
-    }
-    if (decision > 0) {
-      if (xMajor) {
-        y += sy;
-      } else {
-        x += sx;
-      }
-      decision -= 2 * n;
-    }
-    decision += 2 * m;
-    if (xMajor) {
-      x += sx;
-    } else {
-      y += sy;
-    }
-  }
+  PaintReferenceLine(bitmap, line.X0, line.Y0, line.X1, line.Y1, line.PenWidth, ink);
   return bitmap;
 }
 
