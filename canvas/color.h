@@ -9,6 +9,12 @@ constexpr TColorRef RGBColor(uint8_t red, uint8_t green, uint8_t blue) {
   return static_cast<TColorRef>(red) | (static_cast<TColorRef>(green) << 8) |
          (static_cast<TColorRef>(blue) << 16);
 }
-constexpr uint8_t RedOf(TColorRef color) { return static_cast<uint8_t>(color & 0xFF); }
-constexpr uint8_t GreenOf(TColorRef color) { return static_cast<uint8_t>((color >> 8) & 0xFF); }
-constexpr uint8_t BlueOf(TColorRef color) { return static_cast<uint8_t>((color >> 16) & 0xFF); }
+constexpr uint8_t RedOf(TColorRef color) {
+  return static_cast<uint8_t>(color & 0xFF);
+}
+constexpr uint8_t GreenOf(TColorRef color) {
+  return static_cast<uint8_t>((color >> 8) & 0xFF);
+}
+constexpr uint8_t BlueOf(TColorRef color) {
+  return static_cast<uint8_t>((color >> 16) & 0xFF);
+}

@@ -1,9 +1,9 @@
 // nltransform compile: the postfix program a formula compiles to.
 #include <string>
 
+#include "app/format_number.h"
 #include "app/substitute_point.h"
 #include "cli/commands.h"
-#include "app/format_number.h"
 #include "cli/options.h"
 #include "formula/alphabet.h"
 #include "formula/compiler.h"

@@ -2,9 +2,9 @@
 #include <array>
 #include <limits>
 
+#include "app/format_number.h"
 #include "app/substitute_point.h"
 #include "cli/commands.h"
-#include "app/format_number.h"
 #include "cli/options.h"
 #include "formula/compiler.h"
 #include "formula/evaluator.h"

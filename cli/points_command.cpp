@@ -1,9 +1,9 @@
 // nltransform points: one Draw from the panel's texts, its sampled points and images as CSV.
 #include <string>
 
+#include "app/format_number.h"
 #include "cli/commands.h"
 #include "cli/draw_run.h"
-#include "app/format_number.h"
 #include "cli/panel_options.h"
 
 namespace {

@@ -10,4 +10,6 @@ const char* TFloatFault::what() const noexcept {
   return "Invalid floating point operation";
 }
 
-void RaiseFloatFault(TFloatFaultKind kind) { throw TFloatFault(kind); }
+void RaiseFloatFault(TFloatFaultKind kind) {
+  throw TFloatFault(kind);
+}

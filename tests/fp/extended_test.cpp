@@ -12,9 +12,15 @@ TEST(RoundToInt32, RoundsToNearestWithTiesToEven) {
     TExtended Value;
     int32_t Expected;
   };
-  const Case cases[] = {{2.5L, 2},   {3.5L, 4},   {-2.5L, -2},         {-0.5L, 0},
-                        {0.49L, 0},  {-1.51L, -2}, {2147483647.4L, 2147483647},
-                        {-2147483648.0L, INT32_MIN}, {-2147483648.5L, INT32_MIN}};
+  const Case cases[] = {{2.5L, 2},
+                        {3.5L, 4},
+                        {-2.5L, -2},
+                        {-0.5L, 0},
+                        {0.49L, 0},
+                        {-1.51L, -2},
+                        {2147483647.4L, 2147483647},
+                        {-2147483648.0L, INT32_MIN},
+                        {-2147483648.5L, INT32_MIN}};
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<double>(c.Value));
     EXPECT_EQ(RoundToInt32(c.Value), c.Expected);
@@ -22,7 +28,10 @@ TEST(RoundToInt32, RoundsToNearestWithTiesToEven) {
 }
 
 TEST(RoundToInt32, OutOfRangeOrNotFiniteIsInvalidOperation) {
-  const TExtended bad[] = {2147483647.5L, 2147483648.0L, -2147483649.0L, 1e300L,
+  const TExtended bad[] = {2147483647.5L,
+                           2147483648.0L,
+                           -2147483649.0L,
+                           1e300L,
                            std::numeric_limits<TExtended>::quiet_NaN(),
                            std::numeric_limits<TExtended>::infinity()};
   for (TExtended value : bad) {
