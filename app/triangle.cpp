@@ -139,7 +139,7 @@ void Run(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report,
     draw2d.Polyline(draw2d.MappedPoints, static_cast<uint16_t>(count), draw2d.ColorR, draw2d.ColorG,
                     draw2d.ColorB);
   }
-  draw2d.Window().PictureChanged();
+  // Every drawing call of TDraw2D has told the window about its change, the last Polyline too.
 }
 
 }  // namespace
