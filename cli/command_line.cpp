@@ -19,6 +19,7 @@ constexpr TCommand Commands[] = {
     {"compile", "print the postfix program of formulas", RunCompileCommand},
     {"render", "run one Draw and write the picture as PNG", RunRenderCommand},
     {"points", "run one Draw and print its sampled points as CSV", RunPointsCommand},
+    {"help", "print a cheat-sheet: 'help formulas'", RunHelpCommand},
 };
 
 void PrintUsage(std::ostream& out) {

@@ -17,3 +17,4 @@ int RunEvalCommand(const std::vector<std::string>& args, std::ostream& out, std:
 int RunCompileCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunPointsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunHelpCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

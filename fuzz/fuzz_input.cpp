@@ -8,11 +8,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "app/substitute_point.h"
 #include "formula/alphabet.h"
 #include "formula/checker.h"
 #include "formula/compiler.h"
+#include "formula/diagnosis.h"
 #include "formula/evaluator.h"
 #include "formula/token_reader.h"
 #include "fp/float_fault.h"
@@ -89,6 +91,21 @@ void CheckProgram(const TFormulaCode& code, const std::string& error) {
   for (size_t i = end; i < code.size(); ++i) {
     Require(code[i].Tag == tagEnd && code[i].Value == 0.0, "after the end only end markers");
   }
+}
+
+// The diagnosis places an error on every text the compiler refuses, and what it suggests
+// compiles.
+void CheckDiagnosis(const std::string& text, const std::string& compileError) {
+  bool placed = false;
+  for (const TFormulaFinding& finding : DiagnoseFormula(text)) {
+    if (finding.Severity != TFindingSeverity::Error) continue;
+    placed = finding.Column >= 1 || text.empty();
+    if (finding.Suggestion.empty()) continue;
+    std::string error;
+    CompileFormula(SubstitutePoint(finding.Suggestion), error);
+    Require(error.empty(), "a suggestion compiles");
+  }
+  Require(compileError.empty() || placed, "a refused formula gets an error with its column");
 }
 
 // The outcome of one evaluation by one arithmetic: value bits, error text, fault.
@@ -171,6 +188,7 @@ void ReplayFormulaInput(std::string_view bytes) {
   std::string error = "left over";
   const TFormulaCode code = CompileFormula(substituted, error);
   CheckProgram(code, error);
+  CheckDiagnosis(text, error);
   for (const TFormulaVariables& point : Points) Evaluate(point, code, error);
 
   const TFormulaCode raw = RawProgram(bytes);

@@ -105,6 +105,8 @@ TEST(CommandLine, HelpAndUsage) {
       {{"eval", "--help"}, "Usage: nltransform eval"},
       {{"eval", "--x", "1", "-h", "X"}, "Usage: nltransform eval"},
       {{"compile", "--help"}, "Usage: nltransform compile"},
+      {{"help"}, "Usage: nltransform help TOPIC"},
+      {{"help", "formulas"}, "Formulas\n\nP'[1] gives the x"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.Args));
@@ -128,6 +130,8 @@ TEST(CommandLine, UsageErrorsGiveStatus2AndAMessageOnly) {
       {{"eval"}, "no formula given"},
       {{"eval", "--x", "1"}, "no formula given"},
       {{"compile"}, "no formula given"},
+      {{"help", "colours"}, "unknown topic 'colours'"},
+      {{"help", "formulas", "colours"}, "one topic at a time"},
       {{"eval", "-X^2"}, "unknown option '-X^2'"},
       {{"eval", "--z", "1", "X"}, "unknown option '--z'"},
       {{"compile", "--x", "1", "X"}, "unknown option '--x'"},

@@ -1,0 +1,42 @@
+// nltransform help: the cheat-sheets.
+#include <string>
+
+#include "cli/commands.h"
+#include "cli/options.h"
+#include "formula/formula_help.h"
+
+namespace {
+
+constexpr std::string_view HelpHelp =
+    "Usage: nltransform help TOPIC\n"
+    "Prints the cheat-sheet of TOPIC.\n"
+    "\n"
+    "Topics:\n"
+    "  formulas  what a formula may hold, how it reads, and what it does not accept\n"
+    "\n"
+    "Exit status: 0; 2 for a usage error.\n";
+
+}  // namespace
+
+int RunHelpCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  size_t first = 0;
+  switch (ReadLeadingOptions("help", args, {}, err, first)) {
+    case TOptionsOutcome::Help: out << HelpHelp; return ExitSuccess;
+    case TOptionsOutcome::UsageError: return ExitUsage;
+    case TOptionsOutcome::Operands: break;
+  }
+  if (first == args.size()) {
+    out << HelpHelp;
+    return ExitSuccess;
+  }
+  if (args.size() - first > 1) {
+    ReportUsageError("help", "one topic at a time", err);
+    return ExitUsage;
+  }
+  if (args[first] != "formulas") {
+    ReportUsageError("help", "unknown topic '" + args[first] + "'", err);
+    return ExitUsage;
+  }
+  out << FormulaHelpText();
+  return ExitSuccess;
+}

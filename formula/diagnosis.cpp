@@ -1,0 +1,779 @@
+// Diagnosing a typed formula: one left-to-right scan of the text as typed that stops at the
+// first problem, then the compiler itself as the last word.
+#include "formula/diagnosis.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "formula/alphabet.h"
+#include "formula/c_locale_number.h"
+#include "formula/compiler.h"
+
+namespace {
+
+constexpr size_t NoIndex = std::string::npos;
+
+// Mends make a problem's suggestion; they are tried one after another, a few times at most.
+constexpr int MendRounds = 16;
+
+// Longest piece of the text quoted in an explanation before it says the fix in words instead.
+constexpr size_t QuoteLimit = 32;
+
+// A problem of a typed text: where it is (0-based, NoIndex for nowhere), what it is, and the
+// whole text with this one problem mended ("" when no mend is clear).
+struct TProblem {
+  size_t Index = NoIndex;
+  std::string Explanation;
+  std::string Mended;
+};
+
+char Upper(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+bool IsAsciiLetter(char c) {
+  return Upper(c) >= 'A' && Upper(c) <= 'Z';
+}
+// ',' is read as the decimal point.
+bool IsPoint(char c) {
+  return c == '.' || c == ',';
+}
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+// The rank of an operator on the compiler's stack; an incoming one sends out every entry of its
+// own rank or above. '(' has rank 0 and leaves only at its ')'.
+int OperatorRank(char c) {
+  switch (c) {
+    case '+':
+    case '-': return 1;
+    case '*':
+    case '/': return 3;
+    case '^': return 4;
+    default: return 0;
+  }
+}
+constexpr int NegRank = 2;       // below '*', '/' and '^', above '+' and '-'
+constexpr int FunctionRank = 5;  // sent out only by the next function, ')' or the end
+
+std::string Quoted(std::string_view text) {
+  return "'" + std::string(text) + "'";
+}
+std::string Replaced(const std::string& text, size_t at, size_t length, std::string_view with) {
+  std::string result = text;
+  result.replace(at, length, with);
+  return result;
+}
+std::string Upper(std::string_view text) {
+  std::string result(text);
+  for (char& c : result) c = Upper(c);
+  return result;
+}
+// canonical (upper case) in the case of typed: lower case when typed has no upper-case letter.
+std::string CaseLike(std::string_view typed, std::string_view canonical) {
+  for (char c : typed) {
+    if (c >= 'A' && c <= 'Z') return std::string(canonical);
+  }
+  std::string result(canonical);
+  for (char& c : result) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return result;
+}
+
+// Whether P[1] or P[2] (in either case) stands at i: the panel rewrites it as X or Y, scanning
+// from the left, so these four characters are one operand.
+bool IsCoordinateAt(const std::string& text, size_t i) {
+  return i + 3 < text.size() && Upper(text[i]) == 'P' && text[i + 1] == '[' &&
+         (text[i + 2] == '1' || text[i + 2] == '2') && text[i + 3] == ']';
+}
+
+size_t NameEnd(const std::string& text, size_t i) {
+  size_t end = i;
+  while (end < text.size() && IsAsciiLetter(text[end]) && !IsCoordinateAt(text, end)) ++end;
+  return end;
+}
+size_t NumberEnd(const std::string& text, size_t i) {
+  size_t end = i;
+  while (end < text.size() && (IsDigit(text[end]) || IsPoint(text[end]))) ++end;
+  return end;
+}
+// Index after the ')' that closes the '(' at open, or NoIndex.
+size_t GroupEnd(const std::string& text, size_t open) {
+  size_t depth = 0;
+  for (size_t i = open; i < text.size(); ++i) {
+    if (text[i] == '(') ++depth;
+    if (text[i] == ')' && --depth == 0) return i + 1;
+  }
+  return NoIndex;
+}
+// End of the operand that starts at i, for quoting and mending: a number, P[1] or P[2], a name
+// (with its bracketed argument when it is longer than one letter) or a bracketed group; NoIndex
+// when none starts there.
+size_t OperandEnd(const std::string& text, size_t i) {
+  if (i >= text.size()) return NoIndex;
+  if (IsCoordinateAt(text, i)) return i + 4;
+  if (IsDigit(text[i]) || IsPoint(text[i])) return NumberEnd(text, i);
+  if (text[i] == '(') return GroupEnd(text, i);
+  if (!IsAsciiLetter(text[i])) return NoIndex;
+  const size_t end = NameEnd(text, i);
+  if (end - i > 1 && end < text.size() && text[end] == '(') return GroupEnd(text, end);
+  return end;
+}
+
+// The function names as a list: "ABS, SIN, ..., TAN and FA".
+std::string FunctionNameList() {
+  std::string list;
+  for (size_t i = 1; i <= 12; ++i) {
+    if (i > 1) list += i == 12 ? " and " : ", ";
+    list += FunctionNames[i];
+  }
+  return list;
+}
+constexpr std::string_view VariableList = "X, Y, T, R, S, Z, K and N";
+
+// Names of other programs and their nearest function here; short ones are too easily a
+// different function to guess by spelling.
+struct TAlias {
+  std::string_view Name;
+  std::string_view Function;
+};
+constexpr TAlias Aliases[] = {
+    {"LOG", "LN"},      {"ATAN", "ARCTAN"}, {"ATN", "ARCTAN"}, {"ARCTG", "ARCTAN"},
+    {"ASIN", "ARCSIN"}, {"ACOS", "ARCCOS"}, {"TG", "TAN"},     {"FACT", "FA"},
+    {"FAC", "FA"},      {"SQUARE", "SQR"},  {"ROOT", "SQRT"},
+};
+
+// Whether a and b differ by one letter added, dropped, changed, or two neighbours swapped.
+bool IsOneEditApart(std::string_view a, std::string_view b) {
+  if (a.size() > b.size()) std::swap(a, b);
+  if (b.size() - a.size() > 1) return false;
+  size_t i = 0;
+  while (i < a.size() && a[i] == b[i]) ++i;
+  if (i == a.size()) return true;  // equal, or one letter added at the end
+  if (a.size() < b.size()) return a.substr(i) == b.substr(i + 1);
+  if (a.substr(i + 1) == b.substr(i + 1)) return true;
+  return i + 1 < a.size() && a[i] == b[i + 1] && a[i + 1] == b[i] &&
+         a.substr(i + 2) == b.substr(i + 2);
+}
+
+// The function a misspelt name most likely means, or "".
+std::string_view NearestFunction(const std::string& name) {
+  for (const TAlias& alias : Aliases) {
+    if (alias.Name == name) return alias.Function;
+  }
+  if (name.size() < 4) return {};
+  for (size_t i = 1; i <= 12; ++i) {
+    // COSH, SINH and TANH are other functions.
+    if (name == std::string(FunctionNames[i]) + "H") return {};
+  }
+  for (size_t i = 1; i <= 12; ++i) {
+    if (IsOneEditApart(name, FunctionNames[i])) return FunctionNames[i];
+  }
+  return {};
+}
+
+// The lengths of the variables and PIs that name (upper case) is made of, or nothing.
+std::optional<std::vector<size_t>> OperandPieces(std::string_view name) {
+  std::vector<size_t> pieces;
+  size_t i = 0;
+  while (i < name.size()) {
+    if (name.substr(i, 2) == "PI") {
+      pieces.push_back(2);
+    } else if (HasClass(name[i], ccVariable)) {
+      pieces.push_back(1);
+    } else {
+      return std::nullopt;
+    }
+    i += pieces.back();
+  }
+  return pieces;
+}
+// typed with '*' between its pieces.
+std::string Multiplied(std::string_view typed, const std::vector<size_t>& pieces) {
+  std::string result;
+  size_t at = 0;
+  for (size_t length : pieces) {
+    if (at > 0) result += '*';
+    result += typed.substr(at, length);
+    at += length;
+  }
+  return result;
+}
+
+// Characters that other programs or fonts give to the operators, as UTF-8.
+struct TLookAlike {
+  std::string_view Typed;
+  std::string_view Meant;
+};
+constexpr TLookAlike LookAlikes[] = {
+    {"\xC3\x97", "*"},      // multiplication sign
+    {"\xC2\xB7", "*"},      // middle dot
+    {"\xE2\x8B\x85", "*"},  // dot operator
+    {"\xC3\xB7", "/"},      // division sign
+    {"\xE2\x88\x92", "-"},  // minus sign
+    {"\xE2\x80\x93", "-"},  // en dash
+    {"\xC2\xB2", "^2"},     // superscript two
+    {"\xC2\xB3", "^3"},     // superscript three
+    {"\xCF\x80", "PI"},     // Greek small pi
+};
+
+// Length of the well-formed UTF-8 sequence of two to four bytes at i, or 0.
+size_t Utf8Length(const std::string& text, size_t i) {
+  const auto lead = static_cast<uint8_t>(text[i]);
+  const size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                        : lead >= 0xE0 && lead <= 0xEF ? 3
+                        : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                       : 0;
+  if (length == 0 || i + length > text.size()) return 0;
+  for (size_t k = 1; k < length; ++k) {
+    if ((static_cast<uint8_t>(text[i + k]) & 0xC0) != 0x80) return 0;
+  }
+  return length;
+}
+
+// An accepted token, for counting what the compiler will need of its slots and stack.
+struct TToken {
+  enum TKind : uint8_t { Operand, Open, Close, Operator } Kind;
+  int Rank;
+  size_t Index;
+};
+
+// The scan: what it accepted last decides what may come next.
+enum class TLast { Start, Open, Operator, Sign, Operand };
+
+class TFormulaScan {
+ public:
+  explicit TFormulaScan(const std::string& text) : Text_(text) { FirstUse_.fill(NoIndex); }
+
+  // The first problem of the text, or nothing when it is sound.
+  std::optional<TProblem> Run();
+
+  // Index of the first use of each variable letter, NoIndex for none.
+  size_t FirstUse(char letter) const { return FirstUse_[static_cast<uint8_t>(letter)]; }
+
+ private:
+  struct TOpen {
+    size_t Index;       // the '('
+    size_t GroupStart;  // the function name before it, or the '(' itself
+  };
+
+  std::optional<TProblem> Step();
+  std::optional<TProblem> ReadNumber();
+  std::optional<TProblem> ReadName();
+  std::optional<TProblem> AtEnd() const;
+  std::optional<TProblem> Capacity() const;
+  std::optional<TProblem> CompilerVerdict() const;
+
+  TProblem Blank(size_t at) const;
+  TProblem UnknownName(size_t start, size_t end) const;
+  TProblem PointName(size_t start, size_t end) const;
+  TProblem MissingArgument(size_t start, size_t end) const;
+  TProblem MissingOperator() const;
+  TProblem OperatorAfterOperator() const;
+  TProblem MissingOperand(size_t at) const;
+  TProblem OtherCharacter() const;
+
+  void AcceptOperand(size_t start, size_t end) {
+    Tokens_.push_back({TToken::Operand, 0, start});
+    OperandStart_ = start;
+    I_ = end;
+    Last_ = TLast::Operand;
+  }
+  void AcceptOperator(int rank) {
+    if (rank > 0) Tokens_.push_back({TToken::Operator, rank, I_});
+    LastIndex_ = I_++;
+  }
+
+  const std::string& Text_;
+  size_t I_ = 0;
+  TLast Last_ = TLast::Start;
+  size_t LastIndex_ = 0;           // the last operator or sign
+  size_t OperandStart_ = NoIndex;  // the start of the last whole operand
+  std::vector<TOpen> Open_;        // brackets not yet closed
+  std::vector<TToken> Tokens_;
+  std::vector<size_t> Coordinates_;  // where P[1] and P[2] stand
+  std::array<size_t, 256> FirstUse_;
+};
+
+std::optional<TProblem> TFormulaScan::Run() {
+  while (I_ < Text_.size()) {
+    if (std::optional<TProblem> problem = Step()) return problem;
+  }
+  if (std::optional<TProblem> problem = AtEnd()) return problem;
+  if (std::optional<TProblem> problem = Capacity()) return problem;
+  return CompilerVerdict();
+}
+
+std::optional<TProblem> TFormulaScan::Step() {
+  const char c = Text_[I_];
+  if (IsBlank(c)) return Blank(I_);
+  const bool operandStarts = IsDigit(c) || IsAsciiLetter(c) || c == '(';
+  if (Last_ == TLast::Operand) {
+    if (OperatorRank(c) > 0) {
+      AcceptOperator(OperatorRank(c));
+      Last_ = TLast::Operator;
+      return std::nullopt;
+    }
+    if (c == ')') {
+      if (Open_.empty()) {
+        return TProblem{I_, "')' closes no bracket", Replaced(Text_, I_, 1, "")};
+      }
+      Tokens_.push_back({TToken::Close, 0, I_});
+      OperandStart_ = Open_.back().GroupStart;
+      Open_.pop_back();
+      ++I_;
+      return std::nullopt;
+    }
+    if (operandStarts) return MissingOperator();
+    if (IsPoint(c)) return ReadNumber();  // which finds no digit before the point
+    return OtherCharacter();
+  }
+  // An operand is due.
+  if (c == '+' || c == '-') {
+    if (Last_ == TLast::Operator || Last_ == TLast::Sign) return OperatorAfterOperator();
+    // A sign opens the formula or follows '(': '-' is the compiler's fnNeg, '+' is dropped.
+    AcceptOperator(c == '-' ? NegRank : 0);
+    Last_ = TLast::Sign;
+    return std::nullopt;
+  }
+  if (OperatorRank(c) > 0) {
+    if (Last_ == TLast::Operator || Last_ == TLast::Sign) return OperatorAfterOperator();
+    return TProblem{I_, Quoted(Text_.substr(I_, 1)) + " has no left operand", ""};
+  }
+  if (c == ')') {
+    if (Last_ == TLast::Operator || Last_ == TLast::Sign) return MissingOperand(LastIndex_);
+    if (Last_ == TLast::Open) return TProblem{I_, "nothing stands between '(' and ')'", ""};
+    return TProblem{I_, "')' closes no bracket", Replaced(Text_, I_, 1, "")};
+  }
+  if (c == '(') {
+    Open_.push_back({I_, I_});
+    Tokens_.push_back({TToken::Open, 0, I_});
+    ++I_;
+    Last_ = TLast::Open;
+    return std::nullopt;
+  }
+  if (IsCoordinateAt(Text_, I_)) {
+    Coordinates_.push_back(I_);
+    AcceptOperand(I_, I_ + 4);
+    return std::nullopt;
+  }
+  if (IsDigit(c) || IsPoint(c)) return ReadNumber();
+  if (IsAsciiLetter(c)) return ReadName();
+  return OtherCharacter();
+}
+
+std::optional<TProblem> TFormulaScan::ReadNumber() {
+  const size_t start = I_;
+  const size_t end = NumberEnd(Text_, start);
+  const std::string number = Text_.substr(start, end - start);
+  if (IsPoint(number.front())) {
+    // After an operand the point is no decimal point left out, as in X,5.
+    const bool digitAfter = end > start + 1 && IsDigit(number[1]) && Last_ != TLast::Operand;
+    std::string explanation = Quoted(number.substr(0, 1)) + " needs a digit before it";
+    if (!digitAfter) return TProblem{start, explanation, ""};
+    return TProblem{start, explanation + "; write 0" + number, Replaced(Text_, start, 0, "0")};
+  }
+  const size_t firstPoint = number.find_first_of(".,");
+  const size_t secondPoint =
+      firstPoint == std::string::npos ? firstPoint : number.find_first_of(".,", firstPoint + 1);
+  if (secondPoint != std::string::npos) {
+    return TProblem{start + secondPoint, Quoted(number) + " has more than one decimal point", ""};
+  }
+  if (IsPoint(number.back())) {
+    return TProblem{end - 1,
+                    Quoted(number) + " needs a digit after its point; write " + number + "0",
+                    Replaced(Text_, end, 0, "0")};
+  }
+  // The exponent form 1E5 or 1E-5: the checker has no E but in EXP.
+  if (end < Text_.size() && Upper(Text_[end]) == 'E') {
+    size_t digits = end + 1;
+    const bool sign = digits < Text_.size() && (Text_[digits] == '+' || Text_[digits] == '-');
+    if (sign) ++digits;
+    if (digits < Text_.size() && IsDigit(Text_[digits])) {
+      size_t exponentEnd = digits;
+      while (exponentEnd < Text_.size() && IsDigit(Text_[exponentEnd])) ++exponentEnd;
+      std::string power = Text_.substr(digits, exponentEnd - digits);
+      if (sign && Text_[end + 1] == '-') power = "(-" + power + ")";
+      const std::string written = number + "*10^" + power;
+      return TProblem{end,
+                      Quoted(Text_.substr(start, exponentEnd - start)) +
+                          " is an exponent form, which a formula does not take; write " + written,
+                      Replaced(Text_, start, exponentEnd - start, written)};
+    }
+  }
+  std::string decimal = number;
+  for (char& c : decimal) {
+    if (c == ',') c = '.';
+  }
+  if (std::isinf(StrtodCLocale(decimal.c_str(), nullptr))) {
+    const std::string shown = number.size() > 12 ? number.substr(0, 12) + "..." : number;
+    return TProblem{start, Quoted(shown) + " is too large for a number", ""};
+  }
+  AcceptOperand(start, end);
+  return std::nullopt;
+}
+
+std::optional<TProblem> TFormulaScan::ReadName() {
+  const size_t start = I_;
+  const size_t end = NameEnd(Text_, start);
+  const std::string name = Upper(std::string_view(Text_).substr(start, end - start));
+  if (name.size() == 1 && HasClass(name[0], ccVariable)) {
+    size_t& use = FirstUse_[static_cast<uint8_t>(name[0])];
+    if (use == NoIndex) use = start;
+    AcceptOperand(start, end);
+    return std::nullopt;
+  }
+  if (name == "PI") {
+    AcceptOperand(start, end);
+    return std::nullopt;
+  }
+  if (FindFunctionName(name) < 1) return UnknownName(start, end);
+  if (end == Text_.size() || Text_[end] != '(') return MissingArgument(start, end);
+  Tokens_.push_back({TToken::Operator, FunctionRank, start});
+  Open_.push_back({end, start});
+  Tokens_.push_back({TToken::Open, 0, end});
+  I_ = end + 1;
+  Last_ = TLast::Open;
+  return std::nullopt;
+}
+
+std::optional<TProblem> TFormulaScan::AtEnd() const {
+  if (!Open_.empty()) {
+    return TProblem{Open_.front().Index, "'(' is never closed",
+                    Text_ + std::string(Open_.size(), ')')};
+  }
+  if (Last_ == TLast::Start) return TProblem{NoIndex, "the formula is empty", ""};
+  if (Last_ != TLast::Operand) return MissingOperand(LastIndex_);
+  return std::nullopt;
+}
+
+// The compiler's program and operator stack hold 255 entries each; the tokens are walked as it
+// walks them, and the first that finds no room is the problem.
+std::optional<TProblem> TFormulaScan::Capacity() const {
+  constexpr size_t Room = 255;
+  struct TEntry {
+    int Rank;
+    size_t Index;
+  };
+  std::vector<TEntry> stack;
+  size_t slots = 0;
+  std::optional<size_t> full;
+  const auto emit = [&](size_t index) {
+    if (slots++ == Room && !full) full = index;
+  };
+  const auto push = [&](int rank, size_t index) {
+    if (stack.size() == Room && !full) full = index;
+    stack.push_back({rank, index});
+  };
+  for (const TToken& token : Tokens_) {
+    switch (token.Kind) {
+      case TToken::Operand: emit(token.Index); break;
+      case TToken::Open: push(0, token.Index); break;
+      case TToken::Close:
+        while (stack.back().Rank > 0) {
+          emit(stack.back().Index);
+          stack.pop_back();
+        }
+        stack.pop_back();
+        break;
+      case TToken::Operator:
+        while (!stack.empty() && stack.back().Rank >= token.Rank) {
+          emit(stack.back().Index);
+          stack.pop_back();
+        }
+        push(token.Rank, token.Index);
+        break;
+    }
+    if (full) break;
+  }
+  while (!full && !stack.empty()) {
+    emit(stack.back().Index);
+    stack.pop_back();
+  }
+  if (!full) return std::nullopt;
+  return TProblem{*full, "the formula is too long for the 255 slots of a compiled formula", ""};
+}
+
+// The scan found nothing: the compiler must agree, and its program must leave one value. Only a
+// gap in the scan could make either fail, and then the compiler's word stands.
+std::optional<TProblem> TFormulaScan::CompilerVerdict() const {
+  std::string substituted = Text_;
+  for (auto at = Coordinates_.rbegin(); at != Coordinates_.rend(); ++at) {
+    substituted.replace(*at, 4, Text_[*at + 2] == '1' ? "X" : "Y");
+  }
+  std::string error;
+  const TFormulaCode code = CompileFormula(substituted, error);
+  if (!error.empty()) return TProblem{NoIndex, "the formula is not accepted (" + error + ")", ""};
+  int depth = 0;
+  bool balanced = true;
+  for (const TFormulaSlot& slot : code) {
+    if (slot.Tag == tagEnd) break;
+    const bool operand = slot.Tag == tagNumber || HasClass(static_cast<char>(slot.Tag), ccVariable);
+    const bool function = slot.Tag >= fnNeg && slot.Tag <= fnFact;
+    const int operands = operand ? 0 : function ? 1 : 2;
+    if (depth < operands) {
+      balanced = false;
+      break;
+    }
+    depth += 1 - operands;
+  }
+  if (!balanced || depth != 1) {
+    return TProblem{NoIndex, "the formula does not come to exactly one value", ""};
+  }
+  return std::nullopt;
+}
+
+TProblem TFormulaScan::Blank(size_t at) const {
+  std::string mended;
+  for (char c : Text_) {
+    if (!IsBlank(c)) mended += c;
+  }
+  return TProblem{at, "blanks are not allowed in a formula", mended};
+}
+
+TProblem TFormulaScan::UnknownName(size_t start, size_t end) const {
+  const std::string_view typed = std::string_view(Text_).substr(start, end - start);
+  const std::string name = Upper(typed);
+  if (name == "P") return PointName(start, end);
+  if (name == "E") {
+    return TProblem{start, "'" + std::string(typed) + "' is not a name; write EXP(1) for e",
+                    Replaced(Text_, start, 1, CaseLike(typed, "EXP(1)"))};
+  }
+  if (name.size() == 1) {
+    return TProblem{
+        start, Quoted(typed) + " is not a variable; the variables are " + std::string(VariableList),
+        ""};
+  }
+  // Variables run together: XY is X*Y.
+  if (const auto pieces = OperandPieces(name); pieces && pieces->size() > 1) {
+    const std::string product = Multiplied(typed, *pieces);
+    return TProblem{start, Quoted(typed) + " is not a name; write " + product,
+                    Replaced(Text_, start, end - start, product)};
+  }
+  // A function run into its argument: SINX is SIN(X).
+  size_t function = 0;
+  for (size_t i = 1; i <= 12; ++i) {
+    if (name.starts_with(FunctionNames[i]) && FunctionNames[i].size() > function) {
+      function = FunctionNames[i].size();
+    }
+  }
+  if (function > 0) {
+    if (const auto pieces = OperandPieces(std::string_view(name).substr(function))) {
+      const std::string call = std::string(typed.substr(0, function)) + "(" +
+                               Multiplied(typed.substr(function), *pieces) + ")";
+      return TProblem{start, Quoted(typed) + " is not a name; write " + call,
+                      Replaced(Text_, start, end - start, call)};
+    }
+  }
+  const std::string_view nearest = NearestFunction(name);
+  if (nearest.empty()) {
+    return TProblem{start,
+                    Quoted(typed) + " is not a name; the functions are " + FunctionNameList(), ""};
+  }
+  const std::string meant = CaseLike(typed, nearest);
+  return TProblem{start,
+                  Quoted(typed) + " is not a function; did you mean " + meant +
+                      "? The functions are " + FunctionNameList(),
+                  Replaced(Text_, start, end - start, meant)};
+}
+
+// A P that is not P[1] or P[2]: P[3], P(1), P [1] or P alone.
+TProblem TFormulaScan::PointName(size_t start, size_t end) const {
+  std::string compact;
+  size_t firstBlank = NoIndex;
+  for (size_t i = end; i < Text_.size() && compact.size() < 3; ++i) {
+    if (!IsBlank(Text_[i])) {
+      compact += Text_[i];
+    } else if (firstBlank == NoIndex) {
+      firstBlank = i;
+    }
+  }
+  if (firstBlank != NoIndex && (compact == "[1]" || compact == "[2]")) return Blank(firstBlank);
+  if (end < Text_.size() && Text_[end] == '[') {
+    return TProblem{start, "the point has only the coordinates P[1] and P[2]", ""};
+  }
+  if (end + 2 < Text_.size() && Text_[end] == '(' &&
+      (Text_[end + 1] == '1' || Text_[end + 1] == '2') && Text_[end + 2] == ')') {
+    const std::string coordinate = std::string(1, Text_[start]) + "[" + Text_[end + 1] + "]";
+    return TProblem{start,
+                    Quoted(Text_.substr(start, 4)) +
+                        " is not a coordinate: they take square brackets; write " + coordinate,
+                    Replaced(Text_, start, 4, coordinate)};
+  }
+  return TProblem{start,
+                  Quoted(Text_.substr(start, 1)) +
+                      " is not a variable; write P[1] or P[2] for the point's coordinates, PI "
+                      "for pi",
+                  ""};
+}
+
+// A function name without its bracketed argument.
+TProblem TFormulaScan::MissingArgument(size_t start, size_t end) const {
+  if (end < Text_.size() && IsBlank(Text_[end])) return Blank(end);
+  const std::string typed = Text_.substr(start, end - start);
+  const std::string explanation = Quoted(typed) + " needs its argument in brackets";
+  const size_t argumentEnd = OperandEnd(Text_, end);
+  // An argument followed by more of an operand, as the 10 of LN10(X), is no clear argument.
+  const bool clear = argumentEnd != NoIndex && end < Text_.size() && Text_[end] != '(' &&
+                     (argumentEnd == Text_.size() || OperatorRank(Text_[argumentEnd]) > 0 ||
+                      Text_[argumentEnd] == ')');
+  if (!clear) {
+    return TProblem{start, explanation + ", as in " + typed + "(X)", ""};
+  }
+  const std::string call = typed + "(" + Text_.substr(end, argumentEnd - end) + ")";
+  return TProblem{start, explanation + "; write " + call,
+                  Replaced(Text_, start, argumentEnd - start, call)};
+}
+
+// An operand right after an operand, as in 2P[1] or (X+1)(X-1).
+TProblem TFormulaScan::MissingOperator() const {
+  std::string explanation = Quoted(Text_.substr(I_ - 1, 1)) + " is followed by " +
+                            Quoted(Text_.substr(I_, 1)) + " with no operator";
+  const size_t rightEnd = OperandEnd(Text_, I_);
+  if (rightEnd != NoIndex && rightEnd - OperandStart_ <= QuoteLimit) {
+    explanation += "; write " + Text_.substr(OperandStart_, I_ - OperandStart_) + "*" +
+                   Text_.substr(I_, rightEnd - I_);
+  } else {
+    explanation += "; put '*' between them";
+  }
+  return TProblem{I_, explanation, Replaced(Text_, I_, 0, "*")};
+}
+
+// An operator right after an operator or a sign, as in X*-Y, 2^-1 or X**2.
+TProblem TFormulaScan::OperatorAfterOperator() const {
+  const char previous = Text_[LastIndex_];
+  const char c = Text_[I_];
+  if (c == '*' && previous == '*' && LastIndex_ + 1 == I_) {
+    return TProblem{LastIndex_, "'**' is not a power; write ^",
+                    Replaced(Text_, LastIndex_, 2, "^")};
+  }
+  const std::string explanation =
+      Quoted(Text_.substr(I_, 1)) + " may not follow " + Quoted(Text_.substr(LastIndex_, 1));
+  if (c != '+' && c != '-') return TProblem{I_, explanation, ""};
+  // A sign after an operator goes into brackets with its operand, and after '*' or '/' with the
+  // powers of that operand as well, as -Y^2 would read at the start.
+  size_t end = OperandEnd(Text_, I_ + 1);
+  while (end != NoIndex && previous != '^' && end < Text_.size() && Text_[end] == '^') {
+    const size_t next = OperandEnd(Text_, end + 1);
+    if (next == NoIndex) break;
+    end = next;
+  }
+  if (end == NoIndex) return TProblem{I_, explanation + " at once", ""};
+  const std::string wrapped = "(" + Text_.substr(I_, end - I_) + ")";
+  const size_t from = Last_ == TLast::Operator ? OperandStart_ : LastIndex_;
+  const std::string written = Text_.substr(from, I_ - from) + wrapped;
+  return TProblem{I_,
+                  explanation + " at once; " +
+                      (written.size() <= QuoteLimit ? "write " + written
+                                                    : "put the sign and its operand in brackets"),
+                  Replaced(Text_, I_, end - I_, wrapped)};
+}
+
+TProblem TFormulaScan::MissingOperand(size_t at) const {
+  const bool sign = Last_ == TLast::Sign;
+  return TProblem{
+      at, Quoted(Text_.substr(at, 1)) + (sign ? " has no operand" : " has no right operand"), ""};
+}
+
+// A character outside the formula's alphabet.
+TProblem TFormulaScan::OtherCharacter() const {
+  const char c = Text_[I_];
+  if (c == '[' || c == ']' || c == '{' || c == '}') {
+    const bool opening = c == '[' || c == '{';
+    return TProblem{
+        I_,
+        Quoted(Text_.substr(I_, 1)) + " is not allowed but in P[1] and P[2]; brackets are ( and )",
+        Replaced(Text_, I_, 1, opening ? "(" : ")")};
+  }
+  const auto byte = static_cast<uint8_t>(c);
+  if (byte < 0x80) {
+    if (byte < 0x20 || byte == 0x7F) {
+      constexpr char Hex[] = "0123456789ABCDEF";
+      return TProblem{I_,
+                      std::string("the control character 0x") + Hex[byte >> 4] + Hex[byte & 15] +
+                          " is not allowed in a formula",
+                      ""};
+    }
+    return TProblem{
+        I_, "the character " + Quoted(Text_.substr(I_, 1)) + " is not allowed in a formula", ""};
+  }
+  const size_t length = Utf8Length(Text_, I_);
+  if (length == 0) {
+    constexpr char Hex[] = "0123456789ABCDEF";
+    return TProblem{I_,
+                    std::string("the byte 0x") + Hex[byte >> 4] + Hex[byte & 15] +
+                        " is not allowed in a formula",
+                    ""};
+  }
+  const std::string character = Text_.substr(I_, length);
+  const std::string explanation =
+      "the character " + Quoted(character) + " is not allowed in a formula";
+  for (const TLookAlike& lookAlike : LookAlikes) {
+    if (lookAlike.Typed == character) {
+      return TProblem{I_, explanation + "; write " + std::string(lookAlike.Meant),
+                      Replaced(Text_, I_, length, lookAlike.Meant)};
+    }
+  }
+  return TProblem{I_, explanation, ""};
+}
+
+std::optional<TProblem> FirstProblem(const std::string& text) {
+  TFormulaScan scan(text);
+  return scan.Run();
+}
+
+// The text with this problem and those after it mended, or "" when one has no clear mend.
+std::string Suggestion(const TProblem& problem) {
+  std::string text = problem.Mended;
+  for (int round = 0; round < MendRounds && !text.empty(); ++round) {
+    const std::optional<TProblem> next = FirstProblem(text);
+    if (!next) return text;
+    text = next->Mended;
+  }
+  return "";
+}
+
+int Column(size_t index) {
+  return index == NoIndex ? 0 : static_cast<int>(index + 1);
+}
+
+}  // namespace
+
+std::vector<TFormulaFinding> DiagnoseFormula(const std::string& typed) {
+  TFormulaScan scan(typed);
+  if (const std::optional<TProblem> problem = scan.Run()) {
+    return {TFormulaFinding{TFindingSeverity::Error, Column(problem->Index), problem->Explanation,
+                            Suggestion(*problem)}};
+  }
+  // Letters the Draw never sets, and T, which it does.
+  std::vector<std::pair<size_t, char>> uses;
+  for (char letter : std::string_view("RSZKNT")) {
+    if (scan.FirstUse(letter) != NoIndex) uses.emplace_back(scan.FirstUse(letter), letter);
+  }
+  std::sort(uses.begin(), uses.end());
+  std::vector<TFormulaFinding> findings;
+  for (const auto& [index, letter] : uses) {
+    if (letter == 'T') {
+      findings.push_back(
+          {TFindingSeverity::Note, Column(index), "T runs from 0 to 1 along each edge", ""});
+    } else {
+      findings.push_back({TFindingSeverity::Warning, Column(index),
+                          std::string(1, letter) + " always reads 0 here", ""});
+    }
+  }
+  return findings;
+}
+
+std::string FindingLine(const TFormulaFinding& finding) {
+  if (finding.Column == 0) return finding.Explanation;
+  return "column " + std::to_string(finding.Column) + ": " + finding.Explanation;
+}

@@ -1,0 +1,39 @@
+// The cheat-sheet of the formula language: what a formula may hold and how it reads.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+// A formula that shows how the operators bind, the same with brackets, and its value.
+struct THelpReading {
+  std::string_view Formula;
+  std::string_view Bracketed;
+  std::string_view Value;
+  std::string_view Rule;
+};
+
+// A text a formula field refuses, and how to write it instead.
+struct THelpRefusal {
+  std::string_view What;
+  std::string_view Refused;
+  std::string_view Written;
+};
+
+// A map worth drawing: its two formulas and what it does.
+struct THelpExample {
+  std::string_view First;   // P'[1]
+  std::string_view Second;  // P'[2]
+  std::string_view Meaning;
+};
+
+std::span<const THelpReading> HelpReadings();
+std::span<const THelpRefusal> HelpRefusals();
+std::span<const THelpExample> HelpExamples();
+
+// The meaning of entry index of FunctionNames; "" for "E", which names nothing.
+std::string_view FunctionMeaning(size_t index);
+
+// The whole cheat-sheet, each line ending in '\n'.
+std::string FormulaHelpText();

@@ -1,0 +1,244 @@
+// The diagnosis of typed formulas: what it finds, where, the mend it offers, and that it misses
+// nothing the engine refuses.
+#include "formula/diagnosis.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/substitute_point.h"
+#include "formula/alphabet.h"
+#include "formula/compiler.h"
+#include "formula/evaluator.h"
+#include "fp/float_fault.h"
+
+namespace {
+
+using enum TFindingSeverity;
+
+std::string Repeated(std::string_view piece, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+// Whether the typed text goes through the panel's path to a program that leaves one value.
+bool RunsCleanly(const std::string& typed) {
+  std::string error;
+  const TFormulaCode code = CompileFormula(SubstitutePoint(typed), error);
+  if (!error.empty()) return false;
+  try {
+    EvalFormula(TFormulaVariables{0.7, 1.3, 0.4}, code, error);
+  } catch (const TFloatFault&) {
+    return true;  // a fault of the arithmetic, not of the formula's form
+  }
+  return error != MessageEvalBadExpression;
+}
+
+bool HasError(const std::vector<TFormulaFinding>& findings) {
+  for (const TFormulaFinding& finding : findings) {
+    if (finding.Severity == Error) return true;
+  }
+  return false;
+}
+
+// A suggestion must run cleanly and be free of errors itself.
+void ExpectSoundSuggestions(const std::vector<TFormulaFinding>& findings) {
+  for (const TFormulaFinding& finding : findings) {
+    if (finding.Suggestion.empty()) continue;
+    SCOPED_TRACE("suggestion " + finding.Suggestion);
+    EXPECT_TRUE(RunsCleanly(finding.Suggestion));
+    EXPECT_FALSE(HasError(DiagnoseFormula(finding.Suggestion)));
+  }
+}
+
+// The engine's verdict on a text and the diagnosis must agree: every text that is refused or
+// would not leave one value gets an error, found by the scan itself (so with a column).
+void ExpectAgreementWithEngine(const std::string& typed) {
+  const std::vector<TFormulaFinding> findings = DiagnoseFormula(typed);
+  if (!RunsCleanly(typed)) {
+    EXPECT_TRUE(HasError(findings));
+  }
+  for (const TFormulaFinding& finding : findings) {
+    if (finding.Severity == Error && !typed.empty()) {
+      EXPECT_GE(finding.Column, 1) << finding.Explanation;
+    }
+  }
+  ExpectSoundSuggestions(findings);
+}
+
+TEST(DiagnoseFormula, FindsTheProblemItsColumnAndAMend) {
+  struct Case {
+    std::string Typed;
+    size_t Index;  // of the finding checked; findings.size() when there are none
+    TFindingSeverity Severity;
+    int Column;
+    std::string Explanation;  // a key part of it
+    std::string Suggestion;
+  };
+  const std::string tooManySlots = "X" + Repeated("+X", 128);  // 257 slots
+  const std::string tooDeep = Repeated("(", 256) + "X" + Repeated(")", 256);
+  const Case cases[] = {
+      {"P[1]^2 - P[2]^2", 0, Error, 7, "blanks are not allowed in a formula", "P[1]^2-P[2]^2"},
+      {"2 P[1]", 0, Error, 2, "blanks are not allowed", "2*P[1]"},
+      {"2P[1]*P[2]", 0, Error, 2, "'2' is followed by 'P' with no operator; write 2*P[1]",
+       "2*P[1]*P[2]"},
+      {"(P[1]+1)(P[1]-1)", 0, Error, 9,
+       "')' is followed by '(' with no operator; write (P[1]+1)*(P[1]-1)", "(P[1]+1)*(P[1]-1)"},
+      {"P[1]p[2]", 0, Error, 5, "write P[1]*p[2]", "P[1]*p[2]"},
+      {"sin(P[1])P[2]", 0, Error, 10, "write sin(P[1])*P[2]", "sin(P[1])*P[2]"},
+      {"PI(2)", 0, Error, 3, "'I' is followed by '('", "PI*(2)"},
+      {"X2", 0, Error, 2, "write X*2", "X*2"},
+      {"sqrt(P[2]+1", 0, Error, 5, "'(' is never closed", "sqrt(P[2]+1)"},
+      {"P[1]^2)", 0, Error, 7, "')' closes no bracket", "P[1]^2"},
+      {")X(", 0, Error, 1, "')' closes no bracket", ""},
+      {"LOG(P[1])", 0, Error, 1,
+       "did you mean LN? The functions are ABS, SIN, SQR, SQRT, COS, "
+       "ARCTAN, ARCSIN, ARCCOS, EXP, LN, TAN and FA",
+       "LN(P[1])"},
+      {"2*atan(x)", 0, Error, 3, "did you mean arctan?", "2*arctan(x)"},
+      {"ARCSINE(X)", 0, Error, 1, "did you mean ARCSIN?", "ARCSIN(X)"},
+      {"COSH(X)", 0, Error, 1, "'COSH' is not a name; the functions are ABS", ""},
+      {"XY", 0, Error, 1, "'XY' is not a name; write X*Y", "X*Y"},
+      {"sinx", 0, Error, 1, "write sin(x)", "sin(x)"},
+      {"SIN2*X", 0, Error, 1, "'SIN' needs its argument in brackets; write SIN(2)", "SIN(2)*X"},
+      {"A+1", 0, Error, 1, "'A' is not a variable; the variables are X, Y, T, R, S, Z, K and N",
+       ""},
+      {"E^X", 0, Error, 1, "write EXP(1) for e", "EXP(1)^X"},
+      {"1E5", 0, Error, 2, "write 1*10^5", "1*10^5"},
+      {"P[1]*2.5e-3", 0, Error, 9, "write 2.5*10^(-3)", "P[1]*2.5*10^(-3)"},
+      {"X*-Y", 0, Error, 3, "'-' may not follow '*' at once; write X*(-Y)", "X*(-Y)"},
+      {"2^-1", 0, Error, 3, "write 2^(-1)", "2^(-1)"},
+      {"P[1]/-P[2]^2*3", 0, Error, 6, "write P[1]/(-P[2]^2)", "P[1]/(-P[2]^2)*3"},
+      {"2^-X^2", 0, Error, 3, "write 2^(-X)", "2^(-X)^2"},
+      {"--X", 0, Error, 2, "write -(-X)", "-(-X)"},
+      {"X+*Y", 0, Error, 3, "'*' may not follow '+'", ""},
+      {"X**2", 0, Error, 2, "'**' is not a power; write ^", "X^2"},
+      {"P[3]", 0, Error, 1, "the point has only the coordinates P[1] and P[2]", ""},
+      {"P(1)*2", 0, Error, 1, "'P(1)' is not a coordinate: they take square brackets; write P[1]",
+       "P[1]*2"},
+      {"P [1]", 0, Error, 2, "blanks are not allowed in a formula", "P[1]"},
+      {"P", 0, Error, 1, "write P[1] or P[2]", ""},
+      {"1.2.3", 0, Error, 4, "'1.2.3' has more than one decimal point", ""},
+      {"X+1..2", 0, Error, 5, "more than one decimal point", ""},
+      {".5*X", 0, Error, 1, "'.' needs a digit before it; write 0.5", "0.5*X"},
+      {"X*5,", 0, Error, 4, "'5,' needs a digit after its point", "X*5,0"},
+      {"X,5", 0, Error, 2, "',' needs a digit before it", ""},
+      {"1" + Repeated("0", 400), 0, Error, 1, "is too large for a number", ""},
+      {"X#2", 0, Error, 2, "the character '#' is not allowed in a formula", ""},
+      {"X\xC3\x97Y", 0, Error, 2, "the character '\xC3\x97' is not allowed in a formula; write *",
+       "X*Y"},
+      {"\xC8(X)", 0, Error, 1, "the byte 0xC8 is not allowed", ""},
+      {"[X+1]*2", 0, Error, 1, "brackets are ( and )", "(X+1)*2"},
+      {tooManySlots, 0, Error, 257, "too long for the 255 slots", ""},
+      {tooDeep, 0, Error, 256, "too long for the 255 slots", ""},
+      {"", 0, Error, 0, "the formula is empty", ""},
+      {"X+", 0, Error, 2, "'+' has no right operand", ""},
+      {"-", 0, Error, 1, "'-' has no operand", ""},
+      {"*X", 0, Error, 1, "'*' has no left operand", ""},
+      {"SIN()", 0, Error, 5, "nothing stands between '(' and ')'", ""},
+      // Texts that compile: what the Draw gives their letters.
+      {"r*cos(t)", 0, Warning, 1, "R always reads 0 here", ""},
+      {"r*cos(t)", 1, Note, 7, "T runs from 0 to 1 along each edge", ""},
+      {"S+Z*K-N", 3, Warning, 7, "N always reads 0 here", ""},
+      {"P[1]^2-2*sqrt(P[2])+2", 0, Error, 0, "", ""},
+      {"-(+X)*2,5", 0, Error, 0, "", ""},
+      {"X" + Repeated("+X", 127), 0, Error, 0, "", ""},                      // 255 slots
+      {Repeated("(", 255) + "X" + Repeated(")", 255), 0, Error, 0, "", ""},  // 255 on the stack
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Typed.substr(0, 40));
+    const std::vector<TFormulaFinding> findings = DiagnoseFormula(c.Typed);
+    if (c.Explanation.empty()) {
+      EXPECT_TRUE(findings.empty()) << FindingLine(findings.front());
+      continue;
+    }
+    ASSERT_LT(c.Index, findings.size());
+    const TFormulaFinding& finding = findings[c.Index];
+    EXPECT_EQ(finding.Severity, c.Severity);
+    EXPECT_EQ(finding.Column, c.Column);
+    EXPECT_NE(finding.Explanation.find(c.Explanation), std::string::npos) << finding.Explanation;
+    EXPECT_EQ(finding.Suggestion, c.Suggestion);
+    if (c.Severity == Error) {
+      EXPECT_EQ(findings.size(), 1u);
+    }
+    ExpectAgreementWithEngine(c.Typed);
+  }
+}
+
+TEST(DiagnoseFormula, FindingLineLeadsWithTheColumn) {
+  EXPECT_EQ(FindingLine(DiagnoseFormula("P[1]^2 - P[2]^2").front()),
+            "column 7: blanks are not allowed in a formula");
+  EXPECT_EQ(FindingLine(DiagnoseFormula("").front()), "the formula is empty");
+}
+
+// The fuzzer's seeds and finds, and random texts made of the pieces formulas go wrong with.
+TEST(DiagnoseFormula, EveryTextTheEngineRefusesGetsAnError) {
+  std::vector<std::string> texts;
+  for (const char* folder : {"corpus", "regressions"}) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(NLT_FUZZ_DIR) / folder)) {
+      std::ifstream file(entry.path(), std::ios::binary);
+      texts.emplace_back(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+  }
+  const std::vector<std::string> pieces = {
+      "P[1]", "p[2]", "P[3]", "P",    "[",   "]",  "X",   "y", "T", "R",        "PI",   "E",
+      "2",    "0",    ".",    ",",    "1E5", "e-", "(",   ")", "+", "-",        "*",    "/",
+      "^",    " ",    "SIN",  "sqrt", "SQR", "FA", "LOG", "A", "#", "\xC3\x97", "\xC8", "\xE2\x88"};
+  std::mt19937 random(11);
+  for (int i = 0; i < 20000; ++i) {
+    std::string text;
+    const int count = static_cast<int>(random() % 9);
+    for (int k = 0; k < count; ++k) text += pieces[random() % pieces.size()];
+    texts.push_back(text);
+  }
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text);
+    ExpectAgreementWithEngine(text);
+  }
+}
+
+// A random well-formed formula: operands joined by operators, a sign only where the engine
+// takes one, every case of letters and both decimal marks.
+std::string SoundFormula(std::mt19937& random, int depth) {
+  static const std::vector<std::string> operands = {"2", "0.5", "3,25", "10",   "X",    "y", "T",
+                                                    "r", "PI",  "pi",   "P[1]", "p[2]", "K"};
+  std::string text = random() % 4 == 0 ? "-" : random() % 8 == 0 ? "+" : "";
+  const int terms = 1 + static_cast<int>(random() % 3);
+  for (int i = 0; i < terms; ++i) {
+    if (i > 0) text += "+-*/^"[random() % 5];
+    const unsigned kind = depth > 0 ? random() % 4 : 0;
+    if (kind == 0 || kind == 1) {
+      text += operands[random() % operands.size()];
+    } else if (kind == 2) {
+      std::string name(FunctionNames[1 + random() % 12]);
+      if (random() % 2 == 0) {
+        for (char& c : name) c = static_cast<char>(c - 'A' + 'a');
+      }
+      text += name + "(" + SoundFormula(random, depth - 1) + ")";
+    } else {
+      text += "(" + SoundFormula(random, depth - 1) + ")";
+    }
+  }
+  return text;
+}
+
+TEST(DiagnoseFormula, WellFormedTextsGetNoError) {
+  std::mt19937 random(7);
+  for (int i = 0; i < 5000; ++i) {
+    const std::string text = SoundFormula(random, 3);
+    SCOPED_TRACE(text);
+    EXPECT_TRUE(RunsCleanly(text));
+    for (const TFormulaFinding& finding : DiagnoseFormula(text)) {
+      EXPECT_NE(finding.Severity, Error) << FindingLine(finding);
+    }
+  }
+}
+
+}  // namespace
