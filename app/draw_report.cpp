@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "app/format_number.h"
+#include "canvas/utf8.h"
 
 namespace {
 
@@ -14,21 +15,26 @@ constexpr std::string_view FormulaNames[2] = {"P'[1]", "P'[2]"};
 // A typed text is shown up to this many bytes, so that one finding stays one readable line.
 constexpr size_t kShownTextBytes = 40;
 
-// text between single quotes on one line: control characters become '?', and a long text is cut
-// at a character boundary and ends in "...".
+// text between single quotes on one line: control characters become '?', bytes that are not
+// well-formed UTF-8 become U+FFFD, and a long text is cut at a character boundary and ends in
+// "...".
 std::string QuotedText(std::string_view text) {
-  size_t shown = text.size();
-  if (shown > kShownTextBytes) {
-    shown = kShownTextBytes;
-    // Back up over UTF-8 continuation bytes so that no character is cut in half.
-    while (shown > 0 && (static_cast<unsigned char>(text[shown]) & 0xC0) == 0x80) --shown;
-  }
   std::string quoted = "'";
-  for (size_t i = 0; i < shown; ++i) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    quoted += c < 0x20 || c == 0x7F ? '?' : text[i];
+  size_t pos = 0;
+  while (pos < text.size()) {
+    size_t next = pos;
+    const char32_t c = NextCharacter(text, next);
+    if (next > kShownTextBytes) break;
+    if (c < 0x20 || c == 0x7F) {
+      quoted += '?';
+    } else if (c == kReplacementCharacter) {
+      quoted += "\xEF\xBF\xBD";
+    } else {
+      quoted += text.substr(pos, next - pos);
+    }
+    pos = next;
   }
-  quoted += shown < text.size() ? "...'" : "'";
+  quoted += pos < text.size() ? "...'" : "'";
   return quoted;
 }
 

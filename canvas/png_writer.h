@@ -6,8 +6,12 @@
 #include "canvas/bitmap.h"
 
 // Writes bitmap to path as an 8-bit RGB PNG, replacing any file there only once the new one is
-// complete (it is written beside it under a temporary name first), so a failure leaves no file
-// behind. Returns false with a message for the user in error when it cannot.
+// complete: it is written beside it as ".NAME.nltransform-partial-PID" first, and a failure, or
+// SIGINT, SIGTERM, SIGHUP or SIGXFSZ on the way, leaves no file behind. A symbolic link is
+// followed and the file it names replaced, with its permissions kept. Returns false with a
+// message for the user in error when it cannot, or when path names something other than a
+// regular file, or a file that may not be written (even by the superuser: no write permission
+// at all), which is then left untouched. One picture is written at a time.
 bool WritePng(const TBitmap& bitmap, const std::string& path, std::string& error);
 
 // Reads the PNG at path into bitmap, converted to 8-bit RGB. Returns false with a message in

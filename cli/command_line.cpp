@@ -1,7 +1,9 @@
 // Dispatching the command line to its subcommands.
 #include "cli/command_line.h"
 
+#include <cerrno>
 #include <string_view>
+#include <system_error>
 
 #include "cli/commands.h"
 
@@ -34,9 +36,8 @@ void PrintUsage(std::ostream& out) {
   out << "\nRun 'nltransform COMMAND --help' for the arguments of a command.\n";
 }
 
-}  // namespace
-
-int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+// The subcommand named by args[0], or the usage; RunCommandLine sees that its output arrived.
+int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (args.empty() || args[0] == "--help" || args[0] == "-h") {
     PrintUsage(out);
     return ExitSuccess;
@@ -47,5 +48,22 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   }
   err << "nltransform: unknown command '" << args[0] << "'\n"
       << "Try 'nltransform --help'.\n";
+  return ExitUsage;
+}
+
+}  // namespace
+
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const int status = RunCommand(args, out, err);
+  // Output that never arrived (a full disk, a closed stdout, a reader that went away) is a
+  // failure whatever the command found, so that no script takes a cut CSV for the result.
+  const bool goodUntilNow = out.good();
+  errno = 0;
+  out.flush();
+  if (out.good()) return status;
+  err << "nltransform: cannot write the output";
+  // The flush's own failure says why; an earlier one may be long overwritten.
+  if (goodUntilNow && errno != 0) err << ": " << std::generic_category().message(errno);
+  err << '\n';
   return ExitUsage;
 }

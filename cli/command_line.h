@@ -6,6 +6,7 @@
 #include <vector>
 
 // Runs the subcommand named by args[0] (args exclude the program name) with the rest of args,
-// writing its results to out and its complaints to err. Returns the exit status: 0, 2 for a
-// usage error, 3 when a floating-point fault ended a computation.
+// writing its results to out and its complaints to err, and flushes out. Returns the exit
+// status: 0, 2 for a usage error or when out could not be written or flushed (with a message
+// on err, whatever the command found), 3 when a floating-point fault ended a computation.
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

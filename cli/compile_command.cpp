@@ -23,7 +23,7 @@ constexpr std::string_view CompileHelp =
     "  --help  show this help\n"
     "  --      end of the options, so that a formula may begin with '-'\n"
     "\n"
-    "Exit status: 0; 2 for a usage error.\n";
+    "Exit status: 0; 2 for a usage error or output that could not be written.\n";
 
 std::string SlotText(const TFormulaSlot& slot) {
   if (slot.Tag == tagNumber) return FormatNumber(slot.Value);

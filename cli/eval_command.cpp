@@ -24,7 +24,8 @@ constexpr std::string_view EvalHelp =
     "  --help               show this help\n"
     "  --                   end of the options, so that a formula may begin with '-'\n"
     "\n"
-    "Exit status: 0; 3 when a floating-point fault ended a formula; 2 for a usage error.\n";
+    "Exit status: 0; 3 when a floating-point fault ended a formula; 2 for a usage error or\n"
+    "output that could not be written.\n";
 
 }  // namespace
 

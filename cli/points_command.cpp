@@ -22,7 +22,8 @@ constexpr std::string_view PointsHelp =
 constexpr std::string_view PointsStatus =
     "\n"
     "Exit status: 0 when the run completed; 3 when a floating-point fault ended it (its text\n"
-    "on stderr, the rows sampled before it on stdout); 2 for a usage error.\n";
+    "on stderr, the rows sampled before it on stdout); 2 for a usage error or rows that could\n"
+    "not be written.\n";
 
 }  // namespace
 

@@ -1,7 +1,10 @@
 // nltransform render and points: pictures, CSV rows, reports and exit statuses.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -125,6 +128,24 @@ TEST_F(RenderCommand, UsageErrorsWriteNoFile) {
     EXPECT_EQ(run.Out, "");
   }
   EXPECT_TRUE(std::filesystem::is_empty(Directory));
+}
+
+TEST_F(RenderCommand, AnOutputThatIsNoWritableRegularFileIsLeftAlone) {
+  const std::filesystem::path fifo = Directory / "fifo.png";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+  const std::filesystem::path readOnly = Directory / "read-only.png";
+  std::ofstream(readOnly) << "keep";
+  std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read);
+  for (const std::filesystem::path& file : {fifo, readOnly}) {
+    SCOPED_TRACE(file.string());
+    const TRun run = RunCommand({"render", "-o", file.string()});
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_NE(run.Err.find(file.string()), std::string::npos) << run.Err;
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+  std::ifstream kept(readOnly);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "keep");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Directory), {}), 2);
 }
 
 TEST(PointsCommand, PrintsAHeaderAndOneRowPerSampledPoint) {
