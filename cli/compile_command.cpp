@@ -51,7 +51,7 @@ std::string ProgramText(const TFormulaCode& code) {
 
 int RunCompileCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   size_t first = 0;
-  switch (ReadLeadingOptions("compile", args, {}, err, first)) {
+  switch (ReadOptions("compile", args, {}, err, &first)) {
     case TOptionsOutcome::Help: out << CompileHelp; return ExitSuccess;
     case TOptionsOutcome::UsageError: return ExitUsage;
     case TOptionsOutcome::Operands: break;

@@ -30,10 +30,11 @@ constexpr std::string_view EvalHelp =
 
 int RunEvalCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   TFormulaVariables variables;
-  const std::array<TNumberOption, 3> numbers = {
-      {{"--x", &variables.X}, {"--y", &variables.Y}, {"--t", &variables.T}}};
+  const std::array<TOption, 3> options = {{{.Name = "x", .Number = &variables.X},
+                                           {.Name = "y", .Number = &variables.Y},
+                                           {.Name = "t", .Number = &variables.T}}};
   size_t first = 0;
-  switch (ReadLeadingOptions("eval", args, numbers, err, first)) {
+  switch (ReadOptions("eval", args, options, err, &first)) {
     case TOptionsOutcome::Help: out << EvalHelp; return ExitSuccess;
     case TOptionsOutcome::UsageError: return ExitUsage;
     case TOptionsOutcome::Operands: break;

@@ -28,10 +28,10 @@ constexpr std::string_view PointsStatus =
 
 int RunPointsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   TPanelTexts texts;
-  const std::vector<TTextOption> options = PanelTextOptions(texts);
-  switch (ReadTextOptions("points", args, options, err)) {
+  const std::vector<TOption> options = PanelFieldOptions(texts);
+  switch (ReadOptions("points", args, options, err, nullptr)) {
     case TOptionsOutcome::Help:
-      out << PointsHelp << PanelOptionsHelp << PointsStatus;
+      out << PointsHelp << PanelOptionsHelp() << PointsStatus;
       return ExitSuccess;
     case TOptionsOutcome::UsageError: return ExitUsage;
     case TOptionsOutcome::Operands: break;

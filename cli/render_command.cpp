@@ -31,12 +31,11 @@ constexpr std::string_view RenderStatus =
 int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   TPanelTexts texts;
   std::string output;
-  std::vector<TTextOption> options = PanelTextOptions(texts);
-  options.push_back({"-o", &output});
-  options.push_back({"--output", &output});
-  switch (ReadTextOptions("render", args, options, err)) {
+  std::vector<TOption> options = PanelFieldOptions(texts);
+  options.push_back({.Name = "output", .Short = 'o', .Text = &output});
+  switch (ReadOptions("render", args, options, err, nullptr)) {
     case TOptionsOutcome::Help:
-      out << RenderHelp << PanelOptionsHelp << RenderStatus;
+      out << RenderHelp << PanelOptionsHelp() << RenderStatus;
       return ExitSuccess;
     case TOptionsOutcome::UsageError: return ExitUsage;
     case TOptionsOutcome::Operands: break;

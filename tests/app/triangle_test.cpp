@@ -14,6 +14,8 @@
 
 namespace {
 
+using enum TPanelField;
+
 constexpr TColorRef kWhite = RGBColor(255, 255, 255);
 constexpr TColorRef kAxes = RGBColor(255, 0, 0);
 constexpr TColorRef kTriangle = RGBColor(0, 160, 160);
@@ -144,7 +146,7 @@ TEST_F(TriangleRun, PaintsAxesTriangleAndImagesInTheirColours) {
 }
 
 TEST_F(TriangleRun, TRestartsAtZeroOnEveryEdge) {
-  Texts.EditEq1 = "P[1]+T";
+  Texts[EditEq1] = "P[1]+T";
   RunDraw();
   ASSERT_EQ(Samples.size(), 600u);
   for (int edge = 1; edge <= 3; ++edge) {
@@ -161,8 +163,8 @@ TEST_F(TriangleRun, TRestartsAtZeroOnEveryEdge) {
 }
 
 TEST_F(TriangleRun, VariablesThatNothingSetsReadZero) {
-  Texts.EditEq1 = "R+S+Z+K+N+1";
-  Texts.EditEq2 = "R*S+Z-K*N";
+  Texts[EditEq1] = "R+S+Z+K+N+1";
+  Texts[EditEq2] = "R*S+Z-K*N";
   RunDraw();
   ASSERT_EQ(Samples.size(), 600u);
   for (const TSample& sample : Samples) {
@@ -180,10 +182,10 @@ TEST_F(TriangleRun, AnEmptyWindowEndsTheRunWithDivisionByZeroOnAWhitePicture) {
   };
   for (const TCase& c : {TCase{"1", "1", "-2", "8"}, TCase{"-3", "20", "5", "5."}}) {
     SCOPED_TRACE(testing::Message() << c.X1 << " " << c.X2 << " " << c.Y1 << " " << c.Y2);
-    Texts.EditX1 = c.X1;
-    Texts.EditX2 = c.X2;
-    Texts.EditY1 = c.Y1;
-    Texts.EditY2 = c.Y2;
+    Texts[EditX1] = c.X1;
+    Texts[EditX2] = c.X2;
+    Texts[EditY1] = c.Y1;
+    Texts[EditY2] = c.Y2;
     try {
       RunDraw();
       ADD_FAILURE() << "no fault";
@@ -198,7 +200,7 @@ TEST_F(TriangleRun, AnEmptyWindowEndsTheRunWithDivisionByZeroOnAWhitePicture) {
 }
 
 TEST_F(TriangleRun, ASecondFormulaThatDoesNotCompileHoldsBackBothFormulas) {
-  Texts.EditEq2 = "sqrt(P[1]";
+  Texts[EditEq2] = "sqrt(P[1]";
   RunDraw();
   EXPECT_EQ(Lines(Report),
             (std::vector<std::string>{"P'[2]: Chybny vyraz",
@@ -216,7 +218,7 @@ TEST_F(TriangleRun, ASecondFormulaThatDoesNotCompileHoldsBackBothFormulas) {
 }
 
 TEST_F(TriangleRun, AFirstFormulaThatDoesNotCompileHasNoImagesAndIsReported) {
-  Texts.EditEq1 = "P[3]*2";
+  Texts[EditEq1] = "P[3]*2";
   RunDraw();
   EXPECT_EQ(Lines(Report), std::vector<std::string>{"P'[1]: Chybny vyraz"});
   EXPECT_EQ(Report.Items[0].Field, "EditEq1");
@@ -230,7 +232,7 @@ TEST_F(TriangleRun, AFirstFormulaThatDoesNotCompileHasNoImagesAndIsReported) {
 }
 
 TEST_F(TriangleRun, AMessageAtOnePointLeavesAGapAndTheRunGoesOn) {
-  Texts.EditEq1 = "1/P[1]";
+  Texts[EditEq1] = "1/P[1]";
   RunDraw();
   ASSERT_EQ(Samples.size(), 600u);
   for (const TSample& sample : Samples) {
@@ -245,9 +247,9 @@ TEST_F(TriangleRun, AMessageAtOnePointLeavesAGapAndTheRunGoesOn) {
 }
 
 TEST_F(TriangleRun, AFaultInAFormulaKeepsWhatWasDrawnAndFound) {
-  Texts.EditA2 = "0 ";
-  Texts.EditEq1 = "EXP(T*1000)";  // beyond the double range from T = 0.71 on
-  Texts.EditEq2 = "1/P[1]";
+  Texts[EditA2] = "0 ";
+  Texts[EditEq1] = "EXP(T*1000)";  // beyond the double range from T = 0.71 on
+  Texts[EditEq2] = "1/P[1]";
   try {
     RunDraw();
     ADD_FAILURE() << "no fault";
@@ -264,7 +266,7 @@ TEST_F(TriangleRun, AFaultInAFormulaKeepsWhatWasDrawnAndFound) {
 }
 
 TEST_F(TriangleRun, DifferentMessagesOfOneFormulaAreSaidToBeSeveral) {
-  Texts.EditEq2 = "1/P[1]+SQRT(P[1]-1)";  // division by zero at A, negative root below x = 1
+  Texts[EditEq2] = "1/P[1]+SQRT(P[1]-1)";  // division by zero at A, negative root below x = 1
   RunDraw();
   ASSERT_EQ(Report.Items.size(), 1u);
   EXPECT_EQ(Report.Items[0].Text.rfind("P'[2]: Dělení nulou and other "
@@ -282,10 +284,10 @@ TEST_F(TriangleRun, RunsWithUnchangedInputsGiveTheSamePicture) {
 
   // A run with other inputs and wrong formulas in between leaves nothing behind.
   TPanelTexts other;
-  other.EditX1 = "-10";
-  other.EditY2 = "20x";
-  other.EditEq1 = "P[1]*P[2]";
-  other.EditEq2 = "(";
+  other[EditX1] = "-10";
+  other[EditY2] = "20x";
+  other[EditEq1] = "P[1]*P[2]";
+  other[EditEq2] = "(";
   Texts = other;
   RunDraw();
   EXPECT_FALSE(Draw2D.Picture() == first);

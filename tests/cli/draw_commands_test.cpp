@@ -171,7 +171,18 @@ TEST(DrawCommands, HelpListsTheFieldOptions) {
     const TRun run = RunCommand({command, "--help"});
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Out.rfind(std::string("Usage: nltransform ") + command, 0), 0u);
-    EXPECT_NE(run.Out.find("--eq2 TEXT"), std::string::npos);
+    EXPECT_NE(run.Out.find(
+                  "  --a1 TEXT, --a2 TEXT    vertex A (default 0, 0)\n"
+                  "  --b1 TEXT, --b2 TEXT    vertex B (default 4, 1)\n"
+                  "  --c1 TEXT, --c2 TEXT    vertex C (default 1, 4)\n"
+                  "  --x1 TEXT, --x2 TEXT    left and right edge of the window (default -3, 20)\n"
+                  "  --y1 TEXT, --y2 TEXT    bottom and top edge of the window (default -2, 8)\n"
+                  "  --eq1 TEXT              formula P'[1] in P[1], P[2] (default "
+                  "P[1]^2-2*sqrt(P[2])+2)\n"
+                  "  --eq2 TEXT              formula P'[2] (default sqrt(P[1])+P[1]*P[2]-1)\n"
+                  "Each may also be written --a1=TEXT.\n"),
+              std::string::npos)
+        << run.Out;
     EXPECT_EQ(run.Err, "");
   }
 }
