@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/formula_globals.h"
+#include "app/formula_roles.h"
 #include "app/substitute_point.h"
 #include "app/text_to_number.h"
 
@@ -11,7 +11,7 @@ void ReadPanel(const TPanelTexts& texts, TDraw2D& draw2d, TDrawReport& report) {
   for (const TPanelFieldRow& field : kPanelFields) {
     const std::string& text = texts[field.Field];
     if (field.Number == nullptr) {
-      (field.Formula == 1 ? Formula1 : Formula2) = SubstitutePoint(text);
+      *FormulaRole(field.Formula).Text = SubstitutePoint(text);
       continue;
     }
     const TNumberReading reading = ReadNumberText(text);
