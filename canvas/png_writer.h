@@ -9,7 +9,3 @@
 // complete (it is written beside it under a temporary name first), so a failure leaves no file
 // behind. Returns false with a message for the user in error when it cannot.
 bool WritePng(const TBitmap& bitmap, const std::string& path, std::string& error);
-
-// Reads the PNG at path into bitmap, converted to 8-bit RGB. Returns false with a message in
-// error (and bitmap unchanged) when the file cannot be read or is not a PNG.
-bool ReadPng(const std::string& path, TBitmap& bitmap, std::string& error);

@@ -11,6 +11,7 @@
 #include "canvas/color.h"
 #include "fp/extended.h"
 #include "plot/headless_plot_window.h"
+#include "tests/support/pixels.h"
 
 namespace {
 
@@ -20,24 +21,6 @@ constexpr TColorRef kWhite = RGBColor(255, 255, 255);
 constexpr TColorRef kAxes = RGBColor(255, 0, 0);
 constexpr TColorRef kTriangle = RGBColor(0, 160, 160);
 constexpr TColorRef kImages = RGBColor(160, 0, 160);
-
-int CountColor(const TBitmap& picture, TColorRef color) {
-  int count = 0;
-  for (int y = 0; y < picture.Height(); ++y) {
-    for (int x = 0; x < picture.Width(); ++x) count += picture.Pixel(x, y) == color;
-  }
-  return count;
-}
-
-// Whether a pixel of the colour lies in the square of the radius around (x, y).
-bool ColorNear(const TBitmap& picture, int x, int y, TColorRef color, int radius = 2) {
-  for (int dy = -radius; dy <= radius; ++dy) {
-    for (int dx = -radius; dx <= radius; ++dx) {
-      if (picture.Contains(x + dx, y + dy) && picture.Pixel(x + dx, y + dy) == color) return true;
-    }
-  }
-  return false;
-}
 
 std::vector<std::string> Lines(const TDrawReport& report) {
   std::vector<std::string> lines;
@@ -193,7 +176,7 @@ TEST_F(TriangleRun, AnEmptyWindowEndsTheRunWithDivisionByZeroOnAWhitePicture) {
       EXPECT_EQ(fault.Kind(), TFloatFaultKind::DivisionByZero);
       EXPECT_STREQ(fault.what(), "Floating point division by zero");
     }
-    EXPECT_EQ(CountColor(Draw2D.Picture(), kWhite), 500 * 500);
+    EXPECT_EQ(CountPixels(Draw2D.Picture(), kWhite), 500 * 500);
     EXPECT_TRUE(Samples.empty());
     EXPECT_TRUE(Report.Empty());
   }
@@ -213,8 +196,8 @@ TEST_F(TriangleRun, ASecondFormulaThatDoesNotCompileHoldsBackBothFormulas) {
     ASSERT_TRUE(std::isnan(sample.Image.y));
   }
   EXPECT_EQ(FormulaError, "Chybny vyraz");
-  EXPECT_EQ(CountColor(Draw2D.Picture(), kImages), 0);
-  EXPECT_GT(CountColor(Draw2D.Picture(), kTriangle), 0);
+  EXPECT_EQ(CountPixels(Draw2D.Picture(), kImages), 0);
+  EXPECT_GT(CountPixels(Draw2D.Picture(), kTriangle), 0);
 }
 
 TEST_F(TriangleRun, AFirstFormulaThatDoesNotCompileHasNoImagesAndIsReported) {
@@ -228,7 +211,7 @@ TEST_F(TriangleRun, AFirstFormulaThatDoesNotCompileHasNoImagesAndIsReported) {
   EXPECT_EQ(SampleAt(1, 0).Image.y, -1);
   EXPECT_EQ(SampleAt(2, 0).Image.y, 5);
   EXPECT_EQ(FormulaError, "");
-  EXPECT_EQ(CountColor(Draw2D.Picture(), kImages), 0);
+  EXPECT_EQ(CountPixels(Draw2D.Picture(), kImages), 0);
 }
 
 TEST_F(TriangleRun, AMessageAtOnePointLeavesAGapAndTheRunGoesOn) {
@@ -243,7 +226,7 @@ TEST_F(TriangleRun, AMessageAtOnePointLeavesAGapAndTheRunGoesOn) {
   EXPECT_EQ(Lines(Report), std::vector<std::string>{"P'[1]: Dělení nulou at 2 of 600 points, "
                                                     "first at edge 1, T=0"});
   EXPECT_EQ(FormulaError, "");  // the message is gone at the next evaluation
-  EXPECT_GT(CountColor(Draw2D.Picture(), kImages), 0);
+  EXPECT_GT(CountPixels(Draw2D.Picture(), kImages), 0);
 }
 
 TEST_F(TriangleRun, AFaultInAFormulaKeepsWhatWasDrawnAndFound) {
@@ -260,9 +243,9 @@ TEST_F(TriangleRun, AFaultInAFormulaKeepsWhatWasDrawnAndFound) {
   EXPECT_EQ(Lines(Report), (std::vector<std::string>{
                                "EditA2: '0 ' is not a well-formed number; read as 0",
                                "P'[2]: Dělení nulou at 1 of 142 points, first at edge 1, T=0"}));
-  EXPECT_GT(CountColor(Draw2D.Picture(), kAxes), 0);
-  EXPECT_GT(CountColor(Draw2D.Picture(), kTriangle), 0);
-  EXPECT_EQ(CountColor(Draw2D.Picture(), kImages), 0);  // edge 1's polyline was never drawn
+  EXPECT_GT(CountPixels(Draw2D.Picture(), kAxes), 0);
+  EXPECT_GT(CountPixels(Draw2D.Picture(), kTriangle), 0);
+  EXPECT_EQ(CountPixels(Draw2D.Picture(), kImages), 0);  // edge 1's polyline was never drawn
 }
 
 TEST_F(TriangleRun, DifferentMessagesOfOneFormulaAreSaidToBeSeveral) {

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <random>
 
+#include "tests/support/png_reader.h"
+
 namespace {
 
 namespace fs = std::filesystem;

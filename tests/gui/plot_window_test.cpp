@@ -19,8 +19,8 @@
 
 #include "canvas/bitmap.h"
 #include "canvas/color.h"
-#include "canvas/png_writer.h"
 #include "modal_catcher.h"
+#include "tests/support/png_reader.h"
 
 namespace {
 
