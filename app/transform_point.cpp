@@ -1,13 +1,10 @@
 // Mapping one sampled point with the compiled formulas.
 #include "app/transform_point.h"
 
-#include <limits>
-
 #include "app/formula_roles.h"
+#include "formula/evaluator.h"
 
 namespace {
-
-constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 
 // The coordinate of the image that formula gives.
 double EvaluateCoordinate(TDraw2D& draw2d, const TFormulaRole& formula, TEvaluationTally* tally) {

@@ -1,6 +1,5 @@
 // nltransform eval: the value of formulas at a point, as the Draw run would compute it.
 #include <array>
-#include <limits>
 
 #include "app/format_number.h"
 #include "app/substitute_point.h"
@@ -50,8 +49,7 @@ int RunEvalCommand(const std::vector<std::string>& args, std::ostream& out, std:
     std::string error;
     try {
       const TFormulaCode code = CompileFormula(SubstitutePoint(args[i]), error);
-      const double value = error.empty() ? EvalFormula(variables, code, error)
-                                         : std::numeric_limits<double>::quiet_NaN();
+      const double value = error.empty() ? EvalFormula(variables, code, error) : kNoValue;
       out << FormatNumber(value) << '\t' << error << '\n';
     } catch (const TFloatFault& fault) {
       out << "fault\t" << fault.what() << '\n';

@@ -3,7 +3,7 @@
 
 #include "app/format_number.h"
 #include "cli/commands.h"
-#include "cli/draw_run.h"
+#include "cli/draw_command.h"
 #include "cli/panel_options.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "canvas/png_writer.h"
 #include "cli/commands.h"
-#include "cli/draw_run.h"
+#include "cli/draw_command.h"
 #include "cli/panel_options.h"
 
 namespace {

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
-#include <limits>
 #include <string_view>
 
 #include "formula/alphabet.h"
@@ -15,8 +14,6 @@
 #include "fp/extended.h"
 
 namespace {
-
-constexpr double NoValue = std::numeric_limits<double>::quiet_NaN();
 
 // The tolerance as a double: for a double v, v < 1e-15 decides as v <= ToleranceExtended does,
 // since no double lies between the two, and needs no extended compare.
@@ -42,7 +39,7 @@ inline bool IsInt32Value(double y, int32_t& n) {
 
 [[gnu::cold, gnu::noinline]] double Fail(std::string& error, std::string_view message) {
   error = message;
-  return NoValue;
+  return kNoValue;
 }
 
 TExtended SineExtended(TExtended v) {
@@ -141,7 +138,7 @@ double EvalFormula(const TFormulaVariables& variables, const TFormulaCode& code,
 
 double EvalFormulaWith(TEvalArithmetic arithmetic, const TFormulaVariables& variables,
                        const TFormulaCode& code, std::string& error) {
-  if (IsCompileError(error)) return NoValue;
+  if (IsCompileError(error)) return kNoValue;
   error.clear();
   return arithmetic == TEvalArithmetic::Fused && HasFusedMultiplyAdd()
              ? RunFused(variables, code, error)

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "app/draw_report.h"
-#include "app/triangle.h"
+#include "app/draw_run.h"
 #include "fp/float_fault.h"
 #include "gui/draw2d_window.h"
 
@@ -151,7 +151,7 @@ TControl_Panel::~TControl_Panel() {
 
 void TControl_Panel::SetDraw2D() {
   PlotWindow_ = std::make_unique<TDraw2DWindow>();
-  Draw2D = &PlotWindow_->Draw();
+  Draw2D = &PlotWindow_->State();
   Draw2D->Window().Place(400, 40);
   Draw2D->Window().SetClientSize(500, 500);
   Draw2D->SetPicture(500, 500);

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "app/draw_report.h"
+#include "app/draw_run.h"
 #include "app/panel_texts.h"
-#include "app/triangle.h"
 #include "canvas/bitmap.h"
 #include "canvas/color.h"
 #include "gui/draw2d_window.h"
@@ -103,7 +103,7 @@ class ControlPanelTest : public testing::Test {
   void SetUp() override { Panel = StartWindows(); }
 
   TDraw2DWindow& Plot() { return Panel->PlotWindow(); }
-  const TBitmap& Picture() { return Plot().Draw().Picture(); }
+  const TBitmap& Picture() { return Plot().State().Picture(); }
 
   QLineEdit* Field(const char* name) { return Panel->findChild<QLineEdit*>(name); }
 
@@ -137,7 +137,7 @@ TEST_F(ControlPanelTest, StartsWithBothWindowsPlacedAndCaptioned) {
   EXPECT_EQ(Plot().windowTitle(), "Nonlinear Transform");
   EXPECT_EQ(Plot().pos(), QPoint(400, 40));
   EXPECT_EQ(Plot().size(), QSize(500, 500));
-  EXPECT_EQ(Draw2D, &Plot().Draw());
+  EXPECT_EQ(Draw2D, &Plot().State());
   EXPECT_EQ(Control_Panel, Panel.get());
 }
 

@@ -1,5 +1,5 @@
 // The Draw run: sampled points and images, the picture's pixels, faults and the report.
-#include "app/triangle.h"
+#include "app/draw_run.h"
 
 #include <gtest/gtest.h>
 

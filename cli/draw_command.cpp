@@ -1,5 +1,5 @@
 // Running one Draw for a subcommand.
-#include "cli/draw_run.h"
+#include "cli/draw_command.h"
 
 #include "app/draw_report.h"
 #include "cli/commands.h"

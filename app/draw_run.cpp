@@ -1,5 +1,5 @@
 // The Draw run: the steps from the panel's texts to the finished picture.
-#include "app/triangle.h"
+#include "app/draw_run.h"
 
 #include <array>
 #include <cstdint>

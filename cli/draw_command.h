@@ -4,8 +4,8 @@
 #include <ostream>
 #include <string_view>
 
+#include "app/draw_run.h"
 #include "app/panel_texts.h"
-#include "app/triangle.h"
 #include "plot/draw2d.h"
 
 // Prepares draw2d as the program does at start-up (a white 500 x 500 picture), runs the Draw
