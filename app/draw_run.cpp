@@ -30,7 +30,7 @@ struct TEdge {
   TPoint3 TDraw2D::*Start;
   TPoint3 TDraw2D::*End;
 };
-constexpr std::array<TEdge, 3> Edges = {{
+constexpr std::array<TEdge, 3> kEdges = {{
     {1, &TDraw2D::PointA, &TDraw2D::PointB},
     {2, &TDraw2D::PointB, &TDraw2D::PointC},
     {3, &TDraw2D::PointA, &TDraw2D::PointC},
@@ -116,7 +116,7 @@ void Run(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report,
 
   TEvaluationTally tally;
   try {
-    for (const TEdge& edge : Edges) {
+    for (const TEdge& edge : kEdges) {
       // T restarts at 0 on every edge; the first edge starts from the VarT set above.
       if (edge.Number > 1) draw2d.VarT = 0;
       const int count = SampleEdge(draw2d, edge, tally, observer);

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr std::string_view EvalHelp =
+constexpr std::string_view kEvalHelp =
     "Usage: nltransform eval [--x V] [--y V] [--t V] [--] FORMULA...\n"
     "Evaluates each FORMULA, written as in a formula field (in P[1], P[2] or X, Y, T), at\n"
     "the point X, Y with the edge parameter T; R, S, Z, K and N are 0.\n"
@@ -34,16 +34,16 @@ int RunEvalCommand(const std::vector<std::string>& args, std::ostream& out, std:
                                            {.Name = "t", .Number = &variables.T}}};
   size_t first = 0;
   switch (ReadOptions("eval", args, options, err, &first)) {
-    case TOptionsOutcome::Help: out << EvalHelp; return ExitSuccess;
-    case TOptionsOutcome::UsageError: return ExitUsage;
+    case TOptionsOutcome::Help: out << kEvalHelp; return kExitSuccess;
+    case TOptionsOutcome::UsageError: return kExitUsage;
     case TOptionsOutcome::Operands: break;
   }
   if (first == args.size()) {
     ReportUsageError("eval", "no formula given", err);
-    return ExitUsage;
+    return kExitUsage;
   }
 
-  int status = ExitSuccess;
+  int status = kExitSuccess;
   for (size_t i = first; i < args.size(); ++i) {
     // Each formula has its own error text, so one failure never stops the next.
     std::string error;
@@ -53,7 +53,7 @@ int RunEvalCommand(const std::vector<std::string>& args, std::ostream& out, std:
       out << FormatNumber(value) << '\t' << error << '\n';
     } catch (const TFloatFault& fault) {
       out << "fault\t" << fault.what() << '\n';
-      status = ExitFault;
+      status = kExitFault;
     }
   }
   return status;

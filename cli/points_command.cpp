@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::string_view PointsHelp =
+constexpr std::string_view kPointsHelp =
     "Usage: nltransform points [FIELD OPTIONS]\n"
     "Runs one Draw, as the Draw button does, and prints its sampled points as CSV: the header\n"
     "edge,i,t,x,y,px,py, then one row per point in the run's order (edges 1 = A to B, 2 = B to\n"
@@ -19,7 +19,7 @@ constexpr std::string_view PointsHelp =
     "Options:\n"
     "  --help  show this help\n";
 
-constexpr std::string_view PointsStatus =
+constexpr std::string_view kPointsStatus =
     "\n"
     "Exit status: 0 when the run completed; 3 when a floating-point fault ended it (its text\n"
     "on stderr, the rows sampled before it on stdout); 2 for a usage error.\n";
@@ -31,9 +31,9 @@ int RunPointsCommand(const std::vector<std::string>& args, std::ostream& out, st
   const std::vector<TOption> options = PanelFieldOptions(texts);
   switch (ReadOptions("points", args, options, err, nullptr)) {
     case TOptionsOutcome::Help:
-      out << PointsHelp << PanelOptionsHelp() << PointsStatus;
-      return ExitSuccess;
-    case TOptionsOutcome::UsageError: return ExitUsage;
+      out << kPointsHelp << PanelOptionsHelp() << kPointsStatus;
+      return kExitSuccess;
+    case TOptionsOutcome::UsageError: return kExitUsage;
     case TOptionsOutcome::Operands: break;
   }
 

@@ -83,7 +83,7 @@ std::string Encode(const std::string& text) {
       } else if (name == "PI") {
         encoded += 'P';
       } else {
-        encoded += static_cast<char>(FunctionCodes[FindFunctionName(name)]);
+        encoded += static_cast<char>(kFunctionCodes[FindFunctionName(name)]);
       }
       i = end;
       continue;
@@ -103,9 +103,9 @@ std::string Encode(const std::string& text) {
 std::string CheckFormula(const std::string& text) {
   std::string normalised = text;
   Normalise(normalised);
-  if (!IsWellFormed(normalised)) return std::string(MessageBadExpression);
+  if (!IsWellFormed(normalised)) return std::string(kMessageBadExpression);
   std::string encoded = Encode(normalised);
   // Nothing to compile, as from an empty text or a lone '+'.
-  if (encoded.empty()) return std::string(MessageBadExpression);
+  if (encoded.empty()) return std::string(kMessageBadExpression);
   return encoded;
 }
