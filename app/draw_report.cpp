@@ -11,7 +11,7 @@ namespace {
 // A typed text is shown up to this many bytes, so that one finding stays one readable line.
 constexpr size_t kShownTextBytes = 40;
 
-// The control name of formula's field, by which a finding names it.
+// The control name of the formula's field, by which a finding names it.
 std::string FieldOf(const TFormulaRole& role) {
   return std::string(PanelField(role.Field).Control);
 }
