@@ -3,12 +3,12 @@
 
 #include "app/format_number.h"
 #include "cli/commands.h"
-#include "cli/draw_run.h"
+#include "cli/draw_command.h"
 #include "cli/panel_options.h"
 
 namespace {
 
-constexpr std::string_view PointsHelp =
+constexpr std::string_view kPointsHelp =
     "Usage: nltransform points [FIELD OPTIONS]\n"
     "Runs one Draw, as the Draw button does, and prints its sampled points as CSV: the header\n"
     "edge,i,t,x,y,px,py, then one row per point in the run's order (edges 1 = A to B, 2 = B to\n"
@@ -19,7 +19,7 @@ constexpr std::string_view PointsHelp =
     "Options:\n"
     "  --help  show this help\n";
 
-constexpr std::string_view PointsStatus =
+constexpr std::string_view kPointsStatus =
     "\n"
     "Exit status: 0 when the run completed; 3 when a floating-point fault ended it (its text\n"
     "on stderr, the rows sampled before it on stdout); 2 for a usage error or rows that could\n"
@@ -29,12 +29,12 @@ constexpr std::string_view PointsStatus =
 
 int RunPointsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   TPanelTexts texts;
-  const std::vector<TTextOption> options = PanelTextOptions(texts);
-  switch (ReadTextOptions("points", args, options, err)) {
+  const std::vector<TOption> options = PanelFieldOptions(texts);
+  switch (ReadOptions("points", args, options, err, nullptr)) {
     case TOptionsOutcome::Help:
-      out << PointsHelp << PanelOptionsHelp << PointsStatus;
-      return ExitSuccess;
-    case TOptionsOutcome::UsageError: return ExitUsage;
+      out << kPointsHelp << PanelOptionsHelp() << kPointsStatus;
+      return kExitSuccess;
+    case TOptionsOutcome::UsageError: return kExitUsage;
     case TOptionsOutcome::Operands: break;
   }
 

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
-#include <limits>
 #include <string_view>
 
 #include "formula/alphabet.h"
@@ -16,16 +15,15 @@
 
 namespace {
 
-constexpr double NoValue = std::numeric_limits<double>::quiet_NaN();
-
-// The tolerance as a double: for a double v, v < 1e-15 decides as v <= ToleranceExtended does,
+// The tolerance as a double: for a double v, v < 1e-15 decides as v <= kToleranceExtended does,
 // since no double lies between the two, and needs no extended compare.
-constexpr double ToleranceDouble = 1e-15;
-static_assert(ToleranceDouble > ToleranceExtended && ToleranceDouble - 0x1p-102 < ToleranceExtended,
+constexpr double kToleranceDouble = 1e-15;
+static_assert(kToleranceDouble > kToleranceExtended &&
+                  kToleranceDouble - 0x1p-102 < kToleranceExtended,
               "the double tolerance and the double below it enclose the extended tolerance");
 
 // Beyond 2^63 the sine and cosine are taken as 0, as the hardware functions leave them.
-constexpr TExtended TrigonometricLimit = 0x1p63L;
+constexpr TExtended kTrigonometricLimit = 0x1p63L;
 
 // Whether y is an integer of the signed 32-bit range, setting n to it; decided as the
 // rounding conversion decides. Inside the range truncation gives y back exactly when y is
@@ -42,14 +40,14 @@ inline bool IsInt32Value(double y, int32_t& n) {
 
 [[gnu::cold, gnu::noinline]] double Fail(std::string& error, std::string_view message) {
   error = message;
-  return NoValue;
+  return kNoValue;
 }
 
 TExtended SineExtended(TExtended v) {
-  return std::fabs(v) >= TrigonometricLimit ? 0.0L : sinl(v);
+  return std::fabs(v) >= kTrigonometricLimit ? 0.0L : sinl(v);
 }
 TExtended CosineExtended(TExtended v) {
-  return std::fabs(v) >= TrigonometricLimit ? 0.0L : cosl(v);
+  return std::fabs(v) >= kTrigonometricLimit ? 0.0L : cosl(v);
 }
 
 // arctan(v / sqrt(1 - v*v)) for abs(v) < 1, the shared core of ARCSIN and ARCCOS.
@@ -113,7 +111,7 @@ constexpr std::array<uint8_t, 256> MakeSlotHandlers() {
 }
 static_assert(hNeg + (fnFact - fnNeg) == hFact, "the functions' handlers follow their codes");
 
-constexpr std::array<uint8_t, 256> SlotHandlers = MakeSlotHandlers();
+constexpr std::array<uint8_t, 256> kSlotHandlers = MakeSlotHandlers();
 
 // The program runs with its top value in a register: the steps form one chain of dependent
 // operations, and a round trip of the top through memory would lengthen every link of it.
@@ -141,7 +139,7 @@ double EvalFormula(const TFormulaVariables& variables, const TFormulaCode& code,
 
 double EvalFormulaWith(TEvalArithmetic arithmetic, const TFormulaVariables& variables,
                        const TFormulaCode& code, std::string& error) {
-  if (IsCompileError(error)) return NoValue;
+  if (IsCompileError(error)) return kNoValue;
   error.clear();
   return arithmetic == TEvalArithmetic::Fused && HasFusedMultiplyAdd()
              ? RunFused(variables, code, error)

@@ -18,9 +18,7 @@ cmake --preset sanitize
 cmake --build --preset sanitize -j "$jobs"
 ctest --preset sanitize -j "$jobs"
 
-if [ -f fuzz/CMakeLists.txt ]; then
-  echo "== fuzzing the formula engine"
-  cmake --preset fuzz
-  cmake --build --preset fuzz -j "$jobs"
-  bash fuzz/run.sh build-fuzz/fuzz/formula_fuzz "${NLT_FUZZ_SECONDS:-60}"
-fi
+echo "== fuzzing the formula engine"
+cmake --preset fuzz
+cmake --build --preset fuzz -j "$jobs"
+bash fuzz/run.sh build-fuzz/fuzz/formula_fuzz "${NLT_FUZZ_SECONDS:-60}"

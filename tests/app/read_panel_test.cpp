@@ -7,6 +7,8 @@
 
 namespace {
 
+using enum TPanelField;
+
 TEST(ReadPanel, InitialTextsGiveTheDefaultTriangleWindowAndFormulas) {
   TDraw2D draw2d;
   TDrawReport report;
@@ -29,18 +31,18 @@ TEST(ReadPanel, InitialTextsGiveTheDefaultTriangleWindowAndFormulas) {
 
 TEST(ReadPanel, EachFieldGoesToItsOwnPlace) {
   TPanelTexts texts;
-  texts.EditA1 = "1";
-  texts.EditA2 = "2";
-  texts.EditB1 = "3";
-  texts.EditB2 = "4";
-  texts.EditC1 = "5";
-  texts.EditC2 = "6";
-  texts.EditX1 = "7";
-  texts.EditX2 = "8";
-  texts.EditY1 = "9";
-  texts.EditY2 = "10";
-  texts.EditEq1 = "p[2]";
-  texts.EditEq2 = "P[1]";
+  texts[EditA1] = "1";
+  texts[EditA2] = "2";
+  texts[EditB1] = "3";
+  texts[EditB2] = "4";
+  texts[EditC1] = "5";
+  texts[EditC2] = "6";
+  texts[EditX1] = "7";
+  texts[EditX2] = "8";
+  texts[EditY1] = "9";
+  texts[EditY2] = "10";
+  texts[EditEq1] = "p[2]";
+  texts[EditEq2] = "P[1]";
   TDraw2D draw2d;
   TDrawReport report;
   ReadPanel(texts, draw2d, report);
@@ -57,12 +59,12 @@ TEST(ReadPanel, EachFieldGoesToItsOwnPlace) {
 
 TEST(ReadPanel, ReportsEachFieldThatIsNotAWellFormedNumberWithTheValueUsed) {
   TPanelTexts texts;
-  texts.EditA2 = "-3 ";
-  texts.EditB1 = "2,5";
-  texts.EditX2 = "1e999";
-  texts.EditY1 = "";
-  texts.EditY2 = std::string("8\n", 2);
-  texts.EditEq1 = "not checked here (";
+  texts[EditA2] = "-3 ";
+  texts[EditB1] = "2,5";
+  texts[EditX2] = "1e999";
+  texts[EditY1] = "";
+  texts[EditY2] = std::string("8\n", 2);
+  texts[EditEq1] = "not checked here (";
   TDraw2D draw2d;
   TDrawReport report;
   ReadPanel(texts, draw2d, report);
@@ -88,7 +90,7 @@ TEST(ReadPanel, ReportsEachFieldThatIsNotAWellFormedNumberWithTheValueUsed) {
 TEST(ReadPanel, LongTextsAreShortenedInTheReportAtACharacterBoundary) {
   TPanelTexts texts;
   // 39 digits, then a two-byte character that would be cut by the 40-byte limit.
-  texts.EditA1 = std::string(39, '1') + "\xC3\xA9" + std::string(1000, 'x');
+  texts[EditA1] = std::string(39, '1') + "\xC3\xA9" + std::string(1000, 'x');
   TDraw2D draw2d;
   TDrawReport report;
   ReadPanel(texts, draw2d, report);

@@ -147,29 +147,29 @@ TEST(EvalFormula, InadmissibleArgumentsGiveTheirMessageAndNoValue) {
     std::string_view Message;
   };
   const Case cases[] = {
-      {"1/0", MessageDivisionByZero},
-      {"1/0.0000000000000001", MessageDivisionByZero},
-      {"1/(-0.0000000000000001)", MessageDivisionByZero},
-      {"1/0.00000000000000099999", MessageDivisionByZero},
-      {"(-8)^(1/3)", MessageBadPowerBase},
-      {"0^0.5", MessageBadPowerBase},
-      {"0.0000000000000001^0.5", MessageBadPowerBase},
-      {"LN(0)", MessageBadLogArgument},
-      {"LN(-1)", MessageBadLogArgument},
-      {"LN(0.0000000000000001)", MessageBadLogArgument},
-      {"TAN(PI/2)", MessageUndefinedTangent},
-      {"TAN(-PI/2)", MessageUndefinedTangent},
-      {"TAN(10000000000000000000)", MessageUndefinedTangent},
-      {"SQRT(-1)", MessageNegativeSqrtArgument},
-      {"ARCSIN(1.0000001)", MessageBadArcSinArgument},
-      {"ARCSIN(-2)", MessageBadArcSinArgument},
-      {"ARCCOS(-1.5)", MessageBadArcCosArgument},
-      {"FA(2.5)", MessageBadFactorialArgument},
-      {"FA(-1)", MessageBadFactorialArgument},
-      {"FA(-2147483649)", MessageBadFactorialArgument},
-      {"FA(2147483647.25)", MessageBadFactorialArgument},  // the sign test comes before rounding
+      {"1/0", kMessageDivisionByZero},
+      {"1/0.0000000000000001", kMessageDivisionByZero},
+      {"1/(-0.0000000000000001)", kMessageDivisionByZero},
+      {"1/0.00000000000000099999", kMessageDivisionByZero},
+      {"(-8)^(1/3)", kMessageBadPowerBase},
+      {"0^0.5", kMessageBadPowerBase},
+      {"0.0000000000000001^0.5", kMessageBadPowerBase},
+      {"LN(0)", kMessageBadLogArgument},
+      {"LN(-1)", kMessageBadLogArgument},
+      {"LN(0.0000000000000001)", kMessageBadLogArgument},
+      {"TAN(PI/2)", kMessageUndefinedTangent},
+      {"TAN(-PI/2)", kMessageUndefinedTangent},
+      {"TAN(10000000000000000000)", kMessageUndefinedTangent},
+      {"SQRT(-1)", kMessageNegativeSqrtArgument},
+      {"ARCSIN(1.0000001)", kMessageBadArcSinArgument},
+      {"ARCSIN(-2)", kMessageBadArcSinArgument},
+      {"ARCCOS(-1.5)", kMessageBadArcCosArgument},
+      {"FA(2.5)", kMessageBadFactorialArgument},
+      {"FA(-1)", kMessageBadFactorialArgument},
+      {"FA(-2147483649)", kMessageBadFactorialArgument},
+      {"FA(2147483647.25)", kMessageBadFactorialArgument},  // the sign test comes before rounding
       // The first failing slot ends the run: the later division by zero is never reached.
-      {"SQRT(-1)+1/0", MessageNegativeSqrtArgument},
+      {"SQRT(-1)+1/0", kMessageNegativeSqrtArgument},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Formula);
@@ -205,7 +205,7 @@ TEST(EvalFormula, FaultsLeaveAsTFloatFaultWithTheErrorTextEmptied) {
     std::string error;
     const TFormulaCode code = CompileFormula(c.Formula, error);
     ASSERT_EQ(error, "");
-    error = std::string(MessageDivisionByZero);  // from an earlier evaluation
+    error = std::string(kMessageDivisionByZero);  // from an earlier evaluation
     try {
       EvalFormula({}, code, error);
       ADD_FAILURE() << "no fault";
@@ -220,17 +220,17 @@ TEST(EvalFormula, TooFewOperandsGiveChybnyVyrazAndNoValue) {
   for (const std::string formula : {"X+", "*X", "()", "SIN()", "-", "2^", "FA()+1"}) {
     SCOPED_TRACE(formula);
     const TOutcome outcome = Evaluate(formula);
-    EXPECT_EQ(outcome.Error, MessageEvalBadExpression);
+    EXPECT_EQ(outcome.Error, kMessageEvalBadExpression);
     EXPECT_TRUE(std::isnan(outcome.Value));
   }
 }
 
 TEST(EvalFormula, SurplusValuesAreReportedButTheTopIsReturned) {
   const TOutcome two = Evaluate("SIN(X)COS(Y)", {.X = 1, .Y = 0});
-  EXPECT_EQ(two.Error, MessageEvalBadExpression);
+  EXPECT_EQ(two.Error, kMessageEvalBadExpression);
   EXPECT_EQ(two.Value, 1.0);
   const TOutcome pi = Evaluate("PI(2)");
-  EXPECT_EQ(pi.Error, MessageEvalBadExpression);
+  EXPECT_EQ(pi.Error, kMessageEvalBadExpression);
   EXPECT_EQ(pi.Value, 2.0);
 }
 
@@ -266,7 +266,7 @@ TEST(EvalFormula, MalformedProgramsGiveChybnyVyrazAndNoValue) {
     SCOPED_TRACE(c.Name);
     std::string error;
     const double value = EvalFormula({}, c.Code, error);
-    EXPECT_EQ(error, MessageEvalBadExpression);
+    EXPECT_EQ(error, kMessageEvalBadExpression);
     EXPECT_TRUE(std::isnan(value));
   }
 }
@@ -277,7 +277,7 @@ TEST(EvalFormula, AFullStackOf255ValuesIsAnsweredWithItsTop) {
   for (int i = 0; i < 255; ++i) code[i] = {tagNumber, static_cast<double>(i)};
   std::string error;
   EXPECT_EQ(EvalFormula({}, code, error), 254.0);
-  EXPECT_EQ(error, MessageEvalBadExpression);
+  EXPECT_EQ(error, kMessageEvalBadExpression);
 }
 
 TEST(EvalFormula, CompileErrorsStopItAndOtherTextsAreEmptied) {
@@ -291,8 +291,8 @@ TEST(EvalFormula, CompileErrorsStopItAndOtherTextsAreEmptied) {
   const Case cases[] = {
       {"Chybny vyraz", "Chybny vyraz", false},
       {"Chybne cislo", "Chybne cislo", false},
-      {std::string(MessageEvalBadExpression), "", true},
-      {std::string(MessageDivisionByZero), "", true},
+      {std::string(kMessageEvalBadExpression), "", true},
+      {std::string(kMessageDivisionByZero), "", true},
       {"chybny vyraz", "", true},
       {"Chybny vyraz ", "", true},
       {"", "", true},

@@ -9,8 +9,9 @@
 
 #include "canvas/png_writer.h"
 #include "fp/float_fault.h"
-#include "picture_probe.h"
 #include "plot/draw2d.h"
+#include "tests/support/picture_probe.h"
+#include "tests/support/png_reader.h"
 
 namespace {
 

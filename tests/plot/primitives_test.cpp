@@ -10,8 +10,8 @@
 
 #include "canvas/color.h"
 #include "fp/float_fault.h"
-#include "picture_probe.h"
 #include "plot/draw2d.h"
+#include "tests/support/picture_probe.h"
 
 namespace {
 

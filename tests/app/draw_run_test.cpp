@@ -1,5 +1,5 @@
 // The Draw run: sampled points and images, the picture's pixels, faults and the report.
-#include "app/triangle.h"
+#include "app/draw_run.h"
 
 #include <gtest/gtest.h>
 
@@ -11,31 +11,16 @@
 #include "canvas/color.h"
 #include "fp/extended.h"
 #include "plot/headless_plot_window.h"
+#include "tests/support/pixels.h"
 
 namespace {
+
+using enum TPanelField;
 
 constexpr TColorRef kWhite = RGBColor(255, 255, 255);
 constexpr TColorRef kAxes = RGBColor(255, 0, 0);
 constexpr TColorRef kTriangle = RGBColor(0, 160, 160);
 constexpr TColorRef kImages = RGBColor(160, 0, 160);
-
-int CountColor(const TBitmap& picture, TColorRef color) {
-  int count = 0;
-  for (int y = 0; y < picture.Height(); ++y) {
-    for (int x = 0; x < picture.Width(); ++x) count += picture.Pixel(x, y) == color;
-  }
-  return count;
-}
-
-// Whether a pixel of the colour lies in the square of the radius around (x, y).
-bool ColorNear(const TBitmap& picture, int x, int y, TColorRef color, int radius = 2) {
-  for (int dy = -radius; dy <= radius; ++dy) {
-    for (int dx = -radius; dx <= radius; ++dx) {
-      if (picture.Contains(x + dx, y + dy) && picture.Pixel(x + dx, y + dy) == color) return true;
-    }
-  }
-  return false;
-}
 
 std::vector<std::string> Lines(const TDrawReport& report) {
   std::vector<std::string> lines;
@@ -144,7 +129,7 @@ TEST_F(TriangleRun, PaintsAxesTriangleAndImagesInTheirColours) {
 }
 
 TEST_F(TriangleRun, TRestartsAtZeroOnEveryEdge) {
-  Texts.EditEq1 = "P[1]+T";
+  Texts[EditEq1] = "P[1]+T";
   RunDraw();
   ASSERT_EQ(Samples.size(), 600u);
   for (int edge = 1; edge <= 3; ++edge) {
@@ -161,8 +146,8 @@ TEST_F(TriangleRun, TRestartsAtZeroOnEveryEdge) {
 }
 
 TEST_F(TriangleRun, VariablesThatNothingSetsReadZero) {
-  Texts.EditEq1 = "R+S+Z+K+N+1";
-  Texts.EditEq2 = "R*S+Z-K*N";
+  Texts[EditEq1] = "R+S+Z+K+N+1";
+  Texts[EditEq2] = "R*S+Z-K*N";
   RunDraw();
   ASSERT_EQ(Samples.size(), 600u);
   for (const TSample& sample : Samples) {
@@ -180,10 +165,10 @@ TEST_F(TriangleRun, AnEmptyWindowEndsTheRunWithDivisionByZeroOnAWhitePicture) {
   };
   for (const TCase& c : {TCase{"1", "1", "-2", "8"}, TCase{"-3", "20", "5", "5."}}) {
     SCOPED_TRACE(testing::Message() << c.X1 << " " << c.X2 << " " << c.Y1 << " " << c.Y2);
-    Texts.EditX1 = c.X1;
-    Texts.EditX2 = c.X2;
-    Texts.EditY1 = c.Y1;
-    Texts.EditY2 = c.Y2;
+    Texts[EditX1] = c.X1;
+    Texts[EditX2] = c.X2;
+    Texts[EditY1] = c.Y1;
+    Texts[EditY2] = c.Y2;
     try {
       RunDraw();
       ADD_FAILURE() << "no fault";
@@ -191,14 +176,14 @@ TEST_F(TriangleRun, AnEmptyWindowEndsTheRunWithDivisionByZeroOnAWhitePicture) {
       EXPECT_EQ(fault.Kind(), TFloatFaultKind::DivisionByZero);
       EXPECT_STREQ(fault.what(), "Floating point division by zero");
     }
-    EXPECT_EQ(CountColor(Draw2D.Picture(), kWhite), 500 * 500);
+    EXPECT_EQ(CountPixels(Draw2D.Picture(), kWhite), 500 * 500);
     EXPECT_TRUE(Samples.empty());
     EXPECT_TRUE(Report.Empty());
   }
 }
 
 TEST_F(TriangleRun, ASecondFormulaThatDoesNotCompileHoldsBackBothFormulas) {
-  Texts.EditEq2 = "sqrt(P[1]";
+  Texts[EditEq2] = "sqrt(P[1]";
   RunDraw();
   EXPECT_EQ(Lines(Report),
             (std::vector<std::string>{"P'[2]: Chybny vyraz",
@@ -211,12 +196,12 @@ TEST_F(TriangleRun, ASecondFormulaThatDoesNotCompileHoldsBackBothFormulas) {
     ASSERT_TRUE(std::isnan(sample.Image.y));
   }
   EXPECT_EQ(FormulaError, "Chybny vyraz");
-  EXPECT_EQ(CountColor(Draw2D.Picture(), kImages), 0);
-  EXPECT_GT(CountColor(Draw2D.Picture(), kTriangle), 0);
+  EXPECT_EQ(CountPixels(Draw2D.Picture(), kImages), 0);
+  EXPECT_GT(CountPixels(Draw2D.Picture(), kTriangle), 0);
 }
 
 TEST_F(TriangleRun, AFirstFormulaThatDoesNotCompileHasNoImagesAndIsReported) {
-  Texts.EditEq1 = "P[3]*2";
+  Texts[EditEq1] = "P[3]*2";
   RunDraw();
   EXPECT_EQ(Lines(Report), std::vector<std::string>{"P'[1]: Chybny vyraz"});
   EXPECT_EQ(Report.Items[0].Field, "EditEq1");
@@ -226,11 +211,11 @@ TEST_F(TriangleRun, AFirstFormulaThatDoesNotCompileHasNoImagesAndIsReported) {
   EXPECT_EQ(SampleAt(1, 0).Image.y, -1);
   EXPECT_EQ(SampleAt(2, 0).Image.y, 5);
   EXPECT_EQ(FormulaError, "");
-  EXPECT_EQ(CountColor(Draw2D.Picture(), kImages), 0);
+  EXPECT_EQ(CountPixels(Draw2D.Picture(), kImages), 0);
 }
 
 TEST_F(TriangleRun, AMessageAtOnePointLeavesAGapAndTheRunGoesOn) {
-  Texts.EditEq1 = "1/P[1]";
+  Texts[EditEq1] = "1/P[1]";
   RunDraw();
   ASSERT_EQ(Samples.size(), 600u);
   for (const TSample& sample : Samples) {
@@ -241,13 +226,13 @@ TEST_F(TriangleRun, AMessageAtOnePointLeavesAGapAndTheRunGoesOn) {
   EXPECT_EQ(Lines(Report), std::vector<std::string>{"P'[1]: Dělení nulou at 2 of 600 points, "
                                                     "first at edge 1, T=0"});
   EXPECT_EQ(FormulaError, "");  // the message is gone at the next evaluation
-  EXPECT_GT(CountColor(Draw2D.Picture(), kImages), 0);
+  EXPECT_GT(CountPixels(Draw2D.Picture(), kImages), 0);
 }
 
 TEST_F(TriangleRun, AFaultInAFormulaKeepsWhatWasDrawnAndFound) {
-  Texts.EditA2 = "0 ";
-  Texts.EditEq1 = "EXP(T*1000)";  // beyond the double range from T = 0.71 on
-  Texts.EditEq2 = "1/P[1]";
+  Texts[EditA2] = "0 ";
+  Texts[EditEq1] = "EXP(T*1000)";  // beyond the double range from T = 0.71 on
+  Texts[EditEq2] = "1/P[1]";
   try {
     RunDraw();
     ADD_FAILURE() << "no fault";
@@ -258,13 +243,13 @@ TEST_F(TriangleRun, AFaultInAFormulaKeepsWhatWasDrawnAndFound) {
   EXPECT_EQ(Lines(Report), (std::vector<std::string>{
                                "EditA2: '0 ' is not a well-formed number; read as 0",
                                "P'[2]: Dělení nulou at 1 of 142 points, first at edge 1, T=0"}));
-  EXPECT_GT(CountColor(Draw2D.Picture(), kAxes), 0);
-  EXPECT_GT(CountColor(Draw2D.Picture(), kTriangle), 0);
-  EXPECT_EQ(CountColor(Draw2D.Picture(), kImages), 0);  // edge 1's polyline was never drawn
+  EXPECT_GT(CountPixels(Draw2D.Picture(), kAxes), 0);
+  EXPECT_GT(CountPixels(Draw2D.Picture(), kTriangle), 0);
+  EXPECT_EQ(CountPixels(Draw2D.Picture(), kImages), 0);  // edge 1's polyline was never drawn
 }
 
 TEST_F(TriangleRun, DifferentMessagesOfOneFormulaAreSaidToBeSeveral) {
-  Texts.EditEq2 = "1/P[1]+SQRT(P[1]-1)";  // division by zero at A, negative root below x = 1
+  Texts[EditEq2] = "1/P[1]+SQRT(P[1]-1)";  // division by zero at A, negative root below x = 1
   RunDraw();
   ASSERT_EQ(Report.Items.size(), 1u);
   EXPECT_EQ(Report.Items[0].Text.rfind("P'[2]: Dělení nulou and other "
@@ -282,10 +267,10 @@ TEST_F(TriangleRun, RunsWithUnchangedInputsGiveTheSamePicture) {
 
   // A run with other inputs and wrong formulas in between leaves nothing behind.
   TPanelTexts other;
-  other.EditX1 = "-10";
-  other.EditY2 = "20x";
-  other.EditEq1 = "P[1]*P[2]";
-  other.EditEq2 = "(";
+  other[EditX1] = "-10";
+  other[EditY2] = "20x";
+  other[EditEq1] = "P[1]*P[2]";
+  other[EditEq2] = "(";
   Texts = other;
   RunDraw();
   EXPECT_FALSE(Draw2D.Picture() == first);
