@@ -41,8 +41,10 @@ TReportItem NumberFieldItem(std::string_view field, std::string_view text,
     line += " is not a well-formed number and its digits are out of range";
   } else if (reading.OutOfRange) {
     line += " is out of range";
-  } else {
+  } else if (!reading.WellFormed) {
     line += " is not a well-formed number";
+  } else {
+    line += " has no digits";
   }
   line += "; read as " + FormatNumber(reading.Value);
   return {std::string(field), line};

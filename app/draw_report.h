@@ -22,8 +22,9 @@ struct TDrawReport {
   bool Empty() const { return Items.empty(); }
 };
 
-// The number field whose text was not well formed or out of range, read as reading says:
-// "EditA2: '-3 ' is not a well-formed number; read as 3".
+// The number field whose text was not well formed, out of range or without a digit, read as
+// reading says: "EditA2: '-3 ' is not a well-formed number; read as 3", "EditX1: '.' has no
+// digits; read as 0".
 TReportItem NumberFieldItem(std::string_view field, std::string_view text,
                             const TNumberReading& reading);
 // Formula 1 or 2 did not compile: "P'[1]: Chybny vyraz".

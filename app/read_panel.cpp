@@ -39,7 +39,7 @@ void ReadPanel(const TPanelTexts& texts, TDraw2D& draw2d, TDrawReport& report) {
     const std::string& text = texts.*field.Text;
     const TNumberReading reading = ReadNumberText(text);
     field.Destination(draw2d) = reading.Value;
-    if (!reading.WellFormed || reading.OutOfRange) {
+    if (!reading.WellFormed || reading.OutOfRange || !reading.HasDigits) {
       report.Items.push_back(NumberFieldItem(field.Name, text, reading));
     }
   }
