@@ -98,10 +98,10 @@ std::string Encode(const std::string& text) {
 }  // namespace
 
 std::string CheckFormula(const std::string& text) {
+  // An empty field holds no formula at all. A lone '+' is one, whose encoding is empty: it
+  // compiles to the empty program, as '()' does.
+  if (text.empty()) return std::string(MessageBadExpression);
   std::string normalised = text;
   if (!IsWellFormed(normalised)) return std::string(MessageBadExpression);
-  std::string encoded = Encode(normalised);
-  // Nothing to compile, as from an empty text or a lone '+'.
-  if (encoded.empty()) return std::string(MessageBadExpression);
-  return encoded;
+  return Encode(normalised);
 }
