@@ -56,7 +56,7 @@ TReportItem CompileItem(int formula, std::string_view message) {
 }
 
 TReportItem HeldBackItem() {
-  return {std::string(FormulaFields[0]), std::string(FormulaNames[0]) + ": not evaluated, since " +
+  return {std::string(FormulaFields[1]), std::string(FormulaNames[0]) + ": not evaluated, since " +
                                              std::string(FormulaNames[1]) + " did not compile"};
 }
 
