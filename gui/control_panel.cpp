@@ -80,6 +80,9 @@ QPushButton* MakeButton(QWidget* panel, const char* name, QRect geometry, const 
 QLineEdit* MakeEdit(QWidget* panel, const char* name, QRect geometry, const std::string& text) {
   auto* edit = new QLineEdit(QString::fromStdString(text), panel);
   edit->setObjectName(QString::fromUtf8(name));
+  // The field holds the form's font as its own: an inherited font does not survive the red
+  // frame's style sheet being set and cleared again, which leaves the application's default.
+  edit->setFont(panel->font());
   edit->setGeometry(geometry);
   return edit;
 }
