@@ -1,6 +1,7 @@
 // Correctly rounded powers of ten by exact integer arithmetic: 10^k = 5^k * 2^k.
 #include "app/power_of_ten.h"
 
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -32,7 +33,7 @@ TWords PowerOfFive(int n) {
 
 int BitLength(const TWords& words) {
   const uint32_t top = words.back();
-  return static_cast<int>(words.size() - 1) * 32 + (32 - __builtin_clz(top));
+  return static_cast<int>(words.size() - 1) * 32 + (32 - std::countl_zero(top));
 }
 
 bool Bit(const TWords& words, int i) {

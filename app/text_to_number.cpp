@@ -20,9 +20,9 @@ constexpr TExtended kMantissaLimit = 1e4000L;
 constexpr int64_t kHighestPower = 308;
 constexpr int64_t kLowestPower = -4400;
 static_assert(kLowestPower >= kLowestPowerOfTen && kHighestPower <= kHighestPowerOfTen);
-// The digits of a text can shift the power of ten by at most its length. An exponent further
-// beyond than that and this margin decides the value on its own, so it is held there rather than
-// read on; any length of exponent stays an exact count up to that point.
+// The digits of a text shift the power of ten by at most its length, so an exponent more than
+// the length plus this margin away from 0 decides the value alone: it is held there. Below that
+// it is an exact count, however many digits it has.
 constexpr int64_t kExponentMargin = -kLowestPower + kHighestPower + 1;
 
 bool IsDigit(char c) {
