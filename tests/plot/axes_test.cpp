@@ -31,7 +31,7 @@ class Axes : public ::testing::Test {
   }
 
   // The world coordinate of tick i on an axis whose unit stands for 10^exponent: i times the
-  // unit, which is 1e30 times 0.1L exponent - 30 times over, rounded to double at each step.
+  // unit, which is 1e30 times 0.1L, 30 - exponent times over, rounded to double at each step.
   static double TickWorld(int32_t i, int exponent) {
     double unit = 1e30;
     for (int e = 30; e > exponent; --e) unit = static_cast<double>(unit * 0.1L);
