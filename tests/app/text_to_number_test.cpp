@@ -18,7 +18,8 @@ struct TCase {
 
 void ExpectReadings(const TCase* begin, const TCase* end) {
   for (const TCase* c = begin; c != end; ++c) {
-    SCOPED_TRACE("text '" + c->Text + "'");
+    SCOPED_TRACE("text '" + c->Text.substr(0, 40) + "', " + std::to_string(c->Text.size()) +
+                 " bytes");
     const TNumberReading reading = ReadNumberText(c->Text);
     EXPECT_EQ(reading.Value, c->Value);
     EXPECT_EQ(std::signbit(reading.Value), std::signbit(c->Value));
@@ -112,21 +113,22 @@ TEST(TextToNumber, ValuesBeyondTheDoubleRangeReadAsZero) {
 }
 
 TEST(TextToNumber, LongTextsStayFiniteAndExact) {
-  // More digits than an extended mantissa can hold, scaled back into range by the exponent or
-  // by as many fraction digits.
-  EXPECT_EQ(TextToNumber("1" + std::string(5000, '0') + "e-5000"), 1.0);
-  EXPECT_EQ(TextToNumber("2" + std::string(5000, '0') + "." + std::string(5000, '0') + "e-5000"),
-            2.0);
-  EXPECT_EQ(TextToNumber("0." + std::string(6000, '0') + "1"), 0.0);
-  EXPECT_EQ(TextToNumber("1e-99999999999999999999"), 0.0);
-  // A million-digit exponent is read to its end, so as many fraction digits (or integer digits
-  // beyond the mantissa's reach) still cancel it.
-  EXPECT_EQ(TextToNumber("0." + std::string(999999, '0') + "1e1000000"), 1.0);
-  EXPECT_EQ(TextToNumber("1" + std::string(999999, '0') + "e-999999"), 1.0);
+  const std::string zeros(1000000, '0');
+  const TCase cases[] = {
+      // More digits than an extended mantissa can hold, scaled back into range by the exponent
+      // or by as many fraction digits.
+      {"1" + std::string(5000, '0') + "e-5000", 1, true},
+      {"2" + std::string(5000, '0') + "." + std::string(5000, '0') + "e-5000", 2, true},
+      {"0." + std::string(6000, '0') + "1", 0, true},
+      {"1e-99999999999999999999", 0, true},
+      // A million-digit text: its exponent is read to the end, so a million fraction digits, or
+      // integer digits beyond the mantissa's reach, still cancel it.
+      {"0." + zeros.substr(1) + "1e1000000", 1, true},
+      {"1" + zeros + "e-1000000", 1, true},
+      {std::string(1000000, ' '), 0, false, false},
+  };
+  ExpectReadings(std::begin(cases), std::end(cases));
 
-  const TNumberReading blanks = ReadNumberText(std::string(1000000, ' '));
-  EXPECT_EQ(blanks.Value, 0.0);
-  EXPECT_FALSE(blanks.WellFormed);
   const TNumberReading digits = ReadNumberText(std::string(1000000, '7'));
   EXPECT_TRUE(digits.OutOfRange);
   EXPECT_EQ(digits.Value, 0.0);
