@@ -49,8 +49,10 @@ TReportItem NumberFieldItem(std::string_view field, std::string_view text,
     line += " is not a well-formed number and its digits are out of range";
   } else if (reading.OutOfRange) {
     line += " is out of range";
-  } else {
+  } else if (!reading.WellFormed) {
     line += " is not a well-formed number";
+  } else {
+    line += " has no digits";
   }
   line += "; read as " + FormatNumber(reading.Value);
   return {std::string(field), line};
@@ -62,9 +64,8 @@ TReportItem CompileItem(int formula, std::string_view message) {
 }
 
 TReportItem HeldBackItem() {
-  const TFormulaRole& held = FormulaRole(1);
-  return {FieldOf(held), std::string(held.Name) + ": not evaluated, since " +
-                             std::string(FormulaRole(2).Name) + " did not compile"};
+  return {FieldOf(FormulaRole(2)), std::string(FormulaRole(1).Name) + ": not evaluated, since " +
+                                       std::string(FormulaRole(2).Name) + " did not compile"};
 }
 
 TReportItem EvaluationItem(int formula, const TFormulaTally& tally, int points) {

@@ -7,6 +7,6 @@
 
 // Stores TextToNumber of each number field's text, unchanged and in the order of kPanelFields, in
 // the field's place in the plot state of draw2d, and sets Formula1 and Formula2 to SubstitutePoint
-// of the formula fields' texts. Adds to report one item per number text that is not well formed
-// or out of range. Never fails.
+// of the formula fields' texts. Adds to report one item per number text that is not well formed,
+// out of range or without a digit. Never fails.
 void ReadPanel(const TPanelTexts& texts, TDraw2D& draw2d, TDrawReport& report);

@@ -37,6 +37,12 @@ void TCanvas::LineTo(int32_t x, int32_t y) {
   PaintLine(*Bitmap_, fromX, fromY, x, y, std::clamp(PenWidth_, 1, kMaxPenWidth), PenColor_);
 }
 
+void TCanvas::Dot(int32_t x, int32_t y) {
+  CurrentX_ = x;
+  CurrentY_ = y;
+  PaintPenSquare(*Bitmap_, x, y, std::clamp(PenWidth_, 1, kMaxPenWidth), PenColor_);
+}
+
 void TCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);

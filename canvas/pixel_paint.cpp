@@ -218,3 +218,9 @@ void PaintLine(TBitmap& bitmap, int32_t x0, int32_t y0, int32_t x1, int32_t y1, 
   }
   PaintLineClipped(bitmap, x0, y0, x1, y1, width, color);
 }
+
+void PaintPenSquare(TBitmap& bitmap, int32_t x, int32_t y, int64_t width, TColorRef color) {
+  const int64_t left = int64_t{x} - (width - 1) / 2;
+  const int64_t top = int64_t{y} - (width - 1) / 2;
+  FillBox(bitmap, left, top, left + width, top + width, color);
+}

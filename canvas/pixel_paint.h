@@ -38,3 +38,6 @@ void FillBox(TBitmap& bitmap, int64_t left, int64_t top, int64_t right, int64_t 
 // as it lies in bitmap. width must be at least 1.
 void PaintLine(TBitmap& bitmap, int32_t x0, int32_t y0, int32_t x1, int32_t y1, int64_t width,
                TColorRef color);
+// Paints in color the width x width square of pixel (x, y) that PaintLine paints for each pixel of
+// a line, as far as it lies in bitmap. width must be at least 1.
+void PaintPenSquare(TBitmap& bitmap, int32_t x, int32_t y, int64_t width, TColorRef color);

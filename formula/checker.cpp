@@ -101,11 +101,11 @@ std::string Encode(const std::string& text) {
 }  // namespace
 
 std::string CheckFormula(const std::string& text) {
+  // An empty field holds no formula at all. A lone '+' is one, whose encoding is empty: it
+  // compiles to the empty program, as '()' does.
+  if (text.empty()) return std::string(kMessageBadExpression);
   std::string normalised = text;
   Normalise(normalised);
   if (!IsWellFormed(normalised)) return std::string(kMessageBadExpression);
-  std::string encoded = Encode(normalised);
-  // Nothing to compile, as from an empty text or a lone '+'.
-  if (encoded.empty()) return std::string(kMessageBadExpression);
-  return encoded;
+  return Encode(normalised);
 }

@@ -68,7 +68,7 @@ void ReadTokens(const std::string& text) {
 void CheckEncoding(const std::string& substituted) {
   const std::string encoded = CheckFormula(substituted);
   if (encoded == kMessageBadExpression) return;
-  Require(!encoded.empty(), "an encoded formula is not empty");
+  Require(!encoded.empty() || substituted == "+", "only a lone '+' encodes to nothing");
   for (char c : encoded) {
     const auto byte = static_cast<uint8_t>(c);
     const bool allowed = HasClass(c, ccDigit | ccPoint | ccBracket | ccOperator) ||

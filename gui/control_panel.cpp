@@ -60,6 +60,9 @@ QLineEdit* MakeEdit(QWidget* panel, TPanelField field, QRect geometry) {
   const TPanelFieldRow& row = PanelField(field);
   auto* edit = new QLineEdit(QString::fromUtf8(row.Initial.data(), row.Initial.size()), panel);
   edit->setObjectName(QString::fromUtf8(row.Control.data(), row.Control.size()));
+  // The field holds the form's font as its own: an inherited font does not survive the red
+  // frame's style sheet being set and cleared again, which leaves the application's default.
+  edit->setFont(panel->font());
   edit->setGeometry(geometry);
   return edit;
 }

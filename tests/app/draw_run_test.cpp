@@ -128,6 +128,49 @@ TEST_F(TriangleRun, PaintsAxesTriangleAndImagesInTheirColours) {
   EXPECT_EQ(picture.Pixel(480, 480), kWhite);
 }
 
+// Each coordinate is (E - S) T + S in extended precision, rounded once: in double these 30 of
+// the 1,200 coordinates would come out a unit off in the last place.
+TEST_F(TriangleRun, EdgePointsRoundOnceFromExtended) {
+  RunDraw();
+  struct TCase {
+    int Edge, Index;
+    double X, Y;
+  };
+  const TCase cases[] = {
+      {2, 13, 3.8050000000000002, 1.1950000000000001},
+      {2, 20, 3.6999999999999997, 1.3},
+      {2, 199, 1.0149999999999977, 3.9850000000000021},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "edge " << c.Edge << ", point " << c.Index);
+    EXPECT_EQ(SampleAt(c.Edge, c.Index).Point.x, c.X);
+    EXPECT_EQ(SampleAt(c.Edge, c.Index).Point.y, c.Y);
+  }
+}
+
+// The axes are drawn first and with a one-pixel pen: the triangle covers them at A = (0, 0),
+// and the rows and columns beside an axis stay white away from its ticks.
+TEST_F(TriangleRun, AxesComeFirstWithAOnePixelPen) {
+  RunDraw();
+  const TBitmap& picture = Draw2D.Picture();
+  EXPECT_EQ(picture.Pixel(Column(0), Row(0)), kTriangle);
+  struct TCase {
+    const char* Name;
+    int X, Y;
+    TColorRef Color;
+  };
+  const TCase cases[] = {
+      {"x axis between the ticks 17 and 18", 445, 400, kAxes},
+      {"below it", 445, 401, kWhite},
+      {"y axis between the scale label and the tick 6", 65, 40, kAxes},
+      {"right of it", 66, 40, kWhite},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(picture.Pixel(c.X, c.Y), c.Color);
+  }
+}
+
 TEST_F(TriangleRun, TRestartsAtZeroOnEveryEdge) {
   Texts[EditEq1] = "P[1]+T";
   RunDraw();
@@ -188,8 +231,9 @@ TEST_F(TriangleRun, ASecondFormulaThatDoesNotCompileHoldsBackBothFormulas) {
   EXPECT_EQ(Lines(Report),
             (std::vector<std::string>{"P'[2]: Chybny vyraz",
                                       "P'[1]: not evaluated, since P'[2] did not compile"}));
+  // Both lines point at the field to mend.
   EXPECT_EQ(Report.Items[0].Field, "EditEq2");
-  EXPECT_EQ(Report.Items[1].Field, "EditEq1");
+  EXPECT_EQ(Report.Items[1].Field, "EditEq2");
   ASSERT_EQ(Samples.size(), 600u);
   for (const TSample& sample : Samples) {
     ASSERT_TRUE(std::isnan(sample.Image.x));
@@ -198,6 +242,19 @@ TEST_F(TriangleRun, ASecondFormulaThatDoesNotCompileHoldsBackBothFormulas) {
   EXPECT_EQ(FormulaError, "Chybny vyraz");
   EXPECT_EQ(CountPixels(Draw2D.Picture(), kImages), 0);
   EXPECT_GT(CountPixels(Draw2D.Picture(), kTriangle), 0);
+}
+
+// A lone '+' compiles to the empty program, as '()' does: it holds nothing back, and each of its
+// evaluations finds too few operands.
+TEST_F(TriangleRun, ALonePlusAsSecondFormulaIsEvaluatedAtEveryPoint) {
+  Texts[EditEq2] = "+";
+  RunDraw();
+  EXPECT_EQ(Lines(Report), std::vector<std::string>{"P'[2]: Chybný výraz at 600 of 600 points, "
+                                                    "first at edge 1, T=0"});
+  ASSERT_EQ(Samples.size(), 600u);
+  EXPECT_EQ(SampleAt(1, 0).Image.x, 2);
+  EXPECT_EQ(SampleAt(2, 0).Image.x, 16);
+  for (const TSample& sample : Samples) ASSERT_TRUE(std::isnan(sample.Image.y));
 }
 
 TEST_F(TriangleRun, AFirstFormulaThatDoesNotCompileHasNoImagesAndIsReported) {
@@ -212,6 +269,24 @@ TEST_F(TriangleRun, AFirstFormulaThatDoesNotCompileHasNoImagesAndIsReported) {
   EXPECT_EQ(SampleAt(2, 0).Image.y, 5);
   EXPECT_EQ(FormulaError, "");
   EXPECT_EQ(CountPixels(Draw2D.Picture(), kImages), 0);
+}
+
+// COS(T*200*PI) is near 1 at every second sample and near -1 between them, so the images with a
+// value have no neighbour with one: each shows as a dot.
+TEST_F(TriangleRun, ImagesWithoutNeighboursShowAsDots) {
+  Texts[EditEq1] = "LN(COS(T*200*PI))";
+  RunDraw();
+  ASSERT_EQ(Samples.size(), 600u);
+  for (int edge = 1; edge <= 3; ++edge) {
+    for (int index : {0, 1, 2, 100, 198, 199}) {
+      SCOPED_TRACE(testing::Message() << "edge " << edge << ", point " << index);
+      const TPoint3 image = SampleAt(edge, index).Image;
+      ASSERT_EQ(std::isnan(image.x), index % 2 == 1);
+      if (index % 2 == 0) {
+        EXPECT_EQ(Draw2D.Picture().Pixel(Column(image.x), Row(image.y)), kImages);
+      }
+    }
+  }
 }
 
 TEST_F(TriangleRun, AMessageAtOnePointLeavesAGapAndTheRunGoesOn) {

@@ -61,6 +61,8 @@ TEST(ReadPanel, ReportsEachFieldThatIsNotAWellFormedNumberWithTheValueUsed) {
   TPanelTexts texts;
   texts[EditA2] = "-3 ";
   texts[EditB1] = "2,5";
+  texts[EditC1] = "e5";  // well formed, but without a digit of a number
+  texts[EditC2] = "-.";
   texts[EditX2] = "1e999";
   texts[EditY1] = "";
   texts[EditY2] = std::string("8\n", 2);
@@ -73,10 +75,12 @@ TEST(ReadPanel, ReportsEachFieldThatIsNotAWellFormedNumberWithTheValueUsed) {
   EXPECT_EQ(draw2d.XMax, 0);
   EXPECT_EQ(draw2d.YMin, 0);
   EXPECT_EQ(draw2d.YMax, 8);
-  ASSERT_EQ(report.Items.size(), 5u);
+  ASSERT_EQ(report.Items.size(), 7u);
   const TReportItem expected[] = {
       {"EditA2", "EditA2: '-3 ' is not a well-formed number; read as 3"},
       {"EditB1", "EditB1: '2,5' is not a well-formed number; read as 2"},
+      {"EditC1", "EditC1: 'e5' has no digits; read as 0"},
+      {"EditC2", "EditC2: '-.' has no digits; read as -0"},
       {"EditX2", "EditX2: '1e999' is out of range; read as 0"},
       {"EditY1", "EditY1: '' is not a well-formed number; read as 0"},
       {"EditY2", "EditY2: '8?' is not a well-formed number; read as 8"},  // one line per item

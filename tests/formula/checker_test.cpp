@@ -27,6 +27,7 @@ TEST(CheckFormula, EncodesNamesPrefixSignsAndCommas) {
       {"-X^2", kNeg + "X^2"},
       {"(+X)", "(X)"},
       {"+X", "X"},
+      {"+", ""},  // the prefix plus is dropped and nothing is left
       {"(-X)-Y", "(" + kNeg + "X)-Y"},
       {"-(-X)", kNeg + "(" + kNeg + "X)"},
       {"2,5*X", "2.5*X"},
@@ -61,8 +62,7 @@ TEST(CheckFormula, EncodesNamesPrefixSignsAndCommas) {
 
 TEST(CheckFormula, RefusesWithChybnyVyraz) {
   const std::string cases[] = {
-      "",     // nothing to compile
-      "+",    // nothing left after the prefix plus is dropped
+      "",     // no formula at all
       "X,5",  // the point follows a letter
       ".5",       "5.",
       "X.",       ".",

@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <cmath>
+#include <iomanip>
 #include <string>
 
 #include "formula/alphabet.h"
@@ -66,6 +67,9 @@ TEST(EvalFormula, ComputesOperatorsAndFunctions) {
       {"COS(0)", 1},
       {"SIN(10000000000000000000)", 0},  // 1e19 >= 2^63
       {"COS(10000000000000000000)", 0},
+      {"SIN(9223372036854775808)", 0},  // 2^63 itself
+      {"COS(9223372036854775808)", 0},
+      {"SIN(-9223372036854775808)", 0},
       {"EXP(0)", 1},
       {"LN(1)", 0},
       {"SQRT(0)", 0},
@@ -93,10 +97,13 @@ TEST(EvalFormula, ComputesOperatorsAndFunctions) {
   }
 }
 
+// The extended chains rounded once: arctan(v / sqrt(1 - v v)) for ARCSIN and ARCCOS, sine over
+// cosine for TAN, e^(y ln x) for the real power. Each value in the second group differs from
+// the double function's (asin, acos, tan, pow) in the last place.
 TEST(EvalFormula, TranscendentalValues) {
   struct Case {
     std::string Formula;
-    double Expected;
+    double Expected;  // compared bit for bit
   };
   const Case cases[] = {
       {"2^0.5", 1.4142135623730951},
@@ -106,14 +113,24 @@ TEST(EvalFormula, TranscendentalValues) {
       {"0.000000000000001^0.5", 3.1622776601683794e-08},  // a base of exactly 1e-15 is admitted
       {"EXP(1)", 2.718281828459045},
       {"ARCTAN(1)", 0.7853981633974483},
-      {"SIN(PI/6)", 0.5},
-      {"TAN(PI/4)", 1},
+      // The double PI lies below pi.
+      {"SIN(PI/6)", 0.49999999999999994},
+      {"TAN(PI/4)", 0.99999999999999989},
+      {"SIN(9223372036854774784)", 0.98915558139081095},  // the double below 2^63
+
+      {"ARCCOS(0.9999999)", 0.00044721359910906793},
+      {"ARCCOS(0.999)", 0.044725087168733448},
+      {"ARCSIN(0.00571)", 0.0057100310286904172},
+      {"TAN(0.08)", 0.080171104708072552},
+      {"TAN(1.49)", 12.3498564416258},
+      {"3^6.1", 813.65379387071607},
+      {"6^1.1", 7.1773871931078945},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Formula);
     const TOutcome outcome = Evaluate(c.Formula);
     EXPECT_EQ(outcome.Error, "");
-    EXPECT_NEAR(outcome.Value, c.Expected, 4e-16 * std::fabs(c.Expected));
+    EXPECT_EQ(Bits(outcome.Value), Bits(c.Expected)) << std::setprecision(17) << outcome.Value;
   }
 }
 
@@ -160,6 +177,7 @@ TEST(EvalFormula, InadmissibleArgumentsGiveTheirMessageAndNoValue) {
       {"TAN(PI/2)", kMessageUndefinedTangent},
       {"TAN(-PI/2)", kMessageUndefinedTangent},
       {"TAN(10000000000000000000)", kMessageUndefinedTangent},
+      {"TAN(9223372036854775808)", kMessageUndefinedTangent},
       {"SQRT(-1)", kMessageNegativeSqrtArgument},
       {"ARCSIN(1.0000001)", kMessageBadArcSinArgument},
       {"ARCSIN(-2)", kMessageBadArcSinArgument},
@@ -217,7 +235,7 @@ TEST(EvalFormula, FaultsLeaveAsTFloatFaultWithTheErrorTextEmptied) {
 }
 
 TEST(EvalFormula, TooFewOperandsGiveChybnyVyrazAndNoValue) {
-  for (const std::string formula : {"X+", "*X", "()", "SIN()", "-", "2^", "FA()+1"}) {
+  for (const std::string formula : {"X+", "*X", "()", "+", "SIN()", "-", "2^", "FA()+1"}) {
     SCOPED_TRACE(formula);
     const TOutcome outcome = Evaluate(formula);
     EXPECT_EQ(outcome.Error, kMessageEvalBadExpression);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFont>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -286,6 +288,7 @@ TEST_F(ControlPanelTest, ReportNamesWhatWentWrongAndMarksTheField) {
   };
   const TCase cases[] = {
       {"EditEq1", "P[1]^^2"},       // does not compile
+      {"EditEq2", "P[2]^^2"},       // does not compile, and holds P'[1] back
       {"EditEq2", "sqrt(P[1]-3)"},  // no value at some points
       {"EditA2", "0,5"},            // not a well-formed number
       {"EditY1", "1e999"},          // out of range
@@ -294,6 +297,7 @@ TEST_F(ControlPanelTest, ReportNamesWhatWentWrongAndMarksTheField) {
     SCOPED_TRACE(test.Field);
     QLineEdit* field = Field(test.Field);
     const QString initial = field->text();
+    const QFont font = field->font();
     Type(field, test.Text);
     TCoreDraw expected = DrawWithoutWindows(Panel->ReadTexts());
     ASSERT_FALSE(expected.Report.isEmpty());
@@ -309,11 +313,13 @@ TEST_F(ControlPanelTest, ReportNamesWhatWentWrongAndMarksTheField) {
       }
     }
 
-    // A clean Draw clears the report and the mark.
+    // A clean Draw clears the report and the mark, and the field looks as before.
     Type(field, initial);
     EXPECT_FALSE(ClickDraw().Shown);
     EXPECT_TRUE(ReportLines().isEmpty());
     EXPECT_FALSE(Marked(field));
+    EXPECT_EQ(field->font(), font);
+    EXPECT_EQ(QFontInfo(field->font()).pixelSize(), QFontInfo(font).pixelSize());
   }
 }
 
