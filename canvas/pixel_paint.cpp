@@ -124,8 +124,8 @@ TPixelBox PenSquare(int64_t x, int64_t y, int64_t width) {
   return TPixelBox{x, y, x + 1, y + 1}.Inflated(before, width - 1 - before);
 }
 
-// The pixels of box that lie in bitmap, one by one: for the strips of one pixel's breadth that
-// a wide pen adds at each step, too short for FillBox's row set-up to pay.
+// The pixels of box that lie in bitmap, written one by one: for the strips one pixel across that
+// a wide pen adds at each step.
 void PutPixels(TBitmap& bitmap, const TPixelBox& box, TRgb color) {
   const TPixelBox inside = box.Intersected(bitmap.Bounds());
   for (int64_t y = inside.Top; y < inside.Bottom; ++y) {
