@@ -55,61 +55,50 @@ TExtended ArcSinCore(TExtended v) {
   return atanl(v / sqrtl(1.0L - v * v));
 }
 
-// The handler of each tag in evaluator_loop.inc.
-enum THandler : uint8_t {
-  hBad,
-  hNumber,
-  hVariableK,
-  hVariableN,
-  hVariableR,
-  hVariableS,
-  hVariableT,
-  hVariableX,
-  hVariableY,
-  hVariableZ,
-  hAdd,
-  hSubtract,
-  hMultiply,
-  hDivide,
-  hPower,
-  hNeg,
-  hSin,
-  hCos,
-  hExp,
-  hLn,
-  hArcTan,
-  hTan,
-  hSqr,
-  hSqrt,
-  hAbs,
-  hArcSin,
-  hArcCos,
-  hFact,
-  hEnd,
-  hCount
-};
+// The handlers of evaluator_loop.inc, each with the tag it runs, as X(Handler, tag). The loop
+// has a label of each name; every tag not listed runs Bad.
+#define NLT_EVALUATOR_HANDLERS(X) \
+  X(Number, tagNumber)            \
+  X(VariableK, 'K')               \
+  X(VariableN, 'N')               \
+  X(VariableR, 'R')               \
+  X(VariableS, 'S')               \
+  X(VariableT, 'T')               \
+  X(VariableX, 'X')               \
+  X(VariableY, 'Y')               \
+  X(VariableZ, 'Z')               \
+  X(Add, '+')                     \
+  X(Subtract, '-')                \
+  X(Multiply, '*')                \
+  X(Divide, '/')                  \
+  X(Power, '^')                   \
+  X(Neg, fnNeg)                   \
+  X(Sin, fnSin)                   \
+  X(Cos, fnCos)                   \
+  X(Exp, fnExp)                   \
+  X(Ln, fnLn)                     \
+  X(ArcTan, fnArcTan)             \
+  X(Tan, fnTan)                   \
+  X(Sqr, fnSqr)                   \
+  X(Sqrt, fnSqrt)                 \
+  X(Abs, fnAbs)                   \
+  X(ArcSin, fnArcSin)             \
+  X(ArcCos, fnArcCos)             \
+  X(Fact, fnFact)                 \
+  X(End, tagEnd)
+
+// The index of each handler in the loop's jump table, hBad first.
+#define NLT_HANDLER_INDEX(name, tag) h##name,
+enum THandler : uint8_t { hBad, NLT_EVALUATOR_HANDLERS(NLT_HANDLER_INDEX) };
+#undef NLT_HANDLER_INDEX
 
 constexpr std::array<uint8_t, 256> MakeSlotHandlers() {
   std::array<uint8_t, 256> handlers{};  // hBad for every tag not listed
-  handlers[tagNumber] = hNumber;
-  handlers['K'] = hVariableK;
-  handlers['N'] = hVariableN;
-  handlers['R'] = hVariableR;
-  handlers['S'] = hVariableS;
-  handlers['T'] = hVariableT;
-  handlers['X'] = hVariableX;
-  handlers['Y'] = hVariableY;
-  handlers['Z'] = hVariableZ;
-  handlers['+'] = hAdd;
-  handlers['-'] = hSubtract;
-  handlers['*'] = hMultiply;
-  handlers['/'] = hDivide;
-  handlers['^'] = hPower;
-  for (int code = fnNeg; code <= fnFact; ++code) handlers[code] = hNeg + (code - fnNeg);
-  handlers[tagEnd] = hEnd;
+#define NLT_HANDLER_OF_TAG(name, tag) handlers[tag] = h##name;
+  NLT_EVALUATOR_HANDLERS(NLT_HANDLER_OF_TAG)
+#undef NLT_HANDLER_OF_TAG
   return handlers;
 }
-static_assert(hNeg + (fnFact - fnNeg) == hFact, "the functions' handlers follow their codes");
 
 constexpr std::array<uint8_t, 256> kSlotHandlers = MakeSlotHandlers();
 
@@ -129,6 +118,8 @@ double RunExtended(const TFormulaVariables& variables, const TFormulaCode& code,
   using TArithmetic = TExtendedArithmetic;
 #include "formula/evaluator_loop.inc"
 }
+
+#undef NLT_EVALUATOR_HANDLERS
 
 }  // namespace
 

@@ -65,8 +65,8 @@ TEST(EvalCommand, AFaultEndsOnlyItsFormulaAndGivesStatus3) {
 TEST(CompileCommand, PrintsThePostfixProgram) {
   const TCommandRun run =
       RunCommand({"compile", "P[1]^2-2*sqrt(P[2])+2", "2^3^2", "-X*(-Y)", "PI",
-              "ARCTAN(X)+ARCSIN(Y)-ARCCOS(Z)*ABS(T)", "FA(N)+LN(K)+TAN(R)",
-              "SIN(X)COS(Y)+EXP(S)/SQR(X)*SQRT(Y)", "0.1+1E", "()", "+", "", ")X(", "1..2"});
+                  "ARCTAN(X)+ARCSIN(Y)-ARCCOS(Z)*ABS(T)", "FA(N)+LN(K)+TAN(R)",
+                  "SIN(X)COS(Y)+EXP(S)/SQR(X)*SQRT(Y)", "0.1+1E", "()", "+", "", ")X(", "1..2"});
   EXPECT_EQ(run.Status, 0);
   EXPECT_EQ(run.Out,
             "X 2 ^ 2 Y SQRT * - 2 +\t\n"

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <iomanip>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "formula/alphabet.h"
 #include "formula/compiler.h"
@@ -284,6 +286,24 @@ TEST(EvalFormula, MalformedProgramsGiveChybnyVyrazAndNoValue) {
     SCOPED_TRACE(c.Name);
     std::string error;
     const double value = EvalFormula({}, c.Code, error);
+    EXPECT_EQ(error, kMessageEvalBadExpression);
+    EXPECT_TRUE(std::isnan(value));
+  }
+}
+
+// A later value must not make up for an operand missing at the step: each step counts its own.
+TEST(EvalFormula, EachOperatorNeedsTwoValuesAndEachFunctionOneAtItsOwnStep) {
+  std::vector<std::pair<int, TFormulaCode>> cases;  // the step's tag, the program
+  for (const uint8_t op : {'+', '-', '*', '/', '^'}) {
+    cases.emplace_back(op, Program({{tagNumber, 1}, {op, 0}, {tagNumber, 2}}));
+  }
+  for (int function = fnNeg; function <= fnFact; ++function) {
+    cases.emplace_back(function, Program({{static_cast<uint8_t>(function), 0}, {tagNumber, 2}}));
+  }
+  for (const auto& [tag, code] : cases) {
+    SCOPED_TRACE(tag);
+    std::string error;
+    const double value = EvalFormula({}, code, error);
     EXPECT_EQ(error, kMessageEvalBadExpression);
     EXPECT_TRUE(std::isnan(value));
   }
