@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "canvas/png_writer.h"
+#include "fp/cancel.h"
 #include "fp/float_fault.h"
 #include "picture_probe.h"
 #include "plot/draw2d.h"
@@ -313,6 +314,24 @@ TEST_F(Axes, WindowBeyondTheIndexLimitFaultsBeforeAnyTick) {
         EXPECT_EQ(fault.Kind(), TFloatFaultKind::InvalidOperation);
       }
       ExpectPicture(draw.Picture(), expected);
+    }
+  }
+}
+
+// A window 1e38 wide has 10^8 ticks, nearly a minute's work: a cancelled Draw stops within the
+// first few thousand, after the axis line.
+TEST_F(Axes, ACancelledDrawStopsAnAxisOfManyTicks) {
+  TCancelToken token;
+  token.Cancel();
+  const TCancelScope scope(token);
+  for (const bool xAxis : {true, false}) {
+    SCOPED_TRACE(xAxis ? "x axis" : "y axis");
+    draw.ClearPicture(255, 255, 255);
+    draw.SetScale(-1e38, 1e38, -1e38, 1e38);
+    if (xAxis) {
+      EXPECT_THROW(draw.AxisX(-1e38, 1e38, 0, 255, 0, 0), TDrawCancelled);
+    } else {
+      EXPECT_THROW(draw.AxisY(-1e38, 1e38, 0, 255, 0, 0), TDrawCancelled);
     }
   }
 }
