@@ -1,0 +1,78 @@
+// The path every input of the Draw fuzzer takes, with the contracts of the run that it checks.
+#include "fuzz/draw_input.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/draw_report.h"
+#include "app/panel_texts.h"
+#include "app/triangle.h"
+#include "canvas/color.h"
+#include "fp/float_fault.h"
+#include "plot/draw2d.h"
+
+namespace {
+
+void Require(bool holds, const char* contract) {
+  if (holds) return;
+  std::fprintf(stderr, "the Draw broke its contract: %s\n", contract);
+  std::abort();
+}
+
+// The texts in the order of the input's lines.
+constexpr std::string TPanelTexts::*kLines[] = {
+    &TPanelTexts::EditA1, &TPanelTexts::EditA2, &TPanelTexts::EditB1,  &TPanelTexts::EditB2,
+    &TPanelTexts::EditC1, &TPanelTexts::EditC2, &TPanelTexts::EditX1,  &TPanelTexts::EditX2,
+    &TPanelTexts::EditY1, &TPanelTexts::EditY2, &TPanelTexts::EditEq1, &TPanelTexts::EditEq2,
+};
+
+TPanelTexts SplitIntoTexts(std::string_view bytes) {
+  TPanelTexts texts;
+  for (size_t line = 0; line < std::size(kLines) && !bytes.empty(); ++line) {
+    const bool last = line + 1 == std::size(kLines);
+    const size_t end = last ? bytes.npos : bytes.find('\n');
+    texts.*kLines[line] = std::string(bytes.substr(0, end));
+    bytes = end == bytes.npos ? std::string_view() : bytes.substr(end + 1);
+  }
+  return texts;
+}
+
+// The picture holds the white of the cleared picture and the colours of the three phases only:
+// every drawing, text included, is in one colour on the white brush.
+void CheckPicture(const TBitmap& picture) {
+  Require(picture.Width() == 500 && picture.Height() == 500, "the picture keeps its size");
+  const TColorRef allowed[] = {RGBColor(255, 255, 255), RGBColor(255, 0, 0), RGBColor(0, 160, 160),
+                               RGBColor(160, 0, 160)};
+  for (int y = 0; y < picture.Height(); ++y) {
+    for (int x = 0; x < picture.Width(); ++x) {
+      const TColorRef pixel = picture.Pixel(x, y);
+      bool known = false;
+      for (TColorRef color : allowed) known = known || pixel == color;
+      Require(known, "every pixel is white or one of the three phases' colours");
+    }
+  }
+}
+
+}  // namespace
+
+void ReplayDrawInput(std::string_view bytes) {
+  const TPanelTexts texts = SplitIntoTexts(bytes);
+  TDraw2D draw2d;
+  draw2d.SetPicture(500, 500);
+  draw2d.ClearPicture(255, 255, 255);
+  TDrawReport report;
+  int points = 0;
+  bool finished = false;
+  try {
+    Triangle(draw2d, texts, report, [&points](const TSample&) { ++points; });
+    finished = true;
+  } catch (const TFloatFault&) {
+    // A legal end: the picture and the report keep what was done before it.
+  }
+  if (finished) Require(points == 600, "a finished Draw maps 200 points on each edge");
+  for (const TReportItem& item : report.Items) {
+    Require(!item.Text.empty(), "every report line says something");
+  }
+  CheckPicture(draw2d.Picture());
+}
