@@ -303,6 +303,28 @@ TEST_F(TriangleRun, RunsWithUnchangedInputsGiveTheSamePicture) {
   EXPECT_TRUE(Report.Empty());
 }
 
+TEST_F(TriangleRun, ACancelBetweenTwoPointsStopsTheRunBeforeTheNextPoint) {
+  RunDraw();
+  const TPoint3 middleOfEdge1 = SampleAt(1, 100).Image;
+  const TPoint3 middleOfEdge2 = SampleAt(2, 100).Image;
+  Samples.clear();
+  TCancelToken token;
+  const TCancelScope scope(token);
+  EXPECT_THROW(Triangle(Draw2D, Texts, Report,
+                        [&](const TSample& sample) {
+                          Samples.push_back(sample);
+                          if (sample.Edge == 2 && sample.Index == 10) token.Cancel();
+                        }),
+               TDrawCancelled);
+  EXPECT_EQ(Samples.size(), 211u);
+  EXPECT_EQ(Lines(Report),
+            std::vector<std::string>{
+                "Draw cancelled while tracing edge 2 of 3, at T=0.05499999999999999"});
+  // Edge 1's image was drawn, edge 2's was not.
+  EXPECT_TRUE(ColorNear(Draw2D.Picture(), Column(middleOfEdge1.x), Row(middleOfEdge1.y), kImages));
+  EXPECT_FALSE(ColorNear(Draw2D.Picture(), Column(middleOfEdge2.x), Row(middleOfEdge2.y), kImages));
+}
+
 // A Draw whose every evaluation of P'[1] at the first points is a power of 2^31 - 1 steps,
 // seconds each: uncancelled it would run for more than an hour.
 TPanelTexts SlowTexts() {
@@ -352,7 +374,7 @@ TEST_F(TriangleRun, ACancelledRunKeepsWhatWasDrawnAndSaysWhereItStopped) {
   }
   run.join();
   EXPECT_EQ(outcome.get(), "Draw cancelled");
-  EXPECT_EQ(Lines(Report),
+  ASSERT_EQ(Lines(Report),
             std::vector<std::string>{"Draw cancelled while tracing edge 1 of 3, at T=0"});
   EXPECT_EQ(Report.Items.back().Field, "");
   EXPECT_GT(CountColor(Draw2D.Picture(), kTriangle), 0);
