@@ -11,8 +11,9 @@
 enum class TDrawPhase : uint8_t { Reading, Axes, Triangle, Formulas, Edges };
 
 // Where a Draw is: its phase and, while it traces the edges, the edge (1 to 3) and how far along
-// it the parameter T is, in whole percent.
-struct TDrawStep {
+// it the parameter T is, in whole percent. Four bytes, aligned as such, so that one atomic
+// instruction stores or loads it whole.
+struct alignas(4) TDrawStep {
   TDrawPhase Phase = TDrawPhase::Reading;
   uint8_t Edge = 0;
   uint16_t Percent = 0;

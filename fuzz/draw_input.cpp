@@ -1,14 +1,16 @@
 // The path every input of the Draw fuzzer takes, with the contracts of the run that it checks.
 #include "fuzz/draw_input.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "app/draw_report.h"
 #include "app/panel_texts.h"
 #include "app/triangle.h"
-#include "canvas/color.h"
+#include "canvas/bitmap.h"
 #include "fp/float_fault.h"
 #include "plot/draw2d.h"
 
@@ -38,19 +40,27 @@ TPanelTexts SplitIntoTexts(std::string_view bytes) {
   return texts;
 }
 
+// The fuzzer learns nothing from the pixel loop's comparisons, and tracing them would take a third
+// of its time.
+#if defined(__clang__)
+#define NLT_NOT_TRACED __attribute__((no_sanitize("coverage")))
+#else
+#define NLT_NOT_TRACED
+#endif
+
 // The picture holds the white of the cleared picture and the colours of the three phases only:
 // every drawing, text included, is in one colour on the white brush.
-void CheckPicture(const TBitmap& picture) {
+NLT_NOT_TRACED void CheckPicture(const TBitmap& picture) {
   Require(picture.Width() == 500 && picture.Height() == 500, "the picture keeps its size");
-  const TColorRef allowed[] = {RGBColor(255, 255, 255), RGBColor(255, 0, 0), RGBColor(0, 160, 160),
-                               RGBColor(160, 0, 160)};
-  for (int y = 0; y < picture.Height(); ++y) {
-    for (int x = 0; x < picture.Width(); ++x) {
-      const TColorRef pixel = picture.Pixel(x, y);
-      bool known = false;
-      for (TColorRef color : allowed) known = known || pixel == color;
-      Require(known, "every pixel is white or one of the three phases' colours");
+  constexpr uint8_t kAllowed[][3] = {{255, 255, 255}, {255, 0, 0}, {0, 160, 160}, {160, 0, 160}};
+  const std::vector<uint8_t>& bytes = picture.Bytes();
+  for (size_t i = 0; i + 2 < bytes.size(); i += 3) {
+    bool known = false;
+    for (const auto& color : kAllowed) {
+      known =
+          known || (bytes[i] == color[0] && bytes[i + 1] == color[1] && bytes[i + 2] == color[2]);
     }
+    Require(known, "every pixel is white or one of the three phases' colours");
   }
 }
 
@@ -58,7 +68,10 @@ void CheckPicture(const TBitmap& picture) {
 
 void ReplayDrawInput(std::string_view bytes) {
   const TPanelTexts texts = SplitIntoTexts(bytes);
-  TDraw2D draw2d;
+  // One plot window for all inputs, as the program has: a new picture and font for each input
+  // would take most of the fuzzer's time. Its state starts at zero every time, as at start-up.
+  static TDraw2D draw2d;
+  static_cast<TPlotState&>(draw2d) = TPlotState{};
   draw2d.SetPicture(500, 500);
   draw2d.ClearPicture(255, 255, 255);
   TDrawReport report;
