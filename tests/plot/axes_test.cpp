@@ -318,8 +318,8 @@ TEST_F(Axes, WindowBeyondTheIndexLimitFaultsBeforeAnyTick) {
   }
 }
 
-// A window 1e38 wide has 10^8 ticks, nearly a minute's work: a cancelled Draw stops within the
-// first few thousand, after the axis line.
+// A window 2e36 wide has two million ticks of the largest unit, 1e30 (1e38 gives 10^8, nearly
+// a minute's work): a cancelled Draw stops within the first few thousand, after the axis line.
 TEST_F(Axes, ACancelledDrawStopsAnAxisOfManyTicks) {
   TCancelToken token;
   token.Cancel();
@@ -327,11 +327,11 @@ TEST_F(Axes, ACancelledDrawStopsAnAxisOfManyTicks) {
   for (const bool xAxis : {true, false}) {
     SCOPED_TRACE(xAxis ? "x axis" : "y axis");
     draw.ClearPicture(255, 255, 255);
-    draw.SetScale(-1e38, 1e38, -1e38, 1e38);
+    draw.SetScale(-1e36, 1e36, -1e36, 1e36);
     if (xAxis) {
-      EXPECT_THROW(draw.AxisX(-1e38, 1e38, 0, 255, 0, 0), TDrawCancelled);
+      EXPECT_THROW(draw.AxisX(-1e36, 1e36, 0, 255, 0, 0), TDrawCancelled);
     } else {
-      EXPECT_THROW(draw.AxisY(-1e38, 1e38, 0, 255, 0, 0), TDrawCancelled);
+      EXPECT_THROW(draw.AxisY(-1e36, 1e36, 0, 255, 0, 0), TDrawCancelled);
     }
   }
 }
