@@ -77,3 +77,9 @@ TReportItem EvaluationItem(int formula, const TFormulaTally& tally, int points) 
           ", T=" + FormatNumber(tally.FirstT);
   return {FieldOf(role), line};
 }
+
+TReportItem CancelledItem(const TDrawStep& step, double t) {
+  std::string line = "Draw cancelled while " + DescribeStep(step);
+  if (step.Phase == TDrawPhase::Edges) line += ", at T=" + FormatNumber(t);
+  return {std::string(), line};
+}

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/draw_control.h"
 #include "app/evaluation_tally.h"
 #include "app/text_to_number.h"
 
@@ -35,3 +36,6 @@ TReportItem HeldBackItem();
 // Formula 1 or 2 gave messages at tally.Count of points sampled points:
 // "P'[2]: Dělení nulou at 2 of 600 points, first at edge 1, T=0".
 TReportItem EvaluationItem(int formula, const TFormulaTally& tally, int points);
+// The Draw was cancelled at step, with the parameter T at t while it traced an edge; the item
+// concerns no field: "Draw cancelled while tracing edge 2 of 3, at T=0.055".
+TReportItem CancelledItem(const TDrawStep& step, double t);

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "app/draw_control.h"
 #include "app/draw_report.h"
 #include "app/panel_texts.h"
 #include "plot/draw2d.h"
@@ -31,3 +32,9 @@ void Triangle(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report);
 // The same, handing observer each sampled point in the run's order as soon as it is mapped.
 void Triangle(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report,
               const TSampleObserver& observer);
+// The same for a watching thread: publishes the run's step to control as it goes, and ends the
+// run with TDrawCancelled once control is cancelled, at the next point of an edge or within a
+// few thousand steps of a power or of an axis's ticks. A cancelled run keeps, like a fault, what
+// it drew and found, and its report ends with a line that says where it stopped.
+void Triangle(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report,
+              TDrawControl& control);

@@ -3,21 +3,23 @@
 
 #include <QCoreApplication>
 #include <QFont>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRect>
+#include <QShortcut>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
 #include <string>
 
+#include "app/draw_control.h"
 #include "app/draw_report.h"
-#include "app/draw_run.h"
-#include "fp/float_fault.h"
 #include "gui/draw2d_window.h"
+#include "gui/draw_worker.h"
 
 TControl_Panel* Control_Panel = nullptr;
 
@@ -134,7 +136,16 @@ TControl_Panel::TControl_Panel() {
   // A click lets the user select and copy the text; Tab keeps to the layout's controls.
   Report->setFocusPolicy(Qt::ClickFocus);
 
-  connect(Start_Button, &QPushButton::clicked, this, [this] { Triangle(); });
+  Worker_ = std::make_unique<TDrawWorker>([this](TDrawResult& result) { ShowResult(result); },
+                                          [this](const TDrawStep& step) { ShowProgress(step); });
+  // While a run is going the button reads "Cancel" and stops it; Enter always starts a Draw.
+  connect(Start_Button, &QPushButton::clicked, this, [this] {
+    if (Drawing()) {
+      CancelDraw();
+    } else {
+      Triangle();
+    }
+  });
   connect(Button1, &QPushButton::clicked, this, [this] { Exit(); });
   // Draw is the default button: Enter in any field runs it.
   Start_Button->setDefault(true);
@@ -145,9 +156,15 @@ TControl_Panel::TControl_Panel() {
   resize(kClientWidth, kClientHeight);
   move(100, 42);
   SetDraw2D();
+  for (QWidget* window : {static_cast<QWidget*>(this), static_cast<QWidget*>(PlotWindow_.get())}) {
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), window), &QShortcut::activated, this,
+            [this] { CancelDraw(); });
+  }
 }
 
 TControl_Panel::~TControl_Panel() {
+  // The run's thread is waited for before the windows go.
+  Worker_.reset();
   Draw2D = nullptr;
   Control_Panel = nullptr;
 }
@@ -164,18 +181,34 @@ void TControl_Panel::SetDraw2D() {
 }
 
 void TControl_Panel::Triangle() {
-  const TPanelTexts texts = ReadTexts();
-  TDrawReport report;
-  QString fault;
-  try {
-    ::Triangle(*Draw2D, texts, report);
-  } catch (const TFloatFault& error) {
-    fault = QString::fromUtf8(error.what());
-  }
+  PlotWindow_->Show();
+  Worker_->Start(ReadTexts(), PlotWindow_->State());
+  Start_Button->setText(QStringLiteral("Cancel"));
+}
+
+void TControl_Panel::CancelDraw() {
+  Worker_->Cancel();
+}
+
+bool TControl_Panel::Drawing() const {
+  return Worker_->Running();
+}
+
+void TControl_Panel::ShowResult(TDrawResult& result) {
+  PlotWindow_->State().CopyPictureAndState(*result.Draw2D);
+  Start_Button->setText(QStringLiteral("Draw"));
   // What was drawn and found before a fault stays on show behind the error box.
-  ShowReport(report);
+  ShowReport(result.Report);
   PlotWindow_->update();
-  if (!fault.isEmpty()) QMessageBox::critical(this, QStringLiteral("nltransform"), fault);
+  if (!result.Fault.empty()) {
+    QMessageBox::critical(this, QStringLiteral("nltransform"),
+                          QString::fromStdString(result.Fault));
+  }
+}
+
+void TControl_Panel::ShowProgress(const TDrawStep& step) {
+  Report->setPlainText(QString::fromStdString(ProgressText(step)) +
+                       QStringLiteral("\nCancel or Escape stops it."));
 }
 
 void TControl_Panel::Exit() {

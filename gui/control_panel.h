@@ -11,7 +11,10 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class TDraw2DWindow;
+class TDrawWorker;
 struct TDrawReport;
+struct TDrawResult;
+struct TDrawStep;
 
 // The 26 controls are created in the order they are declared, which is also their tab order
 // (labels take no focus); positions and sizes are client-area pixels.
@@ -50,16 +53,24 @@ class TControl_Panel final : public QWidget {
   QLabel* StaticText11;
   QLabel* StaticText12;
   // What the last Draw found wrong, one line per finding; empty after a clean Draw. The fields
-  // concerned get a red frame.
+  // concerned get a red frame. A Draw that takes longer than 0.2 s shows its progress here.
   QPlainTextEdit* Report;
 
   // The creation handler: creates the plot window, places it at (400, 40) with a 500 x 500
   // client area and a white 500 x 500 picture, captions it "Nonlinear Transform" and shows it.
   void SetDraw2D();
-  // Draw: runs the transformation with the panel's texts, shows the report and repaints. A
-  // floating-point fault ends the run and is shown in a modal error box with the fault's text.
+  // Draw: starts the transformation with the panel's texts on a thread of its own, cancelling a
+  // run under way first; Start_Button reads "Cancel" until the run ends. At its end the picture,
+  // the report and the repaint follow; a floating-point fault is then shown in a modal error
+  // box with the fault's text. A cancelled run shows no box: its report says where it stopped.
   void Triangle();
-  // Hides the plot window and ends the program with exit code 0.
+  // Stops the run under way within 0.1 s (the button while it reads "Cancel", and Escape in
+  // either window); it ends like a fault, without the box.
+  void CancelDraw();
+  // Whether a Draw has started and not yet been shown.
+  bool Drawing() const;
+  // Hides the plot window and ends the program with exit code 0; a run under way is cancelled
+  // when the panel goes.
   void Exit();
   // The twelve input texts as they are now.
   TPanelTexts ReadTexts() const;
@@ -70,9 +81,12 @@ class TControl_Panel final : public QWidget {
   void ShowReport(const TDrawReport& report);
   // The edit field of field, and of the field a report names; nullptr for a name of no field.
   QLineEdit* Field(TPanelField field) const;
+  void ShowResult(TDrawResult& result);
+  void ShowProgress(const TDrawStep& step);
   QLineEdit* FieldNamed(const std::string& name) const;
 
   std::unique_ptr<TDraw2DWindow> PlotWindow_;
+  std::unique_ptr<TDrawWorker> Worker_;
 };
 
 // The one control panel, set while it exists.

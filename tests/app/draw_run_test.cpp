@@ -3,12 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "app/draw_control.h"
 #include "app/formula_globals.h"
 #include "canvas/color.h"
+#include "fp/cancel.h"
 #include "fp/extended.h"
 #include "plot/headless_plot_window.h"
 #include "tests/support/pixels.h"
@@ -354,6 +361,91 @@ TEST_F(TriangleRun, RunsWithUnchangedInputsGiveTheSamePicture) {
   RunDraw();
   EXPECT_TRUE(Draw2D.Picture() == first);
   EXPECT_TRUE(Report.Empty());
+}
+
+TEST_F(TriangleRun, ACancelBetweenTwoPointsStopsTheRunBeforeTheNextPoint) {
+  RunDraw();
+  const TPoint3 middleOfEdge1 = SampleAt(1, 100).Image;
+  const TPoint3 middleOfEdge2 = SampleAt(2, 100).Image;
+  Samples.clear();
+  TCancelToken token;
+  const TCancelScope scope(token);
+  EXPECT_THROW(Triangle(Draw2D, Texts, Report,
+                        [&](const TSample& sample) {
+                          Samples.push_back(sample);
+                          if (sample.Edge == 2 && sample.Index == 10) token.Cancel();
+                        }),
+               TDrawCancelled);
+  EXPECT_EQ(Samples.size(), 211u);
+  EXPECT_EQ(Lines(Report),
+            std::vector<std::string>{
+                "Draw cancelled while tracing edge 2 of 3, at T=0.05499999999999999"});
+  // Edge 1's image was drawn, edge 2's was not.
+  EXPECT_TRUE(ColorNear(Draw2D.Picture(), Column(middleOfEdge1.x), Row(middleOfEdge1.y), kImages));
+  EXPECT_FALSE(ColorNear(Draw2D.Picture(), Column(middleOfEdge2.x), Row(middleOfEdge2.y), kImages));
+}
+
+// A Draw whose every evaluation of P'[1] at the first points is a power of 2^31 - 1 steps,
+// seconds each: uncancelled it would run for more than an hour.
+TPanelTexts SlowTexts() {
+  TPanelTexts texts;
+  texts[EditA1] = "1.0000001";
+  texts[EditB1] = "1.00000015";
+  texts[EditC1] = "1.0000002";
+  texts[EditEq1] = "P[1]^2147483647";
+  return texts;
+}
+
+TEST_F(TriangleRun, ACancelledRunKeepsWhatWasDrawnAndSaysWhereItStopped) {
+  RunDraw();
+  const TBitmap defaultPicture = Draw2D.Picture();
+
+  // Cancelled before it starts: the first check is at the first tick of the x axis.
+  TDrawControl before;
+  before.Cancel();
+  EXPECT_THROW(Triangle(Draw2D, Texts, Report, before), TDrawCancelled);
+  EXPECT_EQ(Lines(Report), std::vector<std::string>{"Draw cancelled while drawing the axes"});
+  EXPECT_GT(CountPixels(Draw2D.Picture(), kAxes), 0);
+  EXPECT_EQ(CountPixels(Draw2D.Picture(), kTriangle), 0);
+
+  // Cancelled by another thread inside the power at the first point of edge 1, once the run has
+  // published that it traces the edges.
+  TDrawControl control;
+  Texts = SlowTexts();
+  std::promise<std::string> ended;
+  std::thread run([&] {
+    try {
+      Triangle(Draw2D, Texts, Report, control);
+      ended.set_value("finished");
+    } catch (const TDrawCancelled& cancelled) {
+      ended.set_value(cancelled.what());
+    }
+  });
+  std::future<std::string> outcome = ended.get_future();
+  while (control.Step().Phase != TDrawPhase::Edges &&
+         outcome.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    std::this_thread::yield();
+  }
+  control.Cancel();
+  // A guard against a cancellation that is never noticed, not a measurement.
+  if (outcome.wait_for(std::chrono::minutes(2)) != std::future_status::ready) {
+    std::fprintf(stderr, "the cancelled run did not stop\n");
+    std::abort();
+  }
+  run.join();
+  EXPECT_EQ(outcome.get(), "Draw cancelled");
+  ASSERT_EQ(Lines(Report),
+            std::vector<std::string>{"Draw cancelled while tracing edge 1 of 3, at T=0"});
+  EXPECT_EQ(Report.Items.back().Field, "");
+  EXPECT_GT(CountPixels(Draw2D.Picture(), kTriangle), 0);
+  EXPECT_EQ(CountPixels(Draw2D.Picture(), kImages), 0);
+
+  // The next Draw starts afresh.
+  Texts = TPanelTexts{};
+  RunDraw();
+  EXPECT_EQ(Samples.size(), 600u);
+  EXPECT_TRUE(Report.Empty());
+  EXPECT_TRUE(Draw2D.Picture() == defaultPicture);
 }
 
 }  // namespace

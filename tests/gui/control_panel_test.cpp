@@ -72,6 +72,20 @@ const TControlRow kLayout[] = {
     {"StaticText12", TKind::Static, {196, 222, 74, 15}, nullptr},
 };
 
+// The slowest legal Draw: at the first points every evaluation of P'[1] is a power of 2^31 - 1
+// steps, seconds each, so that uncancelled it would run for more than an hour.
+struct TFieldText {
+  const char* Field;
+  const char* Slow;
+  const char* Initial;
+};
+const TFieldText kSlowDraw[] = {
+    {"EditA1", "1.0000001", "0"},
+    {"EditB1", "1.00000015", "4"},
+    {"EditC1", "1.0000002", "1"},
+    {"EditEq1", "P[1]^2147483647", "P[1]^2-2*sqrt(P[2])+2"},
+};
+
 // The Draw of the toolkit-free run on its own, for the picture and report the panel must show.
 struct TCoreDraw {
   TBitmap Picture;
@@ -116,9 +130,35 @@ class ControlPanelTest : public testing::Test {
     QTest::keyClicks(field, text);
   }
 
-  // Clicks Draw; returns what an error box said, if one was shown.
+  // Lets the event loop run until the Draw under way has been shown. The bound is a guard
+  // against a run that never ends, not a measurement.
+  void WaitForDraw() {
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !Panel->Drawing(); }, 120000));
+  }
+
+  // Clicks Draw and waits for the run's end; returns what an error box said, if one was shown.
   TBoxSeen ClickDraw() {
-    return AnswerMessageBox([this] { QTest::mouseClick(Panel->Start_Button, Qt::LeftButton); });
+    return AnswerMessageBox([this] {
+      QTest::mouseClick(Panel->Start_Button, Qt::LeftButton);
+      WaitForDraw();
+    });
+  }
+
+  // Types the slow Draw's texts, or the initial texts back, into the fields.
+  void TypeSlowDraw(bool slow) {
+    for (const TFieldText& row : kSlowDraw) Type(Field(row.Field), slow ? row.Slow : row.Initial);
+  }
+
+  // Starts the slow Draw and waits until its progress shows it inside the first point's power.
+  void StartSlowDraw() {
+    TypeSlowDraw(true);
+    QTest::mouseClick(Panel->Start_Button, Qt::LeftButton);
+    EXPECT_TRUE(Panel->Drawing());
+    EXPECT_EQ(Panel->Start_Button->text(), "Cancel");
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return Panel->Report->toPlainText().startsWith("Draw: tracing edge 1 of 3, 0%"); },
+        120000))
+        << Panel->Report->toPlainText().toStdString();
   }
 
   QStringList ReportLines() {
@@ -260,8 +300,10 @@ TEST_F(ControlPanelTest, EnterInAnyFieldRunsDraw) {
     if (row.Kind != TKind::Edit) continue;
     SCOPED_TRACE(row.Name);
     Draw2D->ClearPicture(255, 255, 255);
-    const TBoxSeen box =
-        AnswerMessageBox([&] { QTest::keyClick(Field(row.Name), Qt::Key_Return); });
+    const TBoxSeen box = AnswerMessageBox([&] {
+      QTest::keyClick(Field(row.Name), Qt::Key_Return);
+      WaitForDraw();
+    });
     EXPECT_FALSE(box.Shown);
     EXPECT_EQ(Picture(), expected);
   }
@@ -321,6 +363,50 @@ TEST_F(ControlPanelTest, ReportNamesWhatWentWrongAndMarksTheField) {
     EXPECT_EQ(field->font(), font);
     EXPECT_EQ(QFontInfo(field->font()).pixelSize(), QFontInfo(font).pixelSize());
   }
+}
+
+TEST_F(ControlPanelTest, CancelStopsALongDrawAndTheNextDrawPaintsTheDefaultPicture) {
+  StartSlowDraw();
+  // The windows answer while the run goes on.
+  EXPECT_FALSE(Plot().grab().isNull());
+
+  const TBoxSeen box = ClickDraw();  // the button reads "Cancel"
+  EXPECT_FALSE(box.Shown);
+  EXPECT_EQ(ReportLines(), QStringList{"Draw cancelled while tracing edge 1 of 3, at T=0"});
+  EXPECT_EQ(Panel->Start_Button->text(), "Draw");
+  // The picture keeps what was drawn: the axes and the triangle, no image yet.
+  EXPECT_GT(CountPixels(Picture(), kTriangleColor), 0);
+  EXPECT_EQ(CountPixels(Picture(), kImageColor), 0);
+
+  TypeSlowDraw(false);
+  EXPECT_FALSE(ClickDraw().Shown);
+  EXPECT_EQ(Picture(), DrawWithoutWindows(TPanelTexts{}).Picture);
+  EXPECT_TRUE(ReportLines().isEmpty());
+}
+
+TEST_F(ControlPanelTest, EscapeInEitherWindowCancelsTheDraw) {
+  for (QWidget* window : {static_cast<QWidget*>(Panel.get()), static_cast<QWidget*>(&Plot())}) {
+    SCOPED_TRACE(window->windowTitle().toStdString());
+    StartSlowDraw();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_Escape);
+    WaitForDraw();
+    EXPECT_EQ(ReportLines(), QStringList{"Draw cancelled while tracing edge 1 of 3, at T=0"});
+  }
+}
+
+TEST_F(ControlPanelTest, DrawDuringARunStartsAgainWithTheCurrentTexts) {
+  StartSlowDraw();
+  TypeSlowDraw(false);
+  const TBoxSeen box = AnswerMessageBox([this] {
+    QTest::keyClick(Field("EditEq1"), Qt::Key_Return);
+    WaitForDraw();
+  });
+  EXPECT_FALSE(box.Shown);
+  // The first run's end is not shown: only the second one's picture and report.
+  EXPECT_EQ(Picture(), DrawWithoutWindows(TPanelTexts{}).Picture);
+  EXPECT_TRUE(ReportLines().isEmpty());
 }
 
 TEST_F(ControlPanelTest, ClosingThePanelOnlyHidesIt) {
