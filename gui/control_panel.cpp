@@ -195,7 +195,7 @@ void TControl_Panel::ShowReport(const TDrawReport& report) {
   QStringList lines;
   for (const TReportItem& item : report.Items) {
     lines << QString::fromStdString(item.Text);
-    if (QLineEdit* field = FieldNamed(item.Field)) field->setStyleSheet(kMarkedField);
+    for (const TPanelField field : item.Fields) Field(field)->setStyleSheet(kMarkedField);
   }
   Report->setPlainText(lines.join(QLatin1Char('\n')));
 }
@@ -204,11 +204,4 @@ QLineEdit* TControl_Panel::Field(TPanelField field) const {
   const std::string_view name = PanelField(field).Control;
   return findChild<QLineEdit*>(QString::fromUtf8(name.data(), name.size()),
                                Qt::FindDirectChildrenOnly);
-}
-
-QLineEdit* TControl_Panel::FieldNamed(const std::string& name) const {
-  for (const TPanelFieldRow& row : kPanelFields) {
-    if (name == row.Control) return Field(row.Field);
-  }
-  return nullptr;
 }

@@ -88,7 +88,10 @@ TCoreDraw DrawWithoutWindows(const TPanelTexts& texts) {
   TCoreDraw result{draw2d.Picture(), {}, {}};
   for (const TReportItem& item : report.Items) {
     result.Report << QString::fromStdString(item.Text);
-    result.Fields << QString::fromStdString(item.Field);
+    for (const TPanelField field : item.Fields) {
+      const std::string_view name = PanelField(field).Control;
+      result.Fields << QString::fromUtf8(name.data(), name.size());
+    }
   }
   return result;
 }

@@ -1,0 +1,188 @@
+// Finding the cause of a fault from the phase of the Draw and the plot state it left.
+#include "app/fault_cause.h"
+
+#include <array>
+#include <cfloat>
+#include <cmath>
+#include <string>
+
+#include "app/format_number.h"
+#include "app/formula_globals.h"
+#include "app/formula_roles.h"
+#include "fp/extended.h"
+
+namespace {
+
+using enum TPanelField;
+
+std::string Label(TPanelField field) {
+  return std::string(PanelField(field).Label);
+}
+
+// "[-3, 20]": a window's bounds exactly, since they may differ only in far digits.
+std::string Window(double low, double high) {
+  return "[" + FormatNumber(low) + ", " + FormatNumber(high) + "]";
+}
+
+// Whether the pixel column of x (row of y) is a 32-bit integer, as every drawing call needs.
+bool HasColumn(const TDraw2D& draw2d, double x) {
+  try {
+    draw2d.PixelX(x);
+    return true;
+  } catch (const TFloatFault&) {
+    return false;
+  }
+}
+bool HasRow(const TDraw2D& draw2d, double y) {
+  try {
+    draw2d.PixelY(y);
+    return true;
+  } catch (const TFloatFault&) {
+    return false;
+  }
+}
+
+// Whether SetScale maps [low, high] onto pixels with a scale and a shift (origin times the
+// scale) inside the double range.
+bool MapsOnto(double low, double high, double origin, int pixels) {
+  const TExtended scale = static_cast<TExtended>(pixels) / (static_cast<TExtended>(high) - low);
+  if (!(std::fabs(scale) <= DBL_MAX)) return false;
+  return std::fabs(static_cast<TExtended>(origin) * static_cast<double>(scale)) <= DBL_MAX;
+}
+
+TReportItem ScaleCause(const TDraw2D& draw2d) {
+  if (draw2d.XMin == draw2d.XMax) {
+    return {{EditX1, EditX2}, "x min and x max are equal: the window has no width"};
+  }
+  if (draw2d.YMin == draw2d.YMax) {
+    return {{EditY1, EditY2}, "y min and y max are equal: the window has no height"};
+  }
+  if (!MapsOnto(draw2d.XMin, draw2d.XMax, draw2d.XMin, draw2d.ImageWidth())) {
+    return {{EditX1, EditX2}, "the window " + Window(draw2d.XMin, draw2d.XMax) +
+                                  " is too narrow or too wide to map onto the picture"};
+  }
+  return {{EditY1, EditY2}, "the window " + Window(draw2d.YMin, draw2d.YMax) +
+                                " is too narrow or too wide to map onto the picture"};
+}
+
+// The axis of x (or of y) from min to max, drawn at 0 of the other coordinate: its line needs
+// that 0 on the picture's 32-bit pixels, its ticks a window the right way round and within
+// 2^31 units of 0.
+struct TAxis {
+  bool AlongX;
+  std::string_view Name;      // "x axis"
+  std::string_view Reversed;  // what a window with its max below its min is
+  TPanelField Min, Max;
+  TPanelField OtherMin, OtherMax;
+};
+constexpr TAxis kAxisX = {true, "x axis", "reversed", EditX1, EditX2, EditY1, EditY2};
+constexpr TAxis kAxisY = {false, "y axis", "upside down", EditY1, EditY2, EditX1, EditX2};
+
+TReportItem AxisCause(const TDraw2D& draw2d, const TAxis& axis) {
+  const double min = axis.AlongX ? draw2d.XMin : draw2d.YMin;
+  const double max = axis.AlongX ? draw2d.XMax : draw2d.YMax;
+  if (axis.AlongX ? !HasRow(draw2d, 0) : !HasColumn(draw2d, 0)) {
+    const double otherMin = axis.AlongX ? draw2d.YMin : draw2d.XMin;
+    const double otherMax = axis.AlongX ? draw2d.YMax : draw2d.XMax;
+    return {{axis.OtherMin, axis.OtherMax}, "the window " + Window(otherMin, otherMax) +
+                                                " is too far from 0 to draw the " +
+                                                std::string(axis.Name)};
+  }
+  if (max < min) {
+    return {{axis.Min, axis.Max}, Label(axis.Max) + " is less than " + Label(axis.Min) +
+                                      ": the window is " + std::string(axis.Reversed)};
+  }
+  return {{axis.Min, axis.Max},
+          "the window " + Window(min, max) + " is too far from 0 for the axis labels"};
+}
+
+// A vertex and its two fields, in the order TriangleOutline converts them.
+struct TVertex {
+  TPoint3 TDraw2D::*Point;
+  TPanelField X, Y;
+};
+constexpr std::array<TVertex, 3> kVertices = {{
+    {&TDraw2D::PointA, EditA1, EditA2},
+    {&TDraw2D::PointB, EditB1, EditB2},
+    {&TDraw2D::PointC, EditC1, EditC2},
+}};
+
+std::string TooFar(TPanelField field, double value) {
+  return Label(field) + " = " + FormatBrief(value) + " is too far outside the window to draw";
+}
+
+TReportItem TriangleCause(const TDraw2D& draw2d) {
+  for (const TVertex& vertex : kVertices) {
+    const TPoint3& point = draw2d.*vertex.Point;
+    if (!HasColumn(draw2d, point.x)) return {{vertex.X}, TooFar(vertex.X, point.x)};
+    if (!HasRow(draw2d, point.y)) return {{vertex.Y}, TooFar(vertex.Y, point.y)};
+  }
+  return {{EditA1, EditA2, EditB1, EditB2, EditC1, EditC2}, "the triangle could not be drawn"};
+}
+
+// The formula whose evaluation raised the fault. The run evaluates P'[1] before P'[2] with the
+// variables it leaves set, and an evaluation depends on nothing else, so evaluating P'[1] again
+// raises the fault again exactly when it was P'[1]'s.
+int FaultingFormula(const TDraw2D& draw2d) {
+  if (!Code1Compiled) return 2;
+  std::string error;
+  try {
+    draw2d.EvalFormula(Code1, error);
+  } catch (const TFloatFault&) {
+    return 1;
+  }
+  return 2;
+}
+
+TReportItem EdgeCause(const TDraw2D& draw2d, const TDrawPlace& place, TFloatFaultKind kind) {
+  const TFormulaRole& formula = FormulaRole(FaultingFormula(draw2d));
+  std::string line(formula.Name);
+  switch (kind) {
+    case TFloatFaultKind::Overflow: line += " overflows"; break;
+    case TFloatFaultKind::DivisionByZero:
+      line += " divides by zero (a negative power of 0 or of a number too near it)";
+      break;
+    case TFloatFaultKind::InvalidOperation:
+      line += " needs a whole number beyond the 32-bit range (an exponent or a factorial)";
+      break;
+  }
+  line += " on edge " + std::string(EdgeName(place.Edge)) + " at T = " + FormatBrief(draw2d.VarT);
+  return {{formula.Field}, line};
+}
+
+std::string ImageTooFar(const TDrawPlace& place, int formula, double value) {
+  return "the image of a point of edge " + std::string(EdgeName(place.Edge)) + " under " +
+         std::string(FormulaRole(formula).Name) + " is " + FormatBrief(value) +
+         ", too far outside the window to draw";
+}
+
+// The first image, in the order Polyline converts them, whose pixel is no 32-bit integer;
+// images without a value are left out of the line.
+TReportItem PolylineCause(const TDraw2D& draw2d, const TDrawPlace& place) {
+  for (int i = 0; i < place.Count && i < TDraw2D::kPointCount; ++i) {
+    const TPoint3& image = draw2d.MappedPoints[i];
+    if (!std::isfinite(image.x) || !std::isfinite(image.y)) continue;
+    if (!HasColumn(draw2d, image.x)) {
+      return {{FormulaRole(1).Field}, ImageTooFar(place, 1, image.x)};
+    }
+    if (!HasRow(draw2d, image.y)) {
+      return {{FormulaRole(2).Field}, ImageTooFar(place, 2, image.y)};
+    }
+  }
+  return {{FormulaRole(1).Field, FormulaRole(2).Field},
+          "the images of edge " + std::string(EdgeName(place.Edge)) + " could not be drawn"};
+}
+
+}  // namespace
+
+TReportItem FaultCauseItem(const TDraw2D& draw2d, const TDrawPlace& place, TFloatFaultKind kind) {
+  switch (place.Phase) {
+    case TDrawPhase::Scale: return ScaleCause(draw2d);
+    case TDrawPhase::AxisX: return AxisCause(draw2d, kAxisX);
+    case TDrawPhase::AxisY: return AxisCause(draw2d, kAxisY);
+    case TDrawPhase::Triangle: return TriangleCause(draw2d);
+    case TDrawPhase::Edge: return EdgeCause(draw2d, place, kind);
+    case TDrawPhase::Polyline: return PolylineCause(draw2d, place);
+  }
+  return {{}, ""};
+}
