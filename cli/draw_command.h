@@ -10,6 +10,7 @@
 
 // Writes the diagnosis of both formulas to err, prepares draw2d as the program does at start-up
 // (a white 500 x 500 picture), runs the Draw from texts with observer, then writes the report's
-// lines and any floating-point fault's text to err. Returns kExitSuccess, or kExitFault when a fault ended the run.
+// lines and any floating-point fault's text to err. Returns kExitSuccess, or kExitFault when a
+// fault ended the run.
 int RunDraw(std::string_view command, TDraw2D& draw2d, const TPanelTexts& texts,
             const TSampleObserver& observer, std::ostream& err);

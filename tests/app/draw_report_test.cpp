@@ -28,8 +28,10 @@ TEST(DrawReport, EveryMessageOfTheEngineKeepsItsTextAndGainsAGloss) {
       {kMessageUndefinedTangent, "Nedefinovaný tangens (tangent where the cosine is 0)"},
       {kMessageNegativeSqrtArgument,
        "Záporný argument odmocniny (square root of a negative number)"},
-      {kMessageBadArcSinArgument, "Nepřípustný argument arcsin (arcsin of a number outside -1 to 1)"},
-      {kMessageBadArcCosArgument, "Nepřípustný argument arccos (arccos of a number outside -1 to 1)"},
+      {kMessageBadArcSinArgument,
+       "Nepřípustný argument arcsin (arcsin of a number outside -1 to 1)"},
+      {kMessageBadArcCosArgument,
+       "Nepřípustný argument arccos (arccos of a number outside -1 to 1)"},
       {kMessageBadFactorialArgument,
        "Nepřípustný argument faktoriálu (factorial of a number that is not a whole number from 0 "
        "up)"},
@@ -48,15 +50,19 @@ TEST(DrawReport, EvaluationLinesNameTheFormulaEdgeAndAShortT) {
     const char* Line;
   };
   const TCase cases[] = {
-      {1, {2, "Dělení nulou", 1, 0.0, false},
+      {1,
+       {2, "Dělení nulou", 1, 0.0, false},
        "P'[1]: Dělení nulou (division by zero) at 2 of 600 points, first on edge AB at T = 0"},
-      {2, {5, "Nedefinovaný tangens", 2, 0.35000000000000026, false},
+      {2,
+       {5, "Nedefinovaný tangens", 2, 0.35000000000000026, false},
        "P'[2]: Nedefinovaný tangens (tangent where the cosine is 0) at 5 of 600 points, first on "
        "edge BC at T = 0.35"},
-      {2, {7, "Chybný výraz", 3, 0.9950000000000008, true},
+      {2,
+       {7, "Chybný výraz", 3, 0.9950000000000008, true},
        "P'[2]: Chybný výraz (malformed formula) and other messages at 7 of 600 points, first on "
        "edge AC at T = 0.995"},
-      {1, {1, "Záporný argument odmocniny", 3, 0.12345, false},
+      {1,
+       {1, "Záporný argument odmocniny", 3, 0.12345, false},
        "P'[1]: Záporný argument odmocniny (square root of a negative number) at 1 of 600 points, "
        "first on edge AC at T = 0.1235"},
   };
@@ -65,7 +71,7 @@ TEST(DrawReport, EvaluationLinesNameTheFormulaEdgeAndAShortT) {
     const TReportItem item = EvaluationItem(c.Formula, c.Tally, 600);
     EXPECT_EQ(item.Text, c.Line);
     EXPECT_EQ(item.Fields, std::vector<TPanelField>{c.Formula == 1 ? TPanelField::EditEq1
-                                                                    : TPanelField::EditEq2});
+                                                                   : TPanelField::EditEq2});
   }
 }
 

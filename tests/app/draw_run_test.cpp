@@ -252,8 +252,9 @@ TEST_F(TriangleRun, ASecondFormulaThatDoesNotCompileHoldsBackBothFormulas) {
 TEST_F(TriangleRun, ALonePlusAsSecondFormulaIsEvaluatedAtEveryPoint) {
   Texts[EditEq2] = "+";
   RunDraw();
-  EXPECT_EQ(Lines(Report), std::vector<std::string>{"P'[2]: Chybný výraz (malformed formula) at "
-                                                    "600 of 600 points, first on edge AB at T = 0"});
+  EXPECT_EQ(Lines(Report),
+            std::vector<std::string>{"P'[2]: Chybný výraz (malformed formula) at "
+                                     "600 of 600 points, first on edge AB at T = 0"});
   ASSERT_EQ(Samples.size(), 600u);
   EXPECT_EQ(SampleAt(1, 0).Image.x, 2);
   EXPECT_EQ(SampleAt(2, 0).Image.x, 16);

@@ -74,10 +74,7 @@ TEST(FaultCause, EachPhaseNamesItsCauseAndTheFieldsConcerned) {
        "C y = -1.235e12 is too far outside the window to draw",
        {EditC2}},
       // Evaluating the formulas.
-      {{{EditEq1, "EXP(T*1000)"}},
-       Overflow,
-       "P'[1] overflows on edge AB at T = 0.71",
-       {EditEq1}},
+      {{{EditEq1, "EXP(T*1000)"}}, Overflow, "P'[1] overflows on edge AB at T = 0.71", {EditEq1}},
       {{{EditEq2, "(P[1]-4)^(-1)"}},
        DivisionByZero,
        "P'[2] divides by zero (a negative power of 0 or of a number too near it) on edge BC at "
@@ -97,6 +94,12 @@ TEST(FaultCause, EachPhaseNamesItsCauseAndTheFieldsConcerned) {
       {{{EditEq1, "P[1]*10^10"}},
        InvalidOperation,
        "the image of a point of edge AB under P'[1] is 2e8, too far outside the window to draw",
+       {EditEq1}},
+      // The image of A has no value and is left out of the line.
+      {{{EditEq1, "LN(P[1])*10^10"}},
+       InvalidOperation,
+       "the image of a point of edge AB under P'[1] is -3.912e10, too far outside the window to "
+       "draw",
        {EditEq1}},
       {{{EditEq2, "3.2*10^10"}},
        InvalidOperation,
