@@ -1,11 +1,14 @@
 // The control panel: the inputs of a Draw, the Draw and Exit buttons and the last Draw's report.
 #pragma once
 
+#include <QString>
 #include <QWidget>
+#include <array>
 #include <memory>
 
 #include "app/panel_texts.h"
 
+class QDialog;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -13,8 +16,9 @@ class QPushButton;
 class TDraw2DWindow;
 struct TDrawReport;
 
-// The 26 controls are created in the order they are declared, which is also their tab order
-// (labels take no focus); positions and sizes are client-area pixels.
+// The controls are created in the order they are declared, which is also their tab order (labels
+// take no focus) but for each suggestion's button, which follows its formula field; positions
+// and sizes are client-area pixels.
 class TControl_Panel final : public QWidget {
  public:
   // Creates the controls with their initial texts and then runs SetDraw2D, so the plot window
@@ -52,12 +56,22 @@ class TControl_Panel final : public QWidget {
   // What the last Draw found wrong, one line per finding; empty after a clean Draw. The fields
   // concerned get a red frame.
   QPlainTextEdit* Report;
+  // What is wrong with each formula as typed, shown under its field before each Draw, and the
+  // button that puts the suggested text into the field and draws ("Use: P[1]^2-P[2]^2"), shown
+  // only when there is a suggestion.
+  QLabel* DiagnosisEq1;
+  QPushButton* UseEq1;
+  QLabel* DiagnosisEq2;
+  QPushButton* UseEq2;
+  // Opens the formulas' cheat-sheet in a window of its own, which may stay open.
+  QPushButton* HelpButton;
 
   // The creation handler: creates the plot window, places it at (400, 40) with a 500 x 500
   // client area and a white 500 x 500 picture, captions it "Nonlinear Transform" and shows it.
   void SetDraw2D();
-  // Draw: runs the transformation with the panel's texts, shows the report and repaints. A
-  // floating-point fault ends the run and is shown in a modal error box with the fault's text.
+  // Draw: shows the formulas' diagnosis, runs the transformation with the panel's texts, shows
+  // the report and repaints. A floating-point fault ends the run and is shown in a modal error
+  // box with the fault's text; the report says why it came.
   void Triangle();
   // Hides the plot window and ends the program with exit code 0.
   void Exit();
@@ -67,11 +81,29 @@ class TControl_Panel final : public QWidget {
   TDraw2DWindow& PlotWindow() { return *PlotWindow_; }
 
  private:
+  // A formula field with its diagnosis label and suggestion button.
+  struct TFormulaControls {
+    QLineEdit* Field;
+    QLabel* Diagnosis;
+    QPushButton* Use;
+  };
+  TFormulaControls FormulaControls(int formula) const;
+
+  // Shows under each formula field what is wrong with its text and offers the suggestion; the
+  // first character concerned is selected with the cursor before it, and the first field with
+  // an error takes the focus. Changes nothing in what is drawn.
+  void ShowDiagnosis(const TPanelTexts& texts);
+  // Puts the suggestion for formula 1 or 2 into its field and draws.
+  void UseSuggestion(int formula);
+  void ShowFormulaHelp();
   void ShowReport(const TDrawReport& report);
   // The edit field of field.
   QLineEdit* Field(TPanelField field) const;
 
   std::unique_ptr<TDraw2DWindow> PlotWindow_;
+  // The suggested texts of formulas 1 and 2 from the last diagnosis; empty for none.
+  std::array<QString, 2> Suggestions_;
+  QDialog* FormulaHelp_ = nullptr;  // created on first use, owned by the panel
 };
 
 // The one control panel, set while it exists.
