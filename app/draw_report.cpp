@@ -94,8 +94,9 @@ TReportItem CompileItem(int formula, std::string_view message) {
 }
 
 TReportItem HeldBackItem() {
-  return {{FormulaRole(2).Field}, std::string(FormulaRole(1).Name) + ": not evaluated, since " +
-                                      std::string(FormulaRole(2).Name) + " did not compile"};
+  return {{FormulaRole(2).Field},
+          std::string(FormulaRole(1).Name) + ": not evaluated, since " +
+              std::string(FormulaRole(2).Name) + " did not compile"};
 }
 
 TReportItem EvaluationItem(int formula, const TFormulaTally& tally, int points) {
