@@ -58,11 +58,13 @@ TReportItem ScaleCause(const TDraw2D& draw2d) {
     return {{EditY1, EditY2}, "y min and y max are equal: the window has no height"};
   }
   if (!MapsOnto(draw2d.XMin, draw2d.XMax, draw2d.XMin, draw2d.ImageWidth())) {
-    return {{EditX1, EditX2}, "the window " + Window(draw2d.XMin, draw2d.XMax) +
-                                  " is too narrow or too wide to map onto the picture"};
+    return {{EditX1, EditX2},
+            "the window " + Window(draw2d.XMin, draw2d.XMax) +
+                " is too narrow or too wide to map onto the picture"};
   }
-  return {{EditY1, EditY2}, "the window " + Window(draw2d.YMin, draw2d.YMax) +
-                                " is too narrow or too wide to map onto the picture"};
+  return {{EditY1, EditY2},
+          "the window " + Window(draw2d.YMin, draw2d.YMax) +
+              " is too narrow or too wide to map onto the picture"};
 }
 
 // The axis of x (or of y) from min to max, drawn at 0 of the other coordinate: its line needs
@@ -84,13 +86,14 @@ TReportItem AxisCause(const TDraw2D& draw2d, const TAxis& axis) {
   if (axis.AlongX ? !HasRow(draw2d, 0) : !HasColumn(draw2d, 0)) {
     const double otherMin = axis.AlongX ? draw2d.YMin : draw2d.XMin;
     const double otherMax = axis.AlongX ? draw2d.YMax : draw2d.XMax;
-    return {{axis.OtherMin, axis.OtherMax}, "the window " + Window(otherMin, otherMax) +
-                                                " is too far from 0 to draw the " +
-                                                std::string(axis.Name)};
+    return {{axis.OtherMin, axis.OtherMax},
+            "the window " + Window(otherMin, otherMax) + " is too far from 0 to draw the " +
+                std::string(axis.Name)};
   }
   if (max < min) {
-    return {{axis.Min, axis.Max}, Label(axis.Max) + " is less than " + Label(axis.Min) +
-                                      ": the window is " + std::string(axis.Reversed)};
+    return {{axis.Min, axis.Max},
+            Label(axis.Max) + " is less than " + Label(axis.Min) + ": the window is " +
+                std::string(axis.Reversed)};
   }
   return {{axis.Min, axis.Max},
           "the window " + Window(min, max) + " is too far from 0 for the axis labels"};

@@ -392,7 +392,7 @@ TEST_F(ControlPanelTest, TheDiagnosisShowsUnderItsFormulaAndMarksTheColumn) {
   struct TCase {
     const char* Field;
     const char* Text;
-    int Column;
+    int Column;  // 0 when nothing is marked
     QString Selected;
     QString Shown;
     QString Use;  // empty when the button is hidden
@@ -405,6 +405,8 @@ TEST_F(ControlPanelTest, TheDiagnosisShowsUnderItsFormulaAndMarksTheColumn) {
        "column 2: '2' is followed by 'P' with no operator; write 2*P[1]", "Use: 2*P[1]*P[2]", true},
       {"EditEq1", "r*cos(t)", 1, "r",
        "column 1: R always reads 0 here\ncolumn 7: T runs from 0 to 1 along each edge", "", false},
+      // A note marks nothing: the cursor stays where the typing left it.
+      {"EditEq2", "P[1]*T", 0, "", "column 6: T runs from 0 to 1 along each edge", "", false},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Text);
@@ -417,8 +419,8 @@ TEST_F(ControlPanelTest, TheDiagnosisShowsUnderItsFormulaAndMarksTheColumn) {
     Panel->Start_Button->setFocus();
     ClickDraw();
     EXPECT_EQ(diagnosis->text(), c.Shown);
-    EXPECT_EQ(field->cursorPosition(), c.Column - 1);
-    EXPECT_EQ(field->selectionStart(), c.Column - 1);
+    EXPECT_EQ(field->cursorPosition(), c.Column > 0 ? c.Column - 1 : field->text().size());
+    EXPECT_EQ(field->selectionStart(), c.Column - 1);  // -1 for no selection
     EXPECT_EQ(field->selectedText(), c.Selected);
     EXPECT_EQ(use->isVisible(), !c.Use.isEmpty());
     if (!c.Use.isEmpty()) {
