@@ -4,6 +4,7 @@
 #include <array>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "app/format_number.h"
@@ -24,22 +25,20 @@ std::string Window(double low, double high) {
   return "[" + FormatNumber(low) + ", " + FormatNumber(high) + "]";
 }
 
-// Whether the pixel column of x (row of y) is a 32-bit integer, as every drawing call needs.
-bool HasColumn(const TDraw2D& draw2d, double x) {
+// Whether PixelX or PixelY of value is a 32-bit integer, as every drawing call needs.
+bool HasPixel(const TDraw2D& draw2d, int32_t (TDraw2D::*pixel)(double) const, double value) {
   try {
-    draw2d.PixelX(x);
+    (draw2d.*pixel)(value);
     return true;
   } catch (const TFloatFault&) {
     return false;
   }
 }
+bool HasColumn(const TDraw2D& draw2d, double x) {
+  return HasPixel(draw2d, &TDraw2D::PixelX, x);
+}
 bool HasRow(const TDraw2D& draw2d, double y) {
-  try {
-    draw2d.PixelY(y);
-    return true;
-  } catch (const TFloatFault&) {
-    return false;
-  }
+  return HasPixel(draw2d, &TDraw2D::PixelY, y);
 }
 
 // Whether SetScale maps [low, high] onto pixels with a scale and a shift (origin times the

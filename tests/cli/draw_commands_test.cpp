@@ -160,24 +160,24 @@ TEST(PointsCommand, NoValueIsNanAndTheReportGoesToStderr) {
 
 // The diagnosis comes first, then the Draw's own findings; the flagged values are gaps.
 TEST(PointsCommand, TheDiagnosisLeadsStderrAndAFlaggedValueIsNan) {
+  const std::string product =
+      "P'[1]: column 2: '2' is followed by 'P' with no operator; write 2*P[1]; use: "
+      "2*P[1]*P[2]\n";
   const TCommandRun run = RunCommand({"points", "--eq1", "2P[1]*P[2]", "--eq2", "P[2] "});
   EXPECT_EQ(run.Status, 0);
-  EXPECT_EQ(run.Err,
-            "P'[1]: column 2: '2' is followed by 'P' with no operator; write 2*P[1]; use: "
-            "2*P[1]*P[2]\n"
-            "P'[2]: column 5: blanks are not allowed in a formula; use: P[2]\n"
-            "P'[2]: Chybny vyraz (malformed formula)\n"
-            "P'[1]: not evaluated, since P'[2] did not compile\n");
+  EXPECT_EQ(run.Err, product +
+                         "P'[2]: column 5: blanks are not allowed in a formula; use: P[2]\n"
+                         "P'[2]: Chybny vyraz (malformed formula)\n"
+                         "P'[1]: not evaluated, since P'[2] did not compile\n");
   const std::vector<std::string> lines = SplitLines(run.Out);
   ASSERT_EQ(lines.size(), 601u);
   EXPECT_EQ(lines[1], "1,0,0,0,0,nan,nan");
 
   const TCommandRun flagged = RunCommand({"points", "--eq1", "2P[1]*P[2]", "--eq2", "P[2]"});
   EXPECT_EQ(flagged.Err,
-            "P'[1]: column 2: '2' is followed by 'P' with no operator; write 2*P[1]; use: "
-            "2*P[1]*P[2]\n"
-            "P'[1]: Chybný výraz (malformed formula) at 600 of 600 points, first on edge AB at "
-            "T = 0\n");
+            product +
+                "P'[1]: Chybný výraz (malformed formula) at 600 of 600 points, first on edge AB at "
+                "T = 0\n");
   const std::vector<std::string> rows = SplitLines(flagged.Out);
   ASSERT_EQ(rows.size(), 601u);
   EXPECT_EQ(rows[2], "1,1,0.005,0.02,0.005,nan,0.005");
