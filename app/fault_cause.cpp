@@ -20,11 +20,6 @@ std::string Label(TPanelField field) {
   return std::string(PanelField(field).Label);
 }
 
-// "[-3, 20]": a window's bounds exactly, since they may differ only in far digits.
-std::string Window(double low, double high) {
-  return "[" + FormatNumber(low) + ", " + FormatNumber(high) + "]";
-}
-
 // Whether PixelX or PixelY of value is a 32-bit integer, as every drawing call needs.
 bool HasPixel(const TDraw2D& draw2d, int32_t (TDraw2D::*pixel)(double) const, double value) {
   try {
@@ -49,53 +44,60 @@ bool MapsOnto(double low, double high, double origin, int pixels) {
   return std::fabs(static_cast<TExtended>(origin) * static_cast<double>(scale)) <= DBL_MAX;
 }
 
+// One direction of the window, x or y: its bounds, their fields, and what its axis needs. The
+// axis is drawn at 0 of the other direction, so its line needs that 0 on the picture's 32-bit
+// pixels, and its ticks a window the right way round and within 2^31 units of 0.
+struct TDirection {
+  int32_t (TDraw2D::*Pixel)(double) const;  // PixelX
+  double TDraw2D::*Min;
+  double TDraw2D::*Max;
+  TPanelField MinField, MaxField;
+  std::string_view Extent;    // what the window has none of when its bounds are equal
+  std::string_view Axis;      // "x axis"
+  std::string_view Reversed;  // what a window with its max below its min is
+};
+constexpr TDirection kX = {&TDraw2D::PixelX, &TDraw2D::XMin, &TDraw2D::XMax, EditX1,
+                           EditX2,           "width",        "x axis",       "reversed"};
+constexpr TDirection kY = {&TDraw2D::PixelY, &TDraw2D::YMin, &TDraw2D::YMax, EditY1,
+                           EditY2,           "height",       "y axis",       "upside down"};
+
+// "[-3, 20]": the window in direction, its bounds exactly, since they may differ only in far
+// digits.
+std::string WindowOf(const TDraw2D& draw2d, const TDirection& direction) {
+  return "[" + FormatNumber(draw2d.*direction.Min) + ", " + FormatNumber(draw2d.*direction.Max) +
+         "]";
+}
+
 TReportItem ScaleCause(const TDraw2D& draw2d) {
-  if (draw2d.XMin == draw2d.XMax) {
-    return {{EditX1, EditX2}, "x min and x max are equal: the window has no width"};
+  for (const TDirection& direction : {kX, kY}) {
+    if (draw2d.*direction.Min == draw2d.*direction.Max) {
+      return {{direction.MinField, direction.MaxField},
+              Label(direction.MinField) + " and " + Label(direction.MaxField) +
+                  " are equal: the window has no " + std::string(direction.Extent)};
+    }
   }
-  if (draw2d.YMin == draw2d.YMax) {
-    return {{EditY1, EditY2}, "y min and y max are equal: the window has no height"};
-  }
-  if (!MapsOnto(draw2d.XMin, draw2d.XMax, draw2d.XMin, draw2d.ImageWidth())) {
-    return {{EditX1, EditX2},
-            "the window " + Window(draw2d.XMin, draw2d.XMax) +
-                " is too narrow or too wide to map onto the picture"};
-  }
-  return {{EditY1, EditY2},
-          "the window " + Window(draw2d.YMin, draw2d.YMax) +
+  // The mapping of x shifts by x min, that of y by y max.
+  const TDirection& direction =
+      MapsOnto(draw2d.XMin, draw2d.XMax, draw2d.XMin, draw2d.ImageWidth()) ? kY : kX;
+  return {{direction.MinField, direction.MaxField},
+          "the window " + WindowOf(draw2d, direction) +
               " is too narrow or too wide to map onto the picture"};
 }
 
-// The axis of x (or of y) from min to max, drawn at 0 of the other coordinate: its line needs
-// that 0 on the picture's 32-bit pixels, its ticks a window the right way round and within
-// 2^31 units of 0.
-struct TAxis {
-  bool AlongX;
-  std::string_view Name;      // "x axis"
-  std::string_view Reversed;  // what a window with its max below its min is
-  TPanelField Min, Max;
-  TPanelField OtherMin, OtherMax;
-};
-constexpr TAxis kAxisX = {true, "x axis", "reversed", EditX1, EditX2, EditY1, EditY2};
-constexpr TAxis kAxisY = {false, "y axis", "upside down", EditY1, EditY2, EditX1, EditX2};
-
-TReportItem AxisCause(const TDraw2D& draw2d, const TAxis& axis) {
-  const double min = axis.AlongX ? draw2d.XMin : draw2d.YMin;
-  const double max = axis.AlongX ? draw2d.XMax : draw2d.YMax;
-  if (axis.AlongX ? !HasRow(draw2d, 0) : !HasColumn(draw2d, 0)) {
-    const double otherMin = axis.AlongX ? draw2d.YMin : draw2d.XMin;
-    const double otherMax = axis.AlongX ? draw2d.YMax : draw2d.XMax;
-    return {{axis.OtherMin, axis.OtherMax},
-            "the window " + Window(otherMin, otherMax) + " is too far from 0 to draw the " +
-                std::string(axis.Name)};
+// The axis of direction, drawn at 0 of other.
+TReportItem AxisCause(const TDraw2D& draw2d, const TDirection& direction, const TDirection& other) {
+  if (!HasPixel(draw2d, other.Pixel, 0)) {
+    return {{other.MinField, other.MaxField},
+            "the window " + WindowOf(draw2d, other) + " is too far from 0 to draw the " +
+                std::string(direction.Axis)};
   }
-  if (max < min) {
-    return {{axis.Min, axis.Max},
-            Label(axis.Max) + " is less than " + Label(axis.Min) + ": the window is " +
-                std::string(axis.Reversed)};
+  if (draw2d.*direction.Max < draw2d.*direction.Min) {
+    return {{direction.MinField, direction.MaxField},
+            Label(direction.MaxField) + " is less than " + Label(direction.MinField) +
+                ": the window is " + std::string(direction.Reversed)};
   }
-  return {{axis.Min, axis.Max},
-          "the window " + Window(min, max) + " is too far from 0 for the axis labels"};
+  return {{direction.MinField, direction.MaxField},
+          "the window " + WindowOf(draw2d, direction) + " is too far from 0 for the axis labels"};
 }
 
 // A vertex and its two fields, in the order TriangleOutline converts them.
@@ -180,8 +182,8 @@ TReportItem PolylineCause(const TDraw2D& draw2d, const TDrawPlace& place) {
 TReportItem FaultCauseItem(const TDraw2D& draw2d, const TDrawPlace& place, TFloatFaultKind kind) {
   switch (place.Phase) {
     case TDrawPhase::Scale: return ScaleCause(draw2d);
-    case TDrawPhase::AxisX: return AxisCause(draw2d, kAxisX);
-    case TDrawPhase::AxisY: return AxisCause(draw2d, kAxisY);
+    case TDrawPhase::AxisX: return AxisCause(draw2d, kX, kY);
+    case TDrawPhase::AxisY: return AxisCause(draw2d, kY, kX);
     case TDrawPhase::Triangle: return TriangleCause(draw2d);
     case TDrawPhase::Edge: return EdgeCause(draw2d, place, kind);
     case TDrawPhase::Polyline: return PolylineCause(draw2d, place);
