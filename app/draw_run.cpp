@@ -95,24 +95,24 @@ void Run(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report,
   draw2d.Window().Show();
   draw2d.ClearPicture(255, 255, 255);
 
-  // Where the run is, noted before each step, so that a fault can be explained.
-  TDrawPlace place;
+  // The part the run is in, noted as it enters each, so that a fault can be explained; while it
+  // traces the edges, the tally knows which.
+  TDrawPart part = TDrawPart::Scale;
   TEvaluationTally tally;
   try {
-    place.Phase = TDrawPhase::Scale;
     draw2d.SetScale(draw2d.XMin, draw2d.XMax, draw2d.YMin, draw2d.YMax);
 
     SetColor(draw2d, kAxesColor);
     draw2d.Canvas().SetPenWidth(1);
     draw2d.Canvas().SetFontHeight(10);
-    place.Phase = TDrawPhase::AxisX;
+    part = TDrawPart::AxisX;
     draw2d.AxisX(draw2d.XMin, draw2d.XMax, 0, draw2d.ColorR, draw2d.ColorG, draw2d.ColorB);
-    place.Phase = TDrawPhase::AxisY;
+    part = TDrawPart::AxisY;
     draw2d.AxisY(draw2d.YMin, draw2d.YMax, 0, draw2d.ColorR, draw2d.ColorG, draw2d.ColorB);
 
     SetColor(draw2d, kTriangleColor);
     draw2d.Canvas().SetPenWidth(2);
-    place.Phase = TDrawPhase::Triangle;
+    part = TDrawPart::Triangle;
     draw2d.TriangleOutline(draw2d.PointA, draw2d.PointB, draw2d.PointC, draw2d.ColorR,
                            draw2d.ColorG, draw2d.ColorB);
 
@@ -124,20 +124,18 @@ void Run(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report,
     for (const TFormulaRole& formula : kFormulaRoles) Compile(draw2d, formula, report);
     if (Code1Compiled && !Code2Compiled) report.Items.push_back(HeldBackItem());
 
+    part = TDrawPart::Edges;
     for (const TEdge& edge : kEdges) {
       // T restarts at 0 on every edge; the first edge starts from the VarT set above.
       if (edge.Number > 1) draw2d.VarT = 0;
-      place.Phase = TDrawPhase::Edge;
-      place.Edge = edge.Number;
-      place.Count = SampleEdge(draw2d, edge, tally, observer);
-      place.Phase = TDrawPhase::Polyline;
-      draw2d.Polyline(draw2d.MappedPoints, static_cast<uint16_t>(place.Count), draw2d.ColorR,
+      const int count = SampleEdge(draw2d, edge, tally, observer);
+      draw2d.Polyline(draw2d.MappedPoints, static_cast<uint16_t>(count), draw2d.ColorR,
                       draw2d.ColorG, draw2d.ColorB);
     }
   } catch (const TFloatFault& fault) {
     // A fault ends the run, but what was found before it is still reported, and why it came.
     AddEvaluationItems(tally, report);
-    report.Items.push_back(FaultCauseItem(draw2d, place, fault.Kind()));
+    report.Items.push_back(FaultCauseItem(draw2d, part, tally.Edge, fault.Kind()));
     throw;
   }
   AddEvaluationItems(tally, report);

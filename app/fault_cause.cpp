@@ -124,23 +124,25 @@ TReportItem TriangleCause(const TDraw2D& draw2d) {
   return {{EditA1, EditA2, EditB1, EditB2, EditC1, EditC2}, "the triangle could not be drawn"};
 }
 
-// The formula whose evaluation raised the fault. The run evaluates P'[1] before P'[2] with the
-// variables it leaves set, and an evaluation depends on nothing else, so evaluating P'[1] again
-// raises the fault again exactly when it was P'[1]'s.
+// The formula whose evaluation raised the fault, 0 when none did. The run evaluates P'[1], then
+// P'[2], with the variables it leaves set, and an evaluation depends on nothing else, so
+// evaluating them again raises the fault again at the formula that raised it.
 int FaultingFormula(const TDraw2D& draw2d) {
-  if (!Code1Compiled) return 2;
-  std::string error;
-  try {
-    draw2d.EvalFormula(Code1, error);
-  } catch (const TFloatFault&) {
-    return 1;
+  for (const TFormulaRole& formula : kFormulaRoles) {
+    if (!*formula.Compiled) continue;
+    std::string error;
+    try {
+      draw2d.EvalFormula(*formula.Code, error);
+    } catch (const TFloatFault&) {
+      return formula.Number;
+    }
   }
-  return 2;
+  return 0;
 }
 
-TReportItem EdgeCause(const TDraw2D& draw2d, const TDrawPlace& place, TFloatFaultKind kind) {
-  const TFormulaRole& formula = FormulaRole(FaultingFormula(draw2d));
-  std::string line(formula.Name);
+TReportItem EvaluationCause(const TDraw2D& draw2d, int formula, int edge, TFloatFaultKind kind) {
+  const TFormulaRole& role = FormulaRole(formula);
+  std::string line(role.Name);
   switch (kind) {
     case TFloatFaultKind::Overflow: line += " overflows"; break;
     case TFloatFaultKind::DivisionByZero:
@@ -150,43 +152,48 @@ TReportItem EdgeCause(const TDraw2D& draw2d, const TDrawPlace& place, TFloatFaul
       line += " needs a whole number beyond the 32-bit range (an exponent or a factorial)";
       break;
   }
-  line += " on edge " + std::string(EdgeName(place.Edge)) + " at T = " + FormatBrief(draw2d.VarT);
-  return {{formula.Field}, line};
+  line += " on edge " + std::string(EdgeName(edge)) + " at T = " + FormatBrief(draw2d.VarT);
+  return {{role.Field}, line};
 }
 
-std::string ImageTooFar(const TDrawPlace& place, int formula, double value) {
-  return "the image of a point of edge " + std::string(EdgeName(place.Edge)) + " under " +
+std::string ImageTooFar(int edge, int formula, double value) {
+  return "the image of a point of edge " + std::string(EdgeName(edge)) + " under " +
          std::string(FormulaRole(formula).Name) + " is " + FormatBrief(value) +
          ", too far outside the window to draw";
 }
 
 // The first image, in the order Polyline converts them, whose pixel is no 32-bit integer;
-// images without a value are left out of the line.
-TReportItem PolylineCause(const TDraw2D& draw2d, const TDrawPlace& place) {
-  for (int i = 0; i < place.Count && i < TDraw2D::kPointCount; ++i) {
-    const TPoint3& image = draw2d.MappedPoints[i];
+// images without a value are left out of the line. The edge's images come first in
+// MappedPoints, so the first such image is the one that stopped the line, even if older points
+// after them would not convert either.
+TReportItem PolylineCause(const TDraw2D& draw2d, int edge) {
+  for (const TPoint3& image : draw2d.MappedPoints) {
     if (!std::isfinite(image.x) || !std::isfinite(image.y)) continue;
     if (!HasColumn(draw2d, image.x)) {
-      return {{FormulaRole(1).Field}, ImageTooFar(place, 1, image.x)};
+      return {{FormulaRole(1).Field}, ImageTooFar(edge, 1, image.x)};
     }
     if (!HasRow(draw2d, image.y)) {
-      return {{FormulaRole(2).Field}, ImageTooFar(place, 2, image.y)};
+      return {{FormulaRole(2).Field}, ImageTooFar(edge, 2, image.y)};
     }
   }
   return {{FormulaRole(1).Field, FormulaRole(2).Field},
-          "the images of edge " + std::string(EdgeName(place.Edge)) + " could not be drawn"};
+          "the images of edge " + std::string(EdgeName(edge)) + " could not be drawn"};
 }
 
 }  // namespace
 
-TReportItem FaultCauseItem(const TDraw2D& draw2d, const TDrawPlace& place, TFloatFaultKind kind) {
-  switch (place.Phase) {
-    case TDrawPhase::Scale: return ScaleCause(draw2d);
-    case TDrawPhase::AxisX: return AxisCause(draw2d, kX, kY);
-    case TDrawPhase::AxisY: return AxisCause(draw2d, kY, kX);
-    case TDrawPhase::Triangle: return TriangleCause(draw2d);
-    case TDrawPhase::Edge: return EdgeCause(draw2d, place, kind);
-    case TDrawPhase::Polyline: return PolylineCause(draw2d, place);
+TReportItem FaultCauseItem(const TDraw2D& draw2d, TDrawPart part, int edge, TFloatFaultKind kind) {
+  switch (part) {
+    case TDrawPart::Scale: return ScaleCause(draw2d);
+    case TDrawPart::AxisX: return AxisCause(draw2d, kX, kY);
+    case TDrawPart::AxisY: return AxisCause(draw2d, kY, kX);
+    case TDrawPart::Triangle: return TriangleCause(draw2d);
+    case TDrawPart::Edges: {
+      // A fault in an edge's part is its points' evaluation's, or else its line's.
+      const int formula = FaultingFormula(draw2d);
+      if (formula != 0) return EvaluationCause(draw2d, formula, edge, kind);
+      return PolylineCause(draw2d, edge);
+    }
   }
   return {{}, ""};
 }

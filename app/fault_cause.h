@@ -5,20 +5,13 @@
 #include "fp/float_fault.h"
 #include "plot/draw2d.h"
 
-// The step of a Draw that was under way; the run notes it before each step, so that a fault
-// can be explained from where it happened.
-enum class TDrawPhase { Scale, AxisX, AxisY, Triangle, Edge, Polyline };
+// The parts of a Draw that can end in a fault, in the order it runs them; the run notes the part
+// it enters, so that a fault can be explained from where it happened.
+enum class TDrawPart { Scale, AxisX, AxisY, Triangle, Edges };
 
-// Where a Draw was: the phase, and for Edge and Polyline the edge (1 to 3) and for Polyline
-// the count of its points.
-struct TDrawPlace {
-  TDrawPhase Phase = TDrawPhase::Scale;
-  int Edge = 0;
-  int Count = 0;
-};
-
-// The cause of a fault of kind that ended the Draw on draw2d at place, found from the plot state
-// the run left: "x min and x max are equal: the window has no width", "P'[1] overflows on edge
-// BC at T = 0.35", "the image of a point of edge AB under P'[1] is 3.2e10, too far outside the
-// window to draw". Raises nothing; it changes neither draw2d nor FormulaError.
-TReportItem FaultCauseItem(const TDraw2D& draw2d, const TDrawPlace& place, TFloatFaultKind kind);
+// The cause of a fault of kind that ended the Draw on draw2d in part (in Edges, on edge 1 to 3),
+// found from the plot state the run left: "x min and x max are equal: the window has no width",
+// "P'[1] overflows on edge BC at T = 0.35", "the image of a point of edge AB under P'[1] is
+// 3.2e10, too far outside the window to draw". Raises nothing; it changes neither draw2d nor
+// FormulaError.
+TReportItem FaultCauseItem(const TDraw2D& draw2d, TDrawPart part, int edge, TFloatFaultKind kind);
