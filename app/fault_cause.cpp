@@ -8,7 +8,6 @@
 #include <string>
 
 #include "app/format_number.h"
-#include "app/formula_globals.h"
 #include "app/formula_roles.h"
 #include "fp/extended.h"
 
