@@ -4,9 +4,9 @@
 namespace {
 
 // What the run does in each phase, indexed by TDrawPhase.
-constexpr const char* kPhaseWords[] = {"reading the panel", "drawing the axes",
-                                       "drawing the triangle", "compiling the formulas",
-                                       "tracing edge"};
+constexpr const char* kPhaseWords[] = {"reading the panel",      "drawing the axes",
+                                       "drawing the axes",       "drawing the triangle",
+                                       "compiling the formulas", "tracing edge"};
 
 }  // namespace
 

@@ -7,8 +7,8 @@
 
 #include "fp/cancel.h"
 
-// The parts of a Draw, in the order it runs them.
-enum class TDrawPhase : uint8_t { Reading, Axes, Triangle, Formulas, Edges };
+// The parts of a Draw, in the order it runs them; reading takes in setting the scale.
+enum class TDrawPhase : uint8_t { Reading, AxisX, AxisY, Triangle, Formulas, Edges };
 
 // Where a Draw is: its phase and, while it traces the edges, the edge (1 to 3) and how far along
 // it the parameter T is, in whole percent. Four bytes, aligned as such, so that one atomic

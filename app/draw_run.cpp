@@ -7,6 +7,7 @@
 
 #include "app/draw_control.h"
 #include "app/evaluation_tally.h"
+#include "app/fault_cause.h"
 #include "app/formula_roles.h"
 #include "app/read_panel.h"
 #include "app/transform_point.h"
@@ -117,32 +118,36 @@ void Run(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report,
   ReadPanel(texts, draw2d, report);
   draw2d.Window().Show();
   draw2d.ClearPicture(255, 255, 255);
-  draw2d.SetScale(draw2d.XMin, draw2d.XMax, draw2d.YMin, draw2d.YMax);
 
-  steps.Enter({TDrawPhase::Axes});
-  SetColor(draw2d, kAxesColor);
-  draw2d.Canvas().SetPenWidth(1);
-  draw2d.Canvas().SetFontHeight(10);
-  draw2d.AxisX(draw2d.XMin, draw2d.XMax, 0, draw2d.ColorR, draw2d.ColorG, draw2d.ColorB);
-  draw2d.AxisY(draw2d.YMin, draw2d.YMax, 0, draw2d.ColorR, draw2d.ColorG, draw2d.ColorB);
-
-  steps.Enter({TDrawPhase::Triangle});
-  SetColor(draw2d, kTriangleColor);
-  draw2d.Canvas().SetPenWidth(2);
-  draw2d.TriangleOutline(draw2d.PointA, draw2d.PointB, draw2d.PointC, draw2d.ColorR, draw2d.ColorG,
-                         draw2d.ColorB);
-
-  steps.Enter({TDrawPhase::Formulas});
-  SetColor(draw2d, kImageColor);
-  draw2d.StepT = kStepT;
-  draw2d.VarT = 0;
-  // After the last compilation FormulaError holds its outcome only; a failure of formula 2 holds
-  // back every evaluation of both formulas.
-  for (const TFormulaRole& formula : kFormulaRoles) Compile(draw2d, formula, report);
-  if (Code1Compiled && !Code2Compiled) report.Items.push_back(HeldBackItem());
-
+  // The phase the run is in is noted as it enters each, for the progress shown and so that a fault
+  // can be explained; while it traces the edges, the tally knows which.
   TEvaluationTally tally;
   try {
+    draw2d.SetScale(draw2d.XMin, draw2d.XMax, draw2d.YMin, draw2d.YMax);
+
+    SetColor(draw2d, kAxesColor);
+    draw2d.Canvas().SetPenWidth(1);
+    draw2d.Canvas().SetFontHeight(10);
+    steps.Enter({TDrawPhase::AxisX});
+    draw2d.AxisX(draw2d.XMin, draw2d.XMax, 0, draw2d.ColorR, draw2d.ColorG, draw2d.ColorB);
+    steps.Enter({TDrawPhase::AxisY});
+    draw2d.AxisY(draw2d.YMin, draw2d.YMax, 0, draw2d.ColorR, draw2d.ColorG, draw2d.ColorB);
+
+    SetColor(draw2d, kTriangleColor);
+    draw2d.Canvas().SetPenWidth(2);
+    steps.Enter({TDrawPhase::Triangle});
+    draw2d.TriangleOutline(draw2d.PointA, draw2d.PointB, draw2d.PointC, draw2d.ColorR,
+                           draw2d.ColorG, draw2d.ColorB);
+
+    steps.Enter({TDrawPhase::Formulas});
+    SetColor(draw2d, kImageColor);
+    draw2d.StepT = kStepT;
+    draw2d.VarT = 0;
+    // After the last compilation FormulaError holds its outcome only; a failure of formula 2
+    // holds back every evaluation of both formulas.
+    for (const TFormulaRole& formula : kFormulaRoles) Compile(draw2d, formula, report);
+    if (Code1Compiled && !Code2Compiled) report.Items.push_back(HeldBackItem());
+
     for (const TEdge& edge : kEdges) {
       // T restarts at 0 on every edge; the first edge starts from the VarT set above.
       if (edge.Number > 1) draw2d.VarT = 0;
@@ -150,9 +155,10 @@ void Run(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report,
       draw2d.Polyline(draw2d.MappedPoints, static_cast<uint16_t>(count), draw2d.ColorR,
                       draw2d.ColorG, draw2d.ColorB);
     }
-  } catch (const TFloatFault&) {
-    // A fault ends the run, but what was found before it is still reported.
+  } catch (const TFloatFault& fault) {
+    // A fault ends the run, but what was found before it is still reported, and why it came.
     AddEvaluationItems(tally, report);
+    report.Items.push_back(FaultCauseItem(draw2d, steps.Current().Phase, tally.Edge, fault.Kind()));
     throw;
   } catch (const TDrawCancelled&) {
     // So does a cancel.

@@ -27,7 +27,8 @@ using TSampleObserver = std::function<void(const TSample&)>;
 // then tells the window that the picture changed. report is emptied first and then lists the
 // ill-formed number fields, each formula's compile message and its evaluation messages.
 // A TFloatFault ends the run where it happens and propagates; the picture, the plot state and
-// report keep what was done and found before it.
+// report keep what was done and found before it, and report gains a last item with the fault's
+// cause.
 void Triangle(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report);
 // The same, handing observer each sampled point in the run's order as soon as it is mapped.
 void Triangle(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report,

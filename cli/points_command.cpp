@@ -13,8 +13,9 @@ constexpr std::string_view kPointsHelp =
     "Runs one Draw, as the Draw button does, and prints its sampled points as CSV: the header\n"
     "edge,i,t,x,y,px,py, then one row per point in the run's order (edges 1 = A to B, 2 = B to\n"
     "C, 3 = A to C; i from 0): the edge, the index, the parameter T, the point and its image.\n"
-    "Numbers are the shortest text that reads back to the same value; nan is no value. What the\n"
-    "run finds wrong with the inputs is printed on stderr, one line each.\n"
+    "Numbers are the shortest text that reads back to the same value; nan is no value. What is\n"
+    "wrong with each formula as typed (where, and how to mend it), then what the run finds\n"
+    "wrong with the inputs, is printed on stderr, one line each.\n"
     "\n"
     "Options:\n"
     "  --help  show this help\n";
