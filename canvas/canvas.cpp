@@ -34,19 +34,44 @@ void TCanvas::LineTo(int32_t x, int32_t y) {
   const int32_t fromY = CurrentY_;
   CurrentX_ = x;
   CurrentY_ = y;
-  PaintLine(*Bitmap_, fromX, fromY, x, y, std::clamp(PenWidth_, 1, kMaxPenWidth), PenColor_);
+  const int width = std::clamp(PenWidth_, 1, kMaxPenWidth);
+  PaintLine(*Bitmap_, fromX, fromY, x, y, width, PenColor_);
+  if (Recording_ != nullptr) {
+    Recording_->Items.push_back({.Kind = TCanvasItem::TKind::Line,
+                                 .X1 = fromX,
+                                 .Y1 = fromY,
+                                 .X2 = x,
+                                 .Y2 = y,
+                                 .Color = PenColor_,
+                                 .Width = width});
+  }
 }
 
 void TCanvas::Dot(int32_t x, int32_t y) {
   CurrentX_ = x;
   CurrentY_ = y;
-  PaintPenSquare(*Bitmap_, x, y, std::clamp(PenWidth_, 1, kMaxPenWidth), PenColor_);
+  const int width = std::clamp(PenWidth_, 1, kMaxPenWidth);
+  PaintPenSquare(*Bitmap_, x, y, width, PenColor_);
+  if (Recording_ != nullptr) {
+    Recording_->Items.push_back(
+        {.Kind = TCanvasItem::TKind::Dot, .X1 = x, .Y1 = y, .Color = PenColor_, .Width = width});
+  }
 }
 
 void TCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
   if (x1 == x2 || y1 == y2) return;
+  if (Recording_ != nullptr) {
+    Recording_->Items.push_back({.Kind = TCanvasItem::TKind::Rectangle,
+                                 .X1 = x1,
+                                 .Y1 = y1,
+                                 .X2 = x2,
+                                 .Y2 = y2,
+                                 .Color = PenColor_,
+                                 .Fill = BrushColor_,
+                                 .Width = std::max(PenWidth_, 1)});
+  }
   // The frame and the inside together cover the rectangle exactly once.
   if (PenColor_ == BrushColor_) {
     FillBox(*Bitmap_, {x1, y1, x2, y2}, PenColor_);
@@ -87,6 +112,18 @@ void TCanvas::TextOut(int32_t x, int32_t y, const std::string& text) {
   const TPixelBox box{x, y, x + TextWidth(text, height, int64_t{Bitmap_->Width()} - x),
                       int64_t{y} + height};
   FillBox(*Bitmap_, box, BrushColor_);
+  if (Recording_ != nullptr) {
+    Recording_->Items.push_back({.Kind = TCanvasItem::TKind::Text,
+                                 .X1 = box.Left,
+                                 .Y1 = box.Top,
+                                 .X2 = box.Right,
+                                 .Y2 = box.Bottom,
+                                 .Color = FontColor_,
+                                 .Fill = BrushColor_,
+                                 .Width = height,
+                                 .Baseline = int64_t{y} + Font().Baseline(height),
+                                 .Text = text});
+  }
 
   // Ink is drawn only where the box and the bitmap overlap.
   const TPixelBox clip = box.Intersected(Bitmap_->Bounds());

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "canvas/bitmap.h"
+#include "canvas/canvas_recording.h"
 #include "canvas/color.h"
 #include "canvas/font_file.h"
 
@@ -33,6 +34,9 @@ class TCanvas {
   TCanvas& operator=(const TCanvas&) = delete;
 
   TBitmap& Bitmap() { return *Bitmap_; }
+  // Also records each line, dot, rectangle and text in recording, which must outlive the
+  // canvas or be replaced first; nullptr (at creation) records nothing.
+  void SetRecording(TCanvasRecording* recording) { Recording_ = recording; }
 
   void SetPenColor(TColorRef color) { PenColor_ = color; }
   // A pen of width w paints, for every pixel (x, y) of the one-pixel line, the w x w square
@@ -89,4 +93,5 @@ class TCanvas {
   int32_t CurrentX_ = 0;
   int32_t CurrentY_ = 0;
   std::unique_ptr<TFont> Font_;
+  TCanvasRecording* Recording_ = nullptr;
 };

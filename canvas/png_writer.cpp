@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <mutex>
 #include <system_error>
@@ -189,18 +190,11 @@ std::string WriteAndClose(const TBitmap& bitmap, FILE* file) {
   return problem;
 }
 
-}  // namespace
-
-bool WritePng(const TBitmap& bitmap, const std::string& path, std::string& error) {
-  const std::string failed = "Cannot save the picture to " + Quoted(path) + ": ";
-  if (bitmap.Width() == 0 || bitmap.Height() == 0) {
-    error = failed + "the picture is empty";
-    return false;
-  }
-  if (bitmap.RowBytes() > static_cast<size_t>(INT_MAX)) {
-    error = failed + "the picture is too wide";
-    return false;
-  }
+// Replaces path with the file that write makes of a new partial file beside it, as WritePng
+// says; write closes the file and returns an empty text or what went wrong. failed opens every
+// message.
+bool WriteReplacing(const std::string& path, const std::string& failed,
+                    const std::function<std::string(FILE*)>& write, std::string& error) {
   std::string target;
   if (!FollowLinks(path, target)) {
     error = failed + SystemMessage(errno);
@@ -226,7 +220,7 @@ bool WritePng(const TBitmap& bitmap, const std::string& path, std::string& error
       return false;
     }
   }
-  std::string problem = WriteAndClose(bitmap, file);
+  std::string problem = write(file);
 
   const TCleanupSignalsBlocked blocked;
   if (problem.empty() && std::rename(PartialPath, target.c_str()) != 0) {
@@ -239,4 +233,37 @@ bool WritePng(const TBitmap& bitmap, const std::string& path, std::string& error
     return false;
   }
   return true;
+}
+
+// Writes text, flushes it to the disk and closes file; returns an empty text or what went wrong.
+std::string WriteTextAndClose(const std::string& text, FILE* file) {
+  std::string problem;
+  if (std::fwrite(text.data(), 1, text.size(), file) != text.size() || std::fflush(file) != 0 ||
+      fsync(fileno(file)) != 0) {
+    problem = SystemMessage(errno);
+  }
+  if (std::fclose(file) != 0 && problem.empty()) problem = SystemMessage(errno);
+  return problem;
+}
+
+}  // namespace
+
+bool WritePng(const TBitmap& bitmap, const std::string& path, std::string& error) {
+  const std::string failed = "Cannot save the picture to " + Quoted(path) + ": ";
+  if (bitmap.Width() == 0 || bitmap.Height() == 0) {
+    error = failed + "the picture is empty";
+    return false;
+  }
+  if (bitmap.RowBytes() > static_cast<size_t>(INT_MAX)) {
+    error = failed + "the picture is too wide";
+    return false;
+  }
+  return WriteReplacing(
+      path, failed, [&bitmap](FILE* file) { return WriteAndClose(bitmap, file); }, error);
+}
+
+bool WriteSvg(const std::string& document, const std::string& path, std::string& error) {
+  return WriteReplacing(
+      path, "Cannot save the picture to " + Quoted(path) + ": ",
+      [&document](FILE* file) { return WriteTextAndClose(document, file); }, error);
 }

@@ -1,4 +1,4 @@
-// Pictures as PNG files: 8-bit RGB, exactly the bitmap's pixels.
+// Pictures as PNG files (8-bit RGB, exactly the bitmap's pixels) and as SVG documents.
 #pragma once
 
 #include <string>
@@ -13,3 +13,7 @@
 // regular file, or a file that may not be written (even by the superuser: no write permission
 // at all), which is then left untouched. One picture is written at a time.
 bool WritePng(const TBitmap& bitmap, const std::string& path, std::string& error);
+
+// Writes document, an SVG document, to path in the same way: the file is replaced only once the
+// new one is complete.
+bool WriteSvg(const std::string& document, const std::string& path, std::string& error);

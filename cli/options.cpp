@@ -81,6 +81,12 @@ TOptionsOutcome ReadOptions(std::string_view command, const std::vector<std::str
     }
     if (option->Text != nullptr) {
       *option->Text = value;
+    } else if (option->Apply) {
+      std::string refusal;
+      if (!option->Apply(value, refusal)) {
+        ReportUsageError(command, "option " + std::string(name) + ": " + refusal, err);
+        return TOptionsOutcome::UsageError;
+      }
     } else if (!ParseNumberArgument(value, *option->Number)) {
       ReportUsageError(
           command,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <ostream>
 #include <span>
 #include <string>
@@ -9,13 +10,16 @@
 #include <vector>
 
 // One option: its long name (spelled --name), an optional one-letter spelling (-o), and where its
-// value goes: a number, read as a decimal, or a text taken as it stands. Exactly one of Number
-// and Text is set.
+// value goes: a number, read as a decimal, a text taken as it stands, or a text that Apply acts
+// on at once, in the order of the arguments (so that later options override what it set); Apply
+// returns false after setting its message when it refuses the value. Exactly one of Number, Text
+// and Apply is set.
 struct TOption {
   std::string_view Name;
   char Short = 0;
   double* Number = nullptr;
   std::string* Text = nullptr;
+  std::function<bool(const std::string& value, std::string& message)> Apply = nullptr;
 };
 
 enum class TOptionsOutcome { Operands, Help, UsageError };

@@ -3,10 +3,24 @@
 
 #include <cstddef>
 
+#include "app/examples.h"
+
 namespace {
 
 // The help of each line starts in this column, after the two blanks before the options.
 constexpr size_t kHelpColumn = 24;
+// No help line is longer.
+constexpr size_t kLineWidth = 92;
+
+// The names of the examples: "rotation, shear, ...".
+std::string ExampleNames() {
+  std::string names;
+  for (const TExample& example : kExamples) {
+    if (!names.empty()) names += ", ";
+    names += example.Name;
+  }
+  return names;
+}
 
 }  // namespace
 
@@ -15,6 +29,16 @@ std::vector<TOption> PanelFieldOptions(TPanelTexts& texts) {
   for (const TPanelFieldRow& field : kPanelFields) {
     options.push_back({.Name = field.Option, .Text = &texts[field.Field]});
   }
+  options.push_back(
+      {.Name = "example", .Apply = [&texts](const std::string& name, std::string& message) {
+         const TExample* example = FindExample(name);
+         if (example == nullptr) {
+           message = "no example '" + name + "' (" + ExampleNames() + ")";
+           return false;
+         }
+         ApplyExample(*example, texts);
+         return true;
+       }});
   return options;
 }
 
@@ -42,5 +66,22 @@ std::string PanelOptionsHelp() {
             defaults + ")\n";
   }
   help += "Each may also be written --" + std::string(kPanelFields[0].Option) + "=TEXT.\n";
+  const std::string_view example = "--example NAME";
+  help += "  " + std::string(example) + std::string(kHelpColumn - example.size(), ' ') +
+          "the twelve fields of a classic map (options after it override them):";
+  // The names on lines of their own below the help, as many to a line as fit.
+  size_t column = kLineWidth;
+  for (const TExample& example : kExamples) {
+    if (column + example.Name.size() + 2 > kLineWidth) {
+      help += "\n" + std::string(kHelpColumn + 2, ' ');
+      column = kHelpColumn + 2;
+    } else {
+      help += ' ';
+      ++column;
+    }
+    help += std::string(example.Name) + (&example == &kExamples.back() ? "" : ",");
+    column += example.Name.size() + 1;
+  }
+  help += '\n';
   return help;
 }

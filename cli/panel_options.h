@@ -1,4 +1,5 @@
-// The field options of the Draw subcommands: one per panel field, --a1 TEXT ... --eq2 TEXT.
+// The field options of the Draw subcommands: one per panel field, --a1 TEXT ... --eq2 TEXT, and
+// --example NAME.
 #pragma once
 
 #include <string>
@@ -7,7 +8,8 @@
 #include "app/panel_texts.h"
 #include "cli/options.h"
 
-// The field options, one per row of kPanelFields, each writing its field's text in texts.
+// The field options, one per row of kPanelFields, each writing its field's text in texts,
+// and --example NAME, which writes all twelve from the example of that name.
 std::vector<TOption> PanelFieldOptions(TPanelTexts& texts);
 
 // The help lines of the field options, with the panel's initial texts as defaults.

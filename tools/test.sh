@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting of the sources, builds nltransform and runs
-# every test: the plain build, the sanitizer build (AddressSanitizer + UndefinedBehaviorSanitizer),
-# the Draw run and the windows under ThreadSanitizer, and a bounded fuzzing run of each fuzz
-# target (NLT_FUZZ_SECONDS each).
+# every test: the plain build, its Debian package (lintian, the desktop entry, the AppStream
+# metadata), the sanitizer build (AddressSanitizer + UndefinedBehaviorSanitizer), the Draw run
+# and the windows under ThreadSanitizer, and a bounded fuzzing run of each fuzz target
+# (NLT_FUZZ_SECONDS each).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-packages.sh
@@ -18,6 +19,16 @@ echo "== plain build"
 cmake --preset default
 cmake --build --preset default -j "$jobs"
 ctest --preset default -j "$jobs"
+
+echo "== Debian package"
+deb=$(bash tools/package.sh | tail -n 1)
+# Errors fail; warnings are printed.
+lintian --fail-on error "$deb"
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
+dpkg-deb -x "$deb" "$unpacked"
+desktop-file-validate "$unpacked"/usr/share/applications/*.desktop
+appstreamcli validate --no-net "$unpacked"/usr/share/metainfo/*.metainfo.xml
 
 echo "== sanitizer build"
 cmake --preset sanitize
