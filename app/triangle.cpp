@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 #include <new>
+#include <optional>
+#include <vector>
 
 #include "app/evaluation_tally.h"
 #include "app/formula_globals.h"
@@ -103,13 +105,30 @@ int SampleEdge(TDraw2D& draw2d, const TEdge& edge, TEvaluationTally& tally,
   return i;
 }
 
+// The Draw's edges as paths from start to end vertex, for the view options.
+std::vector<TViewPath> EdgePaths(const TDraw2D& draw2d) {
+  std::vector<TViewPath> paths;
+  for (const TEdge& edge : Edges) {
+    paths.push_back({"e" + std::to_string(edge.Number), draw2d.*edge.Start, draw2d.*edge.End});
+  }
+  return paths;
+}
+
 void Run(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report,
-         const TSampleObserver* observer) {
+         const TSampleObserver* observer, const TViewOptions& options,
+         const TCurveObserver& curveObserver) {
   report.Items.clear();
   ReadPanel(texts, draw2d, report);
   draw2d.Window().Show();
   draw2d.ClearPicture(255, 255, 255);
   draw2d.SetScale(draw2d.XMin, draw2d.XMax, draw2d.YMin, draw2d.YMax);
+
+  // The view options only take part when one of them changes the drawing.
+  std::optional<TViewPicture> view;
+  if (options.ChangesDrawing()) {
+    view.emplace(draw2d, options, Formula1, Formula2, EdgePaths(draw2d), curveObserver);
+    view->DrawGrid(draw2d);
+  }
 
   SetColor(draw2d, kAxesColor);
   draw2d.Canvas().SetPenWidth(1);
@@ -119,8 +138,12 @@ void Run(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report,
 
   SetColor(draw2d, kTriangleColor);
   draw2d.Canvas().SetPenWidth(2);
-  draw2d.TriangleOutline(draw2d.PointA, draw2d.PointB, draw2d.PointC, draw2d.ColorR, draw2d.ColorG,
-                         draw2d.ColorB);
+  if (view) {
+    view->DrawTriangle(draw2d, RGBColor(draw2d.ColorR, draw2d.ColorG, draw2d.ColorB));
+  } else {
+    draw2d.TriangleOutline(draw2d.PointA, draw2d.PointB, draw2d.PointC, draw2d.ColorR,
+                           draw2d.ColorG, draw2d.ColorB);
+  }
 
   SetColor(draw2d, kImageColor);
   draw2d.StepT = kStepT;
@@ -136,19 +159,31 @@ void Run(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report,
     // T restarts at 0 on every edge; the first edge starts from the VarT set above.
     if (edge.Number > 1) draw2d.VarT = 0;
     const int count = SampleEdge(draw2d, edge, reporter.Tally, observer);
-    draw2d.Polyline(draw2d.MappedPoints, static_cast<uint16_t>(count), draw2d.ColorR, draw2d.ColorG,
-                    draw2d.ColorB);
+    if (view) {
+      view->DrawEdgeImage(draw2d, edge.Number - 1, count,
+                          RGBColor(draw2d.ColorR, draw2d.ColorG, draw2d.ColorB), curveObserver);
+    } else {
+      draw2d.Polyline(draw2d.MappedPoints, static_cast<uint16_t>(count), draw2d.ColorR,
+                      draw2d.ColorG, draw2d.ColorB);
+    }
   }
+  if (view) view->DrawLabels(draw2d);
   // Every drawing call of TDraw2D has told the window about its change, the last Polyline too.
 }
 
 }  // namespace
 
 void Triangle(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report) {
-  Run(draw2d, texts, report, nullptr);
+  Run(draw2d, texts, report, nullptr, {}, {});
 }
 
 void Triangle(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report,
               const TSampleObserver& observer) {
-  Run(draw2d, texts, report, observer ? &observer : nullptr);
+  Run(draw2d, texts, report, observer ? &observer : nullptr, {}, {});
+}
+
+void Triangle(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report,
+              const TSampleObserver& observer, const TViewOptions& view,
+              const TCurveObserver& curveObserver) {
+  Run(draw2d, texts, report, observer ? &observer : nullptr, view, curveObserver);
 }

@@ -6,14 +6,15 @@
 #include "fp/float_fault.h"
 
 int RunDraw(std::string_view command, TDraw2D& draw2d, const TPanelTexts& texts,
-            const TSampleObserver& observer, std::ostream& err) {
+            const TSampleObserver& observer, std::ostream& err, const TViewOptions& view,
+            const TCurveObserver& curveObserver) {
   draw2d.SetPicture(500, 500);
   draw2d.ClearPicture(255, 255, 255);
   TDrawReport report;
   int status = ExitSuccess;
   std::string fault;
   try {
-    Triangle(draw2d, texts, report, observer);
+    Triangle(draw2d, texts, report, observer, view, curveObserver);
   } catch (const TFloatFault& caught) {
     // The run ends here; what was drawn and found so far is still delivered.
     fault = caught.what();

@@ -38,6 +38,12 @@ TOptionsOutcome ReadTextOptions(std::string_view command, const std::vector<std:
       ReportUsageError(command, what + " '" + arg + "'", err);
       return TOptionsOutcome::UsageError;
     }
+    if (option->Seen != nullptr) *option->Seen = true;
+    if (option->Value == nullptr) {
+      if (equals == std::string::npos) continue;
+      ReportUsageError(command, "option " + std::string(name) + " takes no value", err);
+      return TOptionsOutcome::UsageError;
+    }
     if (equals != std::string::npos) {
       *option->Value = arg.substr(equals + 1);
     } else if (i + 1 < args.size()) {

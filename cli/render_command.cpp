@@ -2,15 +2,17 @@
 #include <array>
 #include <string>
 
+#include "app/view_window.h"
 #include "canvas/png_writer.h"
 #include "cli/commands.h"
 #include "cli/draw_run.h"
 #include "cli/panel_options.h"
+#include "cli/view_arguments.h"
 
 namespace {
 
 constexpr std::string_view RenderHelp =
-    "Usage: nltransform render [FIELD OPTIONS] -o FILE.png\n"
+    "Usage: nltransform render [FIELD OPTIONS] [VIEW OPTIONS] -o FILE.png\n"
     "Runs one Draw, as the Draw button does, on a fresh white 500 x 500 picture and writes the\n"
     "picture to FILE.png. What the run finds wrong with the inputs (numbers that are not well\n"
     "formed, formulas that do not compile or give messages) is printed on stderr, one line\n"
@@ -34,20 +36,25 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
   std::vector<TTextOption> options = PanelTextOptions(texts);
   options.push_back({"-o", &output});
   options.push_back({"--output", &output});
+  TViewArguments viewArguments;
+  for (const TTextOption& option : viewArguments.Options()) options.push_back(option);
   switch (ReadTextOptions("render", args, options, err)) {
     case TOptionsOutcome::Help:
-      out << RenderHelp << PanelOptionsHelp << RenderStatus;
+      out << RenderHelp << PanelOptionsHelp << ViewOptionsHelp() << RenderStatus;
       return ExitSuccess;
     case TOptionsOutcome::UsageError: return ExitUsage;
     case TOptionsOutcome::Operands: break;
   }
+  TViewOptions view;
+  if (!viewArguments.Apply("render", view, err)) return ExitUsage;
   if (output.empty()) {
     ReportUsageError("render", "no output file given (-o FILE.png)", err);
     return ExitUsage;
   }
 
+  ApplyWindowOptions(texts, view);
   TDraw2D draw2d;
-  const int status = RunDraw("render", draw2d, texts, {}, err);
+  const int status = RunDraw("render", draw2d, texts, {}, err, view);
   std::string error;
   if (!WritePng(draw2d.Picture(), output, error)) {
     err << "nltransform render: " << error << '\n';

@@ -1,0 +1,65 @@
+// Fitting the window fields to the triangle and its image, and equalising their axes.
+#include "app/view_window.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "app/draw_report.h"
+#include "app/formula_globals.h"
+#include "app/read_panel.h"
+#include "app/text_to_number.h"
+#include "view/fit_window.h"
+
+namespace {
+
+constexpr int kPictureSize = 500;
+
+bool ReadsBack(const std::string& text, double value) {
+  const double read = TextToNumber(text);
+  return read == value && std::signbit(read) == std::signbit(value);
+}
+
+std::string Chars(double value, int precision) {
+  char text[64];
+  const std::to_chars_result result =
+      precision == 0
+          ? std::to_chars(text, text + sizeof text, value)
+          : std::to_chars(text, text + sizeof text, value, std::chars_format::general, precision);
+  return std::string(text, result.ptr);
+}
+
+}  // namespace
+
+std::string FieldNumberText(double value) {
+  // The panel forms m * 10^k in extended precision and rounds that to a double, which can differ
+  // from the correctly rounded value that the shortest text is made for: then longer texts.
+  std::string text = Chars(value, 0);
+  for (int precision = 17; precision <= 21 && !ReadsBack(text, value); ++precision) {
+    text = Chars(value, precision);
+  }
+  return text;
+}
+
+void ApplyWindowOptions(TPanelTexts& texts, const TViewOptions& options) {
+  if (!options.Fit && !options.Equal) return;
+  // The panel read as the Draw reads it; its report is the Draw's to give.
+  TDraw2D scratch;
+  TDrawReport ignored;
+  ReadPanel(texts, scratch, ignored);
+  TWindow window{scratch.XMin, scratch.XMax, scratch.YMin, scratch.YMax};
+  if (options.Fit) {
+    const TViewMap map(Formula1, Formula2, options.Morph);
+    window = FitWindow(FitPoints(map, scratch.PointA, scratch.PointB, scratch.PointC), window);
+  }
+  if (options.Equal) window = EqualAxes(window, kPictureSize, kPictureSize);
+  // A field keeps its text, as typed, where its value stays.
+  const auto update = [](std::string& text, double read, double chosen) {
+    if (read != chosen || std::signbit(read) != std::signbit(chosen)) {
+      text = FieldNumberText(chosen);
+    }
+  };
+  update(texts.EditX1, scratch.XMin, window.XMin);
+  update(texts.EditX2, scratch.XMax, window.XMax);
+  update(texts.EditY1, scratch.YMin, window.YMin);
+  update(texts.EditY2, scratch.YMax, window.YMax);
+}
