@@ -4,16 +4,18 @@
 #include <cstddef>
 
 #include "app/format_number.h"
+#include "app/formula_roles.h"
 #include "canvas/utf8.h"
 
 namespace {
 
-// The panel field and the name the user knows each formula by.
-constexpr std::string_view FormulaFields[2] = {"EditEq1", "EditEq2"};
-constexpr std::string_view FormulaNames[2] = {"P'[1]", "P'[2]"};
-
 // A typed text is shown up to this many bytes, so that one finding stays one readable line.
 constexpr size_t kShownTextBytes = 40;
+
+// The control name of the formula's field, by which a finding names it.
+std::string FieldOf(const TFormulaRole& role) {
+  return std::string(PanelField(role.Field).Control);
+}
 
 // text between single quotes on one line: control characters become '?', bytes that are not
 // well-formed UTF-8 become U+FFFD, and a long text is cut at a character boundary and ends in
@@ -47,28 +49,31 @@ TReportItem NumberFieldItem(std::string_view field, std::string_view text,
     line += " is not a well-formed number and its digits are out of range";
   } else if (reading.OutOfRange) {
     line += " is out of range";
-  } else {
+  } else if (!reading.WellFormed) {
     line += " is not a well-formed number";
+  } else {
+    line += " has no digits";
   }
   line += "; read as " + FormatNumber(reading.Value);
   return {std::string(field), line};
 }
 
 TReportItem CompileItem(int formula, std::string_view message) {
-  return {std::string(FormulaFields[formula - 1]),
-          std::string(FormulaNames[formula - 1]) + ": " + std::string(message)};
+  const TFormulaRole& role = FormulaRole(formula);
+  return {FieldOf(role), std::string(role.Name) + ": " + std::string(message)};
 }
 
 TReportItem HeldBackItem() {
-  return {std::string(FormulaFields[0]), std::string(FormulaNames[0]) + ": not evaluated, since " +
-                                             std::string(FormulaNames[1]) + " did not compile"};
+  return {FieldOf(FormulaRole(2)), std::string(FormulaRole(1).Name) + ": not evaluated, since " +
+                                       std::string(FormulaRole(2).Name) + " did not compile"};
 }
 
 TReportItem EvaluationItem(int formula, const TFormulaTally& tally, int points) {
-  std::string line = std::string(FormulaNames[formula - 1]) + ": " + tally.FirstMessage;
+  const TFormulaRole& role = FormulaRole(formula);
+  std::string line = std::string(role.Name) + ": " + tally.FirstMessage;
   if (tally.OtherMessages) line += " and other messages";
   line += " at " + std::to_string(tally.Count) + " of " + std::to_string(points) +
           " points, first at edge " + std::to_string(tally.FirstEdge) +
           ", T=" + FormatNumber(tally.FirstT);
-  return {std::string(FormulaFields[formula - 1]), line};
+  return {FieldOf(role), line};
 }

@@ -22,13 +22,15 @@ struct TDrawReport {
   bool Empty() const { return Items.empty(); }
 };
 
-// The number field whose text was not well formed or out of range, read as reading says:
-// "EditA2: '-3 ' is not a well-formed number; read as 3".
+// The number field whose text was not well formed, out of range or without a digit, read as
+// reading says: "EditA2: '-3 ' is not a well-formed number; read as 3", "EditX1: '.' has no
+// digits; read as 0".
 TReportItem NumberFieldItem(std::string_view field, std::string_view text,
                             const TNumberReading& reading);
 // Formula 1 or 2 did not compile: "P'[1]: Chybny vyraz".
 TReportItem CompileItem(int formula, std::string_view message);
-// Formula 1 compiled but is not evaluated, since formula 2's failure stops every evaluation.
+// Formula 1 compiled but is not evaluated, since formula 2's failure stops every evaluation. The
+// field to mend is formula 2's, so the item concerns EditEq2.
 TReportItem HeldBackItem();
 // Formula 1 or 2 gave messages at tally.Count of points sampled points:
 // "P'[2]: Dělení nulou at 2 of 600 points, first at edge 1, T=0".

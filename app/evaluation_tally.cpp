@@ -6,7 +6,7 @@
 void TEvaluationTally::Note(int formula, const std::string& error, double t) {
   // A compile error only holds back the evaluation (it returns at once); it is no finding here.
   if (error.empty() || IsCompileError(error)) return;
-  TFormulaTally& tally = Formulas[formula];
+  TFormulaTally& tally = Formula(formula);
   if (tally.Count == 0) {
     tally.FirstMessage = error;
     tally.FirstEdge = Edge;

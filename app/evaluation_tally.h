@@ -18,9 +18,15 @@ struct TFormulaTally {
 struct TEvaluationTally {
   int Edge = 0;    // the edge being sampled, 1 to 3
   int Points = 0;  // points sampled so far
-  std::array<TFormulaTally, 2> Formulas;
 
-  // Notes that formula 0 (P'[1]) or 1 (P'[2]) left error at parameter t, if error is one of the
-  // evaluator's messages; an empty error and the compile errors are not noted.
+  // The tally of formula 1 (P'[1]) or 2 (P'[2]).
+  TFormulaTally& Formula(int formula) { return Formulas_[formula - 1]; }
+  const TFormulaTally& Formula(int formula) const { return Formulas_[formula - 1]; }
+
+  // Notes that formula 1 or 2 left error at parameter t, if error is one of the evaluator's
+  // messages; an empty error and the compile errors are not noted.
   void Note(int formula, const std::string& error, double t);
+
+ private:
+  std::array<TFormulaTally, 2> Formulas_;
 };

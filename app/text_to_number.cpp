@@ -1,11 +1,13 @@
 // The panel's conversion of a number field's text.
 #include "app/text_to_number.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
 
+#include "app/power_of_ten.h"
 #include "fp/extended.h"
 
 namespace {
@@ -13,42 +15,33 @@ namespace {
 // Once the mantissa is this large, another digit no longer changes it beyond a factor of ten, so
 // further digits are counted as powers of ten instead; this keeps it finite for any length.
 constexpr TExtended kMantissaLimit = 1e4000L;
-// Exponents are read up to this size; beyond it every nonzero mantissa is far out of range or
-// far below the smallest double either way.
-constexpr int64_t kExponentLimit = 100000;
-// Largest step in which a power of ten is applied; 10^4900 is still an extended number.
-constexpr int64_t kPowerStep = 4900;
+// A nonzero mantissa lies in [1, 10^4001), so these powers of ten decide the value alone: from
+// 10^309 on it lies beyond the double range, below 10^-4400 it rounds to 0.
+constexpr int64_t kHighestPower = 308;
+constexpr int64_t kLowestPower = -4400;
+static_assert(kLowestPower >= kLowestPowerOfTen && kHighestPower <= kHighestPowerOfTen);
+// The digits of a text shift the power of ten by at most its length, so an exponent more than
+// the length plus this margin away from 0 decides the value alone: it is held there. Below that
+// it is an exact count, however many digits it has.
+constexpr int64_t kExponentMargin = -kLowestPower + kHighestPower + 1;
 
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
-// 10^k for 0 <= k <= kPowerStep in extended precision; exact up to 10^27.
-TExtended PowerOfTen(int64_t k) {
-  if (k > 27) return std::pow(10.0L, static_cast<TExtended>(k));
-  TExtended power = 1;
-  for (int64_t i = 0; i < k; ++i) power *= 10;
-  return power;
-}
-
-// m * 10^power, m an integer of at least 0 and power any count, in extended precision.
+// m * 10^power, m an integer of at least 0 and power any count: m times the extended number
+// nearest to 10^power, the product rounded once to extended.
 TExtended ScaleByPowerOfTen(TExtended m, int64_t power) {
-  if (m == 0 || power == 0) return m;
-  if (power > 0) {
-    // m is at least 1, so beyond 10^400 the double range is left in any case.
-    return power > 400 ? std::numeric_limits<TExtended>::infinity() : m * PowerOfTen(power);
-  }
-  // Dividing by an exact power of ten rounds once, where multiplying by 10^-k would round twice.
-  TExtended value = m;
-  for (int64_t rest = -power; rest > 0 && value != 0; rest -= kPowerStep) {
-    value /= PowerOfTen(rest < kPowerStep ? rest : kPowerStep);
-  }
-  return value;
+  if (m == 0) return m;
+  if (power > kHighestPower) return std::numeric_limits<TExtended>::infinity();
+  if (power < kLowestPower) return 0;
+  return m * NearestPowerOfTen(static_cast<int>(power));
 }
 
-TNumberReading Finish(TExtended value, bool negative, bool wellFormed) {
+TNumberReading Finish(TExtended value, bool negative, bool wellFormed, bool hasDigits) {
   TNumberReading reading;
   reading.WellFormed = wellFormed;
+  reading.HasDigits = hasDigits;
   const double stored = static_cast<double>(value);
   if (std::isinf(stored)) {
     // Infinity must never reach the plot state: the field reads as 0 and the report says why.
@@ -78,7 +71,7 @@ TNumberReading ReadNumberText(const std::string& text) {
   };
   // An ill-formed text reads as its digits so far, as one whole number.
   const auto illFormed = [&]() {
-    return Finish(ScaleByPowerOfTen(m, droppedDigits), false, false);
+    return Finish(ScaleByPowerOfTen(m, droppedDigits), false, false, mantissaDigits > 0);
   };
 
   while (p < size && text[p] == ' ') ++p;
@@ -105,16 +98,17 @@ TNumberReading ReadNumberText(const std::string& text) {
       ++p;
     }
     if (p == size || !IsDigit(text[p])) return illFormed();
+    const int64_t exponentLimit = static_cast<int64_t>(size) + kExponentMargin;
     while (p < size && IsDigit(text[p])) {
-      if (exponent < kExponentLimit) exponent = 10 * exponent + (text[p] - '0');
+      if (exponent < exponentLimit)
+        exponent = std::min(10 * exponent + (text[p] - '0'), exponentLimit);
       ++p;
     }
     if (negativeExponent) exponent = -exponent;
   }
   if (p != size) return illFormed();
-  // "e5", "." and "-." fit the pattern but hold no digit of a number: they read as 0 like any
-  // other text, and are reported as not well formed.
-  return Finish(ScaleByPowerOfTen(m, droppedDigits + exponent - fractionDigits), negative,
+  // "e5", "." and "-." fit the pattern with no mantissa digit: m is 0 and so is the value.
+  return Finish(ScaleByPowerOfTen(m, droppedDigits + exponent - fractionDigits), negative, true,
                 mantissaDigits > 0);
 }
 

@@ -1,21 +1,17 @@
 // Mapping one sampled point with the compiled formulas.
 #include "app/transform_point.h"
 
-#include <limits>
-
-#include "app/formula_globals.h"
+#include "app/formula_roles.h"
+#include "formula/evaluator.h"
 
 namespace {
 
-constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
-
-// One coordinate of the image. formula is 0 for P'[1] and 1 for P'[2].
-double EvaluateCoordinate(TDraw2D& draw2d, bool compiled, const TFormulaCode& code, int formula,
-                          TEvaluationTally* tally) {
+// The coordinate of the image that formula gives.
+double EvaluateCoordinate(TDraw2D& draw2d, const TFormulaRole& formula, TEvaluationTally* tally) {
   // No compilation produced code, so there is nothing to run.
-  if (!compiled) return kNoValue;
-  const double value = draw2d.EvalFormula(code, FormulaError);
-  if (tally != nullptr) tally->Note(formula, FormulaError, draw2d.VarT);
+  if (!*formula.Compiled) return kNoValue;
+  const double value = draw2d.EvalFormula(*formula.Code, FormulaError);
+  if (tally != nullptr) tally->Note(formula.Number, FormulaError, draw2d.VarT);
   return value;
 }
 
@@ -23,8 +19,8 @@ TPoint3 Transform(TDraw2D& draw2d, TPoint3 P, TEvaluationTally* tally) {
   draw2d.VarX = P.x;
   draw2d.VarY = P.y;
   TPoint3 image;
-  image.x = EvaluateCoordinate(draw2d, Code1Compiled, Code1, 0, tally);
-  image.y = EvaluateCoordinate(draw2d, Code2Compiled, Code2, 1, tally);
+  image.x = EvaluateCoordinate(draw2d, FormulaRole(1), tally);
+  image.y = EvaluateCoordinate(draw2d, FormulaRole(2), tally);
   return image;
 }
 

@@ -5,8 +5,9 @@
 #include <cmath>
 
 #include "app/draw_report.h"
-#include "app/formula_globals.h"
+#include "app/formula_roles.h"
 #include "app/read_panel.h"
+#include "app/substitute_point.h"
 #include "app/text_to_number.h"
 #include "view/fit_window.h"
 
@@ -42,13 +43,15 @@ std::string FieldNumberText(double value) {
 
 void ApplyWindowOptions(TPanelTexts& texts, const TViewOptions& options) {
   if (!options.Fit && !options.Equal) return;
-  // The panel read as the Draw reads it; its report is the Draw's to give.
+  // The numbers read as the Draw reads them; their report is the Draw's to give. The formula
+  // globals belong to the Draw, which may be running meanwhile.
   TDraw2D scratch;
   TDrawReport ignored;
-  ReadPanel(texts, scratch, ignored);
+  ReadPanelNumbers(texts, scratch, ignored);
   TWindow window{scratch.XMin, scratch.XMax, scratch.YMin, scratch.YMax};
   if (options.Fit) {
-    const TViewMap map(Formula1, Formula2, options.Morph);
+    const TViewMap map(SubstitutePoint(texts[FormulaRole(1).Field]),
+                       SubstitutePoint(texts[FormulaRole(2).Field]), options.Morph);
     window = FitWindow(FitPoints(map, scratch.PointA, scratch.PointB, scratch.PointC), window);
   }
   if (options.Equal) window = EqualAxes(window, kPictureSize, kPictureSize);
@@ -58,8 +61,8 @@ void ApplyWindowOptions(TPanelTexts& texts, const TViewOptions& options) {
       text = FieldNumberText(chosen);
     }
   };
-  update(texts.EditX1, scratch.XMin, window.XMin);
-  update(texts.EditX2, scratch.XMax, window.XMax);
-  update(texts.EditY1, scratch.YMin, window.YMin);
-  update(texts.EditY2, scratch.YMax, window.YMax);
+  update(texts[TPanelField::EditX1], scratch.XMin, window.XMin);
+  update(texts[TPanelField::EditX2], scratch.XMax, window.XMax);
+  update(texts[TPanelField::EditY1], scratch.YMin, window.YMin);
+  update(texts[TPanelField::EditY2], scratch.YMax, window.YMax);
 }

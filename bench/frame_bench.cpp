@@ -23,8 +23,8 @@
 #include <vector>
 
 #include "app/draw_report.h"
+#include "app/draw_run.h"
 #include "app/panel_texts.h"
-#include "app/triangle.h"
 #include "bench/axes_scene.h"
 #include "bench/ratio_reporter.h"
 #include "plot/draw2d.h"
@@ -55,7 +55,7 @@ double Square(double value) {
 
 TPanelTexts Texts(const TFrameCase& frame) {
   TPanelTexts texts;
-  texts.EditEq1 = frame.Formula1;
+  texts[TPanelField::EditEq1] = frame.Formula1;
   return texts;
 }
 

@@ -2,13 +2,12 @@
 #include "bench/native_formulas.h"
 
 #include <cmath>
-#include <limits>
 
+#include "formula/evaluator.h"
 #include "fp/extended.h"
 
 namespace {
 
-constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 // abs(v) at most the extended tolerance comes to v < 1e-15 for every double v.
 constexpr double kTolerance = 1e-15;
 // SIN and COS give 0 from here on.

@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "app/draw_report.h"
+#include "app/draw_run.h"
 #include "app/panel_texts.h"
-#include "app/triangle.h"
 #include "bench/axes_scene.h"
 #include "bench/ratio_reporter.h"
 #include "plot/draw2d.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "canvas/color.h"
+#include "canvas/pixel_box.h"
 
 class TBitmap {
  public:
@@ -17,7 +18,9 @@ class TBitmap {
 
   int Width() const { return Width_; }
   int Height() const { return Height_; }
-  bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < Width_ && y < Height_; }
+  // All the pixels: [0, Width()) x [0, Height()).
+  TPixelBox Bounds() const { return {0, 0, Width_, Height_}; }
+  bool Contains(int x, int y) const { return Bounds().Contains(x, y); }
 
   // The pixel at (x, y), which must lie inside the bitmap.
   TColorRef Pixel(int x, int y) const;

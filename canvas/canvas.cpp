@@ -37,13 +37,19 @@ void TCanvas::LineTo(int32_t x, int32_t y) {
   PaintLine(*Bitmap_, fromX, fromY, x, y, std::clamp(PenWidth_, 1, kMaxPenWidth), PenColor_);
 }
 
+void TCanvas::Dot(int32_t x, int32_t y) {
+  CurrentX_ = x;
+  CurrentY_ = y;
+  PaintPenSquare(*Bitmap_, x, y, std::clamp(PenWidth_, 1, kMaxPenWidth), PenColor_);
+}
+
 void TCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
   if (x1 == x2 || y1 == y2) return;
   // The frame and the inside together cover the rectangle exactly once.
   if (PenColor_ == BrushColor_) {
-    FillBox(*Bitmap_, x1, y1, x2, y2, PenColor_);
+    FillBox(*Bitmap_, {x1, y1, x2, y2}, PenColor_);
     return;
   }
   // A frame wider than half the rectangle covers all of it, and never more.
@@ -52,11 +58,11 @@ void TCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   const int64_t innerTop = std::min<int64_t>(y1 + pen, y2);
   const int64_t innerRight = std::max<int64_t>(int64_t{x2} - pen, innerLeft);
   const int64_t innerBottom = std::max<int64_t>(int64_t{y2} - pen, innerTop);
-  FillBox(*Bitmap_, x1, y1, x2, innerTop, PenColor_);
-  FillBox(*Bitmap_, x1, innerBottom, x2, y2, PenColor_);
-  FillBox(*Bitmap_, x1, innerTop, innerLeft, innerBottom, PenColor_);
-  FillBox(*Bitmap_, innerRight, innerTop, x2, innerBottom, PenColor_);
-  FillBox(*Bitmap_, innerLeft, innerTop, innerRight, innerBottom, BrushColor_);
+  FillBox(*Bitmap_, {x1, y1, x2, innerTop}, PenColor_);
+  FillBox(*Bitmap_, {x1, innerBottom, x2, y2}, PenColor_);
+  FillBox(*Bitmap_, {x1, innerTop, innerLeft, innerBottom}, PenColor_);
+  FillBox(*Bitmap_, {innerRight, innerTop, x2, innerBottom}, PenColor_);
+  FillBox(*Bitmap_, {innerLeft, innerTop, innerRight, innerBottom}, BrushColor_);
 }
 
 int64_t TCanvas::TextWidth(const std::string& text, int height, int64_t limit) {
@@ -78,36 +84,33 @@ TTextSize TCanvas::TextExtent(const std::string& text) {
 void TCanvas::TextOut(int32_t x, int32_t y, const std::string& text) {
   const int height = CellHeight();
   if (height < 1) return;
-  const int64_t right = x + TextWidth(text, height, int64_t{Bitmap_->Width()} - x);
-  const int64_t bottom = int64_t{y} + height;
-  FillBox(*Bitmap_, x, y, right, bottom, BrushColor_);
+  const TPixelBox box{x, y, x + TextWidth(text, height, int64_t{Bitmap_->Width()} - x),
+                      int64_t{y} + height};
+  FillBox(*Bitmap_, box, BrushColor_);
 
   // Ink is drawn only where the box and the bitmap overlap.
-  const int64_t clipLeft = std::max<int64_t>(x, 0);
-  const int64_t clipTop = std::max<int64_t>(y, 0);
-  const int64_t clipRight = std::min<int64_t>(right, Bitmap_->Width());
-  const int64_t clipBottom = std::min<int64_t>(bottom, Bitmap_->Height());
-  if (clipLeft >= clipRight || clipTop >= clipBottom) return;
+  const TPixelBox clip = box.Intersected(Bitmap_->Bounds());
+  if (clip.IsEmpty()) return;
   TFont& font = Font();
   const TRgb color = Rgb(FontColor_);
   const int64_t baseline = int64_t{y} + font.Baseline(height);
   int64_t pen = x;
   // A glyph's ink may start left of its pen position, but never by a whole cell height.
-  for (size_t pos = 0; pos < text.size() && pen < clipRight + height;) {
+  for (size_t pos = 0; pos < text.size() && pen < clip.Right + height;) {
     const TGlyph& glyph = font.Glyph(NextCharacter(text, pos), height);
     const int64_t inkLeft = pen + glyph.Left;
     const int64_t inkTop = baseline - glyph.Top;
     pen += glyph.Advance;
-    const int64_t fromColumn = std::max<int64_t>(clipLeft - inkLeft, 0);
-    const int64_t toColumn = std::min<int64_t>(clipRight - inkLeft, glyph.Width);
-    const int64_t fromRow = std::max<int64_t>(clipTop - inkTop, 0);
-    const int64_t toRow = std::min<int64_t>(clipBottom - inkTop, glyph.Rows);
-    if (fromColumn >= toColumn) continue;
-    for (int64_t row = fromRow; row < toRow; ++row) {
-      const uint8_t* ink = glyph.Ink.data() + row * glyph.Width;
-      uint8_t* pixel = PixelAt(*Bitmap_, inkLeft + fromColumn, inkTop + row);
-      for (int64_t column = fromColumn; column < toColumn; ++column, pixel += 3) {
-        if (ink[column] != 0) PutPixel(pixel, color);
+    const TPixelBox ink{inkLeft, inkTop, inkLeft + glyph.Width, inkTop + glyph.Rows};
+    const TPixelBox visible = ink.Intersected(clip);
+    if (visible.IsEmpty()) continue;
+    for (int64_t row = visible.Top; row < visible.Bottom; ++row) {
+      const uint8_t* coverage =
+          glyph.Ink.data() + (row - ink.Top) * glyph.Width + (visible.Left - ink.Left);
+      uint8_t* pixel = PixelAt(*Bitmap_, visible.Left, row);
+      for (int64_t column = visible.Left; column < visible.Right;
+           ++column, ++coverage, pixel += 3) {
+        if (*coverage != 0) PutPixel(pixel, color);
       }
     }
   }

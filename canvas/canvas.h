@@ -58,6 +58,9 @@ class TCanvas {
   // Draws with the pen from the current point to (x, y), (x, y) itself excluded, and makes
   // (x, y) the current point. The one-pixel line is the classic integer line (TLineSteps).
   void LineTo(int32_t x, int32_t y);
+  // Paints the pen's square at pixel (x, y), the square a line paints at each of its pixels, and
+  // makes (x, y) the current point: a point that no line passes through still shows.
+  void Dot(int32_t x, int32_t y);
   // Fills (x1, y1) .. (x2, y2) with the brush and outlines it with the pen; column x2 and row y2
   // are excluded. Reversed corners are swapped first; an empty rectangle draws nothing. The
   // outline is a frame of the pen width inside the rectangle. The current point is unchanged.

@@ -31,16 +31,12 @@ void RangeOnAxis(int64_t start, int step, int64_t low, int64_t high, int64_t& fi
   }
 }
 
-bool InBox(int64_t x, int64_t y, const TPixelBox& box) {
-  return x >= box.Left && x < box.Right && y >= box.Top && y < box.Bottom;
-}
-
 }  // namespace
 
 TLineSteps::TLineSteps(int32_t x0, int32_t y0, int32_t x1, int32_t y1, const TPixelBox& box)
     : TLineSteps(x0, y0, x1, y1) {
   // A line between two points of the box lies in it.
-  if (Count_ == 0 || (InBox(x0, y0, box) && InBox(x1, y1, box))) return;
+  if (Count_ == 0 || (box.Contains(x0, y0) && box.Contains(x1, y1))) return;
   const int64_t n = Count_;
   const int64_t m = ErrorStep_ / 2;
   const int64_t majorStart = XMajor_ ? x0 : y0;

@@ -3,13 +3,7 @@
 
 #include <cstdint>
 
-// Pixels x in [Left, Right), y in [Top, Bottom).
-struct TPixelBox {
-  int64_t Left = 0;
-  int64_t Top = 0;
-  int64_t Right = 0;
-  int64_t Bottom = 0;
-};
+#include "canvas/pixel_box.h"
 
 // A run of consecutive pixels of a line. The line has N = max(|dx|, |dy|) pixels, numbered
 // i = 0 .. N - 1 from its start (the end point is not one of them); along the major axis pixel i

@@ -1,16 +1,11 @@
 // Boxes and lines written straight into the bitmap's bytes.
 #include "canvas/pixel_paint.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "canvas/line_steps.h"
 
 namespace {
-
-bool InBox(int64_t x, int64_t y, const TPixelBox& box) {
-  return x >= box.Left && x < box.Right && y >= box.Top && y < box.Bottom;
-}
 
 // A line walked by the addresses of its pixels, which must all lie inside the bitmap; the walk
 // may start from a pixel at a fixed offset to the line's, such as the corner of a pen square.
@@ -123,39 +118,38 @@ void PaintSquareLine(TBitmap& bitmap, const TLineSteps& steps, TRgb color) {
   }
 }
 
+// The width x width square that the pen paints for pixel (x, y).
+TPixelBox PenSquare(int64_t x, int64_t y, int64_t width) {
+  const int64_t before = (width - 1) / 2;
+  return TPixelBox{x, y, x + 1, y + 1}.Inflated(before, width - 1 - before);
+}
+
+// The pixels of box that lie in bitmap, written one by one: for the strips one pixel across that
+// a wide pen adds at each step.
+void PutPixels(TBitmap& bitmap, const TPixelBox& box, TRgb color) {
+  const TPixelBox inside = box.Intersected(bitmap.Bounds());
+  for (int64_t y = inside.Top; y < inside.Bottom; ++y) {
+    for (int64_t x = inside.Left; x < inside.Right; ++x) PutPixel(PixelAt(bitmap, x, y), color);
+  }
+}
+
 // The parts inside bitmap of the width x width squares of the pixels of steps.
 void PaintWideLineClipped(TBitmap& bitmap, TLineSteps steps, int64_t width, TColorRef penColor) {
-  const int64_t before = (width - 1) / 2;
-  const int64_t after = width - 1 - before;
-  FillBox(bitmap, steps.X() - before, steps.Y() - before, steps.X() + after + 1,
-          steps.Y() + after + 1, penColor);
+  FillBox(bitmap, PenSquare(steps.X(), steps.Y(), width), penColor);
   // Each further square differs from the one before by at most its leading column and row.
   const TRgb color = Rgb(penColor);
-  const int64_t bitmapWidth = bitmap.Width();
-  const int64_t bitmapHeight = bitmap.Height();
   for (int64_t i = 1; i < steps.Count(); ++i) {
     const int64_t previousX = steps.X();
     const int64_t previousY = steps.Y();
     steps.Advance();
-    const int64_t left = steps.X() - before;
-    const int64_t top = steps.Y() - before;
+    const TPixelBox square = PenSquare(steps.X(), steps.Y(), width);
     if (steps.X() != previousX) {
-      const int64_t column = steps.X() > previousX ? left + width - 1 : left;
-      if (column >= 0 && column < bitmapWidth) {
-        const int64_t last = std::min(top + width, bitmapHeight);
-        for (int64_t row = std::max<int64_t>(top, 0); row < last; ++row) {
-          PutPixel(PixelAt(bitmap, column, row), color);
-        }
-      }
+      const int64_t column = steps.X() > previousX ? square.Right - 1 : square.Left;
+      PutPixels(bitmap, {column, square.Top, column + 1, square.Bottom}, color);
     }
     if (steps.Y() != previousY) {
-      const int64_t row = steps.Y() > previousY ? top + width - 1 : top;
-      if (row >= 0 && row < bitmapHeight) {
-        const int64_t last = std::min(left + width, bitmapWidth);
-        for (int64_t column = std::max<int64_t>(left, 0); column < last; ++column) {
-          PutPixel(PixelAt(bitmap, column, row), color);
-        }
-      }
+      const int64_t row = steps.Y() > previousY ? square.Bottom - 1 : square.Top;
+      PutPixels(bitmap, {square.Left, row, square.Right, row + 1}, color);
     }
   }
 }
@@ -167,7 +161,7 @@ void PaintWideLineClipped(TBitmap& bitmap, TLineSteps steps, int64_t width, TCol
   const int64_t before = (width - 1) / 2;
   const int64_t after = width - 1 - before;
   // The line pixels whose square reaches into the bitmap.
-  const TPixelBox box{-after, -after, bitmap.Width() + before, bitmap.Height() + before};
+  const TPixelBox box = bitmap.Bounds().Inflated(after, before);
   const TLineSteps steps(x0, y0, x1, y1, box);
   if (steps.Count() == 0) return;
   if (width == 1) {
@@ -179,22 +173,18 @@ void PaintWideLineClipped(TBitmap& bitmap, TLineSteps steps, int64_t width, TCol
 
 }  // namespace
 
-void FillBox(TBitmap& bitmap, int64_t left, int64_t top, int64_t right, int64_t bottom,
-             TColorRef color) {
-  left = std::max<int64_t>(left, 0);
-  top = std::max<int64_t>(top, 0);
-  right = std::min<int64_t>(right, bitmap.Width());
-  bottom = std::min<int64_t>(bottom, bitmap.Height());
-  if (left >= right || top >= bottom) return;
+void FillBox(TBitmap& bitmap, const TPixelBox& box, TColorRef color) {
+  const TPixelBox inside = box.Intersected(bitmap.Bounds());
+  if (inside.IsEmpty()) return;
   const int64_t width = bitmap.Width();
-  uint8_t* first = bitmap.Row(static_cast<int>(top)) + left * 3;
+  uint8_t* first = bitmap.Row(static_cast<int>(inside.Top)) + inside.Left * 3;
   // Whole rows lie one after the other in the bitmap.
-  if (left == 0 && right == width) {
-    FillPixels(first, static_cast<size_t>((bottom - top) * width), color);
+  if (inside.Left == 0 && inside.Right == width) {
+    FillPixels(first, static_cast<size_t>((inside.Bottom - inside.Top) * width), color);
     return;
   }
-  for (int64_t y = top; y < bottom; ++y, first += bitmap.RowBytes()) {
-    FillPixels(first, static_cast<size_t>(right - left), color);
+  for (int64_t y = inside.Top; y < inside.Bottom; ++y, first += bitmap.RowBytes()) {
+    FillPixels(first, static_cast<size_t>(inside.Right - inside.Left), color);
   }
 }
 
@@ -203,8 +193,8 @@ void PaintLine(TBitmap& bitmap, int32_t x0, int32_t y0, int32_t x1, int32_t y1, 
   const int64_t before = (width - 1) / 2;
   const int64_t after = width - 1 - before;
   // With both ends that far from the edges, every square of the line lies inside the bitmap.
-  const TPixelBox inner{before, before, bitmap.Width() - after, bitmap.Height() - after};
-  if (InBox(x0, y0, inner) && InBox(x1, y1, inner)) {
+  const TPixelBox inner = bitmap.Bounds().Inflated(-before, -after);
+  if (inner.Contains(x0, y0) && inner.Contains(x1, y1)) {
     const TLineSteps steps(x0, y0, x1, y1);
     if (steps.Count() == 0) return;
     if (width == 1) {
@@ -217,4 +207,8 @@ void PaintLine(TBitmap& bitmap, int32_t x0, int32_t y0, int32_t x1, int32_t y1, 
     return;
   }
   PaintLineClipped(bitmap, x0, y0, x1, y1, width, color);
+}
+
+void PaintPenSquare(TBitmap& bitmap, int32_t x, int32_t y, int64_t width, TColorRef color) {
+  FillBox(bitmap, PenSquare(x, y, width), color);
 }

@@ -7,6 +7,7 @@
 
 #include "canvas/bitmap.h"
 #include "canvas/color.h"
+#include "canvas/pixel_box.h"
 
 // A colour as the three bytes of a pixel; held in a local, it is not reloaded after each write.
 struct TRgb {
@@ -28,13 +29,14 @@ inline void PutPixel(uint8_t* pixel, TRgb color) {
   pixel[2] = color.Blue;
 }
 
-// Fills with color the pixels x in [left, right), y in [top, bottom) that lie in bitmap; writes
-// each once and reads none.
-void FillBox(TBitmap& bitmap, int64_t left, int64_t top, int64_t right, int64_t bottom,
-             TColorRef color);
+// Fills with color the pixels of box that lie in bitmap; writes each once and reads none.
+void FillBox(TBitmap& bitmap, const TPixelBox& box, TColorRef color);
 
 // Paints in color, for every pixel of the one-pixel line from (x0, y0) to (x1, y1) (TLineSteps,
 // the end point excluded), the width x width square that TCanvas::SetPenWidth describes, as far
 // as it lies in bitmap. width must be at least 1.
 void PaintLine(TBitmap& bitmap, int32_t x0, int32_t y0, int32_t x1, int32_t y1, int64_t width,
                TColorRef color);
+// Paints in color the width x width square of pixel (x, y) that PaintLine paints for each pixel of
+// a line, as far as it lies in bitmap. width must be at least 1.
+void PaintPenSquare(TBitmap& bitmap, int32_t x, int32_t y, int64_t width, TColorRef color);

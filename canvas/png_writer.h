@@ -13,7 +13,3 @@
 // regular file, or a file that may not be written (even by the superuser: no write permission
 // at all), which is then left untouched. One picture is written at a time.
 bool WritePng(const TBitmap& bitmap, const std::string& path, std::string& error);
-
-// Reads the PNG at path into bitmap, converted to 8-bit RGB. Returns false with a message in
-// error (and bitmap unchanged) when the file cannot be read or is not a PNG.
-bool ReadPng(const std::string& path, TBitmap& bitmap, std::string& error);

@@ -16,7 +16,7 @@ struct TCommand {
 };
 
 // One row per subcommand; its help lists them in this order.
-constexpr TCommand Commands[] = {
+constexpr TCommand kCommands[] = {
     {"eval", "evaluate formulas at a point", RunEvalCommand},
     {"compile", "print the postfix program of formulas", RunCompileCommand},
     {"render", "run one Draw and write the picture as PNG", RunRenderCommand},
@@ -28,7 +28,7 @@ void PrintUsage(std::ostream& out) {
   out << "Usage: nltransform COMMAND [ARGS...]\n"
          "Shows how a nonlinear map of the plane, given by two formulas, transforms a "
          "triangle.\n\nCommands:\n";
-  for (const TCommand& command : Commands) {
+  for (const TCommand& command : kCommands) {
     // Names up to nine characters line their summaries up; a longer one still gets a blank.
     const size_t pad = command.Name.size() < 10 ? 10 - command.Name.size() : 1;
     out << "  " << command.Name << std::string(pad, ' ') << command.Summary << '\n';
@@ -40,15 +40,15 @@ void PrintUsage(std::ostream& out) {
 int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (args.empty() || args[0] == "--help" || args[0] == "-h") {
     PrintUsage(out);
-    return ExitSuccess;
+    return kExitSuccess;
   }
   const std::vector<std::string> rest(args.begin() + 1, args.end());
-  for (const TCommand& command : Commands) {
+  for (const TCommand& command : kCommands) {
     if (args[0] == command.Name) return command.Run(rest, out, err);
   }
   err << "nltransform: unknown command '" << args[0] << "'\n"
       << "Try 'nltransform --help'.\n";
-  return ExitUsage;
+  return kExitUsage;
 }
 
 }  // namespace
@@ -65,5 +65,5 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   // The flush's own failure says why; an earlier one may be long overwritten.
   if (goodUntilNow && errno != 0) err << ": " << std::generic_category().message(errno);
   err << '\n';
-  return ExitUsage;
+  return kExitUsage;
 }

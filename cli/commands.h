@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-inline constexpr int ExitSuccess = 0;
-inline constexpr int ExitUsage = 2;
-inline constexpr int ExitFault = 3;
+inline constexpr int kExitSuccess = 0;
+inline constexpr int kExitUsage = 2;
+inline constexpr int kExitFault = 3;
 
 // A subcommand: args are those after its name. Returns one of the exit statuses above.
 using TCommandFunction = int (*)(const std::vector<std::string>& args, std::ostream& out,

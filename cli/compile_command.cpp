@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr std::string_view CompileHelp =
+constexpr std::string_view kCompileHelp =
     "Usage: nltransform compile [--] FORMULA...\n"
     "Prints the postfix program of each FORMULA, written as in a formula field: one line per\n"
     "formula, its slots up to the end marker separated by spaces, a tab and the error text\n"
@@ -28,13 +28,14 @@ constexpr std::string_view CompileHelp =
 std::string SlotText(const TFormulaSlot& slot) {
   if (slot.Tag == tagNumber) return FormatNumber(slot.Value);
   if (slot.Tag == fnNeg) return "NEG";
-  for (size_t i = 0; i < FunctionCodes.size(); ++i) {
-    if (FunctionCodes[i] != 0 && FunctionCodes[i] == slot.Tag) return std::string(FunctionNames[i]);
+  for (size_t i = 0; i < kFunctionCodes.size(); ++i) {
+    if (kFunctionCodes[i] != 0 && kFunctionCodes[i] == slot.Tag)
+      return std::string(FunctionNames[i]);
   }
   if (slot.Tag >= 0x21 && slot.Tag < 0x7F) return std::string(1, static_cast<char>(slot.Tag));
   // Never compiled; shown rather than hidden should a program ever hold one.
-  constexpr char Hex[] = "0123456789ABCDEF";
-  return std::string("0x") + Hex[slot.Tag >> 4] + Hex[slot.Tag & 15];
+  constexpr char kHex[] = "0123456789ABCDEF";
+  return std::string("0x") + kHex[slot.Tag >> 4] + kHex[slot.Tag & 15];
 }
 
 std::string ProgramText(const TFormulaCode& code) {
@@ -51,19 +52,19 @@ std::string ProgramText(const TFormulaCode& code) {
 
 int RunCompileCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   size_t first = 0;
-  switch (ReadLeadingOptions("compile", args, {}, err, first)) {
-    case TOptionsOutcome::Help: out << CompileHelp; return ExitSuccess;
-    case TOptionsOutcome::UsageError: return ExitUsage;
+  switch (ReadOptions("compile", args, {}, err, &first)) {
+    case TOptionsOutcome::Help: out << kCompileHelp; return kExitSuccess;
+    case TOptionsOutcome::UsageError: return kExitUsage;
     case TOptionsOutcome::Operands: break;
   }
   if (first == args.size()) {
     ReportUsageError("compile", "no formula given", err);
-    return ExitUsage;
+    return kExitUsage;
   }
   for (size_t i = first; i < args.size(); ++i) {
     std::string error;
     const TFormulaCode code = CompileFormula(SubstitutePoint(args[i]), error);
     out << ProgramText(code) << '\t' << error << '\n';
   }
-  return ExitSuccess;
+  return kExitSuccess;
 }

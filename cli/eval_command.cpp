@@ -1,6 +1,5 @@
 // nltransform eval: the value of formulas at a point, as the Draw run would compute it.
 #include <array>
-#include <limits>
 
 #include "app/format_number.h"
 #include "app/substitute_point.h"
@@ -12,7 +11,7 @@
 
 namespace {
 
-constexpr std::string_view EvalHelp =
+constexpr std::string_view kEvalHelp =
     "Usage: nltransform eval [--x V] [--y V] [--t V] [--] FORMULA...\n"
     "Evaluates each FORMULA, written as in a formula field (in P[1], P[2] or X, Y, T), at\n"
     "the point X, Y with the edge parameter T; R, S, Z, K and N are 0.\n"
@@ -31,31 +30,31 @@ constexpr std::string_view EvalHelp =
 
 int RunEvalCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   TFormulaVariables variables;
-  const std::array<TNumberOption, 3> numbers = {
-      {{"--x", &variables.X}, {"--y", &variables.Y}, {"--t", &variables.T}}};
+  const std::array<TOption, 3> options = {{{.Name = "x", .Number = &variables.X},
+                                           {.Name = "y", .Number = &variables.Y},
+                                           {.Name = "t", .Number = &variables.T}}};
   size_t first = 0;
-  switch (ReadLeadingOptions("eval", args, numbers, err, first)) {
-    case TOptionsOutcome::Help: out << EvalHelp; return ExitSuccess;
-    case TOptionsOutcome::UsageError: return ExitUsage;
+  switch (ReadOptions("eval", args, options, err, &first)) {
+    case TOptionsOutcome::Help: out << kEvalHelp; return kExitSuccess;
+    case TOptionsOutcome::UsageError: return kExitUsage;
     case TOptionsOutcome::Operands: break;
   }
   if (first == args.size()) {
     ReportUsageError("eval", "no formula given", err);
-    return ExitUsage;
+    return kExitUsage;
   }
 
-  int status = ExitSuccess;
+  int status = kExitSuccess;
   for (size_t i = first; i < args.size(); ++i) {
     // Each formula has its own error text, so one failure never stops the next.
     std::string error;
     try {
       const TFormulaCode code = CompileFormula(SubstitutePoint(args[i]), error);
-      const double value = error.empty() ? EvalFormula(variables, code, error)
-                                         : std::numeric_limits<double>::quiet_NaN();
+      const double value = error.empty() ? EvalFormula(variables, code, error) : kNoValue;
       out << FormatNumber(value) << '\t' << error << '\n';
     } catch (const TFloatFault& fault) {
       out << "fault\t" << fault.what() << '\n';
-      status = ExitFault;
+      status = kExitFault;
     }
   }
   return status;

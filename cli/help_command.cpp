@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr std::string_view HelpHelp =
+constexpr std::string_view kHelpHelp =
     "Usage: nltransform help TOPIC\n"
     "Prints the cheat-sheet of TOPIC.\n"
     "\n"
@@ -20,23 +20,23 @@ constexpr std::string_view HelpHelp =
 
 int RunHelpCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   size_t first = 0;
-  switch (ReadLeadingOptions("help", args, {}, err, first)) {
-    case TOptionsOutcome::Help: out << HelpHelp; return ExitSuccess;
-    case TOptionsOutcome::UsageError: return ExitUsage;
+  switch (ReadOptions("help", args, {}, err, &first)) {
+    case TOptionsOutcome::Help: out << kHelpHelp; return kExitSuccess;
+    case TOptionsOutcome::UsageError: return kExitUsage;
     case TOptionsOutcome::Operands: break;
   }
   if (first == args.size()) {
-    out << HelpHelp;
-    return ExitSuccess;
+    out << kHelpHelp;
+    return kExitSuccess;
   }
   if (args.size() - first > 1) {
     ReportUsageError("help", "one topic at a time", err);
-    return ExitUsage;
+    return kExitUsage;
   }
   if (args[first] != "formulas") {
     ReportUsageError("help", "unknown topic '" + args[first] + "'", err);
-    return ExitUsage;
+    return kExitUsage;
   }
   out << FormulaHelpText();
-  return ExitSuccess;
+  return kExitSuccess;
 }

@@ -1,9 +1,24 @@
-// Reading the leading options of a subcommand.
+// Reading the options of a subcommand.
 #include "cli/options.h"
 
 #include <cmath>
 
 #include "formula/c_locale_number.h"
+
+namespace {
+
+// The option arg spells: "--name" (up to any '=') or "-c"; nullptr when none does.
+const TOption* FindOption(std::string_view arg, std::span<const TOption> options) {
+  for (const TOption& option : options) {
+    if (arg.starts_with("--") ? arg.substr(2) == option.Name
+                              : option.Short != 0 && arg.size() == 2 && arg[1] == option.Short) {
+      return &option;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
 
 bool ParseNumberArgument(const std::string& text, double& value) {
   if (text.empty()) return false;
@@ -19,31 +34,47 @@ void ReportUsageError(std::string_view command, std::string_view message, std::o
       << "Try 'nltransform " << command << " --help'.\n";
 }
 
-TOptionsOutcome ReadLeadingOptions(std::string_view command, const std::vector<std::string>& args,
-                                   std::span<const TNumberOption> numbers, std::ostream& err,
-                                   size_t& firstOperand) {
+TOptionsOutcome ReadOptions(std::string_view command, const std::vector<std::string>& args,
+                            std::span<const TOption> options, std::ostream& err,
+                            size_t* firstOperand) {
   size_t i = 0;
   while (i < args.size()) {
     const std::string& arg = args[i];
-    if (arg == "--") {
-      ++i;
-      break;
+    const bool optionLike = arg.size() > 1 && arg[0] == '-';
+    if (firstOperand != nullptr) {
+      if (arg == "--") {
+        ++i;
+        break;
+      }
+      // A lone "-" or anything not starting with '-' is the first operand.
+      if (!optionLike) break;
     }
-    // A lone "-" or anything not starting with '-' is the first operand.
-    if (arg.size() < 2 || arg[0] != '-') break;
     if (arg == "--help" || arg == "-h") return TOptionsOutcome::Help;
 
-    const size_t equals = arg.find('=');
+    // Only long options carry their value after '='; a formula may itself hold '='.
+    const size_t equals = arg.starts_with("--") ? arg.find('=') : std::string::npos;
     const std::string_view name = std::string_view(arg).substr(0, equals);
-    const TNumberOption* option = nullptr;
-    for (const TNumberOption& candidate : numbers) {
-      if (candidate.Name == name) option = &candidate;
-    }
+    const TOption* option = FindOption(name, options);
     if (option == nullptr) {
-      ReportUsageError(
-          command, "unknown option '" + arg + "' (put -- before a formula that begins with '-')",
-          err);
+      if (!optionLike) {
+        ReportUsageError(command, "unexpected argument '" + arg + "'", err);
+      } else if (firstOperand != nullptr) {
+        ReportUsageError(
+            command, "unknown option '" + arg + "' (put -- before a formula that begins with '-')",
+            err);
+      } else {
+        ReportUsageError(command, "unknown option '" + arg + "'", err);
+      }
       return TOptionsOutcome::UsageError;
+    }
+    if (option->Seen != nullptr) *option->Seen = true;
+    if (option->Number == nullptr && option->Text == nullptr) {
+      if (equals != std::string::npos) {
+        ReportUsageError(command, "option " + std::string(name) + " takes no value", err);
+        return TOptionsOutcome::UsageError;
+      }
+      ++i;
+      continue;
     }
     std::string value;
     if (equals != std::string::npos) {
@@ -51,10 +82,15 @@ TOptionsOutcome ReadLeadingOptions(std::string_view command, const std::vector<s
     } else if (i + 1 < args.size()) {
       value = args[++i];
     } else {
-      ReportUsageError(command, "option " + std::string(name) + " needs a number", err);
+      ReportUsageError(command,
+                       "option " + std::string(name) + " needs a " +
+                           (option->Number != nullptr ? "number" : "value"),
+                       err);
       return TOptionsOutcome::UsageError;
     }
-    if (!ParseNumberArgument(value, *option->Value)) {
+    if (option->Text != nullptr) {
+      *option->Text = value;
+    } else if (!ParseNumberArgument(value, *option->Number)) {
       ReportUsageError(
           command,
           "option " + std::string(name) + ": '" + value + "' is not a finite decimal number", err);
@@ -62,6 +98,6 @@ TOptionsOutcome ReadLeadingOptions(std::string_view command, const std::vector<s
     }
     ++i;
   }
-  firstOperand = i;
+  if (firstOperand != nullptr) *firstOperand = i;
   return TOptionsOutcome::Operands;
 }

@@ -1,4 +1,4 @@
-// The leading options of a subcommand: --help, numbers such as --x V, and "--".
+// The options of a subcommand: --help, numbers such as --x V, texts such as --a1 TEXT, and "--".
 #pragma once
 
 #include <cstddef>
@@ -8,20 +8,30 @@
 #include <string_view>
 #include <vector>
 
-// A number option: its spelling ("--x") and where its value goes.
-struct TNumberOption {
+// One option: its long name (spelled --name), an optional one-letter spelling (-o), and where its
+// value goes: a number, read as a decimal, or a text taken as it stands. At most one of Number
+// and Text is set; with neither, the option is a switch that takes no value. Seen, when set, is
+// made true once the option is read.
+struct TOption {
   std::string_view Name;
-  double* Value;
+  char Short = 0;
+  double* Number = nullptr;
+  std::string* Text = nullptr;
+  bool* Seen = nullptr;
 };
 
 enum class TOptionsOutcome { Operands, Help, UsageError };
 
-// Reads the options before the first operand (or up to "--") of command: "--help" or "-h",
-// and each of numbers as "--x V" or "--x=V". Returns Operands with firstOperand set, Help,
-// or UsageError after a message on err (unknown option, missing or malformed number).
-TOptionsOutcome ReadLeadingOptions(std::string_view command, const std::vector<std::string>& args,
-                                   std::span<const TNumberOption> numbers, std::ostream& err,
-                                   size_t& firstOperand);
+// Reads the options of command in args: "--help" or "-h", and each of options as "--name VALUE",
+// "-c VALUE" or "--name=VALUE" (VALUE is the next argument even when it begins with '-'). With
+// firstOperand, reading stops at "--" (skipped) or at the first argument that is no option ("-"
+// and any not beginning with '-'), and firstOperand is set to it; without, every argument must be
+// an option. Returns Operands when the options were read, Help, or UsageError after a message on
+// err (unknown option, missing or malformed value, a switch given a value, an argument that is no
+// option).
+TOptionsOutcome ReadOptions(std::string_view command, const std::vector<std::string>& args,
+                            std::span<const TOption> options, std::ostream& err,
+                            size_t* firstOperand);
 
 // Reads text as C's strtod does in the "C" locale; false unless it takes the whole text and
 // gives a finite number.

@@ -5,13 +5,13 @@
 #include "app/format_number.h"
 #include "app/view_window.h"
 #include "cli/commands.h"
-#include "cli/draw_run.h"
+#include "cli/draw_command.h"
 #include "cli/panel_options.h"
 #include "cli/view_arguments.h"
 
 namespace {
 
-constexpr std::string_view PointsHelp =
+constexpr std::string_view kPointsHelp =
     "Usage: nltransform points [FIELD OPTIONS] [VIEW OPTIONS]\n"
     "Runs one Draw, as the Draw button does, and prints its sampled points as CSV: the header\n"
     "edge,i,t,x,y,px,py, then one row per point in the run's order (edges 1 = A to B, 2 = B to\n"
@@ -28,7 +28,7 @@ constexpr std::string_view PointsHelp =
     "Options:\n"
     "  --help  show this help\n";
 
-constexpr std::string_view PointsStatus =
+constexpr std::string_view kPointsStatus =
     "\n"
     "Exit status: 0 when the run completed; 3 when a floating-point fault ended it (its text\n"
     "on stderr, the rows sampled before it on stdout); 2 for a usage error or rows that could\n"
@@ -38,18 +38,18 @@ constexpr std::string_view PointsStatus =
 
 int RunPointsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   TPanelTexts texts;
-  std::vector<TTextOption> options = PanelTextOptions(texts);
+  std::vector<TOption> options = PanelFieldOptions(texts);
   TViewArguments viewArguments;
-  for (const TTextOption& option : viewArguments.Options()) options.push_back(option);
-  switch (ReadTextOptions("points", args, options, err)) {
+  for (const TOption& option : viewArguments.Options()) options.push_back(option);
+  switch (ReadOptions("points", args, options, err, nullptr)) {
     case TOptionsOutcome::Help:
-      out << PointsHelp << PanelOptionsHelp << ViewOptionsHelp() << PointsStatus;
-      return ExitSuccess;
-    case TOptionsOutcome::UsageError: return ExitUsage;
+      out << kPointsHelp << PanelOptionsHelp() << ViewOptionsHelp() << kPointsStatus;
+      return kExitSuccess;
+    case TOptionsOutcome::UsageError: return kExitUsage;
     case TOptionsOutcome::Operands: break;
   }
   TViewOptions view;
-  if (!viewArguments.Apply("points", view, err)) return ExitUsage;
+  if (!viewArguments.Apply("points", view, err)) return kExitUsage;
   ApplyWindowOptions(texts, view);
 
   out << "edge,i,t,x,y,px,py\n";

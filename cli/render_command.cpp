@@ -5,13 +5,13 @@
 #include "app/view_window.h"
 #include "canvas/png_writer.h"
 #include "cli/commands.h"
-#include "cli/draw_run.h"
+#include "cli/draw_command.h"
 #include "cli/panel_options.h"
 #include "cli/view_arguments.h"
 
 namespace {
 
-constexpr std::string_view RenderHelp =
+constexpr std::string_view kRenderHelp =
     "Usage: nltransform render [FIELD OPTIONS] [VIEW OPTIONS] -o FILE.png\n"
     "Runs one Draw, as the Draw button does, on a fresh white 500 x 500 picture and writes the\n"
     "picture to FILE.png. What the run finds wrong with the inputs (numbers that are not well\n"
@@ -22,7 +22,7 @@ constexpr std::string_view RenderHelp =
     "  -o FILE, --output FILE  the PNG file to write (replaced only once complete)\n"
     "  --help                  show this help\n";
 
-constexpr std::string_view RenderStatus =
+constexpr std::string_view kRenderStatus =
     "\n"
     "Exit status: 0 when the run completed; 3 when a floating-point fault ended it (its text\n"
     "on stderr; the picture as far as it was drawn is written); 2 for a usage error or an\n"
@@ -33,23 +33,22 @@ constexpr std::string_view RenderStatus =
 int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   TPanelTexts texts;
   std::string output;
-  std::vector<TTextOption> options = PanelTextOptions(texts);
-  options.push_back({"-o", &output});
-  options.push_back({"--output", &output});
+  std::vector<TOption> options = PanelFieldOptions(texts);
+  options.push_back({.Name = "output", .Short = 'o', .Text = &output});
   TViewArguments viewArguments;
-  for (const TTextOption& option : viewArguments.Options()) options.push_back(option);
-  switch (ReadTextOptions("render", args, options, err)) {
+  for (const TOption& option : viewArguments.Options()) options.push_back(option);
+  switch (ReadOptions("render", args, options, err, nullptr)) {
     case TOptionsOutcome::Help:
-      out << RenderHelp << PanelOptionsHelp << ViewOptionsHelp() << RenderStatus;
-      return ExitSuccess;
-    case TOptionsOutcome::UsageError: return ExitUsage;
+      out << kRenderHelp << PanelOptionsHelp() << ViewOptionsHelp() << kRenderStatus;
+      return kExitSuccess;
+    case TOptionsOutcome::UsageError: return kExitUsage;
     case TOptionsOutcome::Operands: break;
   }
   TViewOptions view;
-  if (!viewArguments.Apply("render", view, err)) return ExitUsage;
+  if (!viewArguments.Apply("render", view, err)) return kExitUsage;
   if (output.empty()) {
     ReportUsageError("render", "no output file given (-o FILE.png)", err);
-    return ExitUsage;
+    return kExitUsage;
   }
 
   ApplyWindowOptions(texts, view);
@@ -58,7 +57,7 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
   std::string error;
   if (!WritePng(draw2d.Picture(), output, error)) {
     err << "nltransform render: " << error << '\n';
-    return ExitUsage;
+    return kExitUsage;
   }
   return status;
 }

@@ -10,13 +10,13 @@ constexpr size_t kHelpWidth = 96;
 
 }  // namespace
 
-std::vector<TTextOption> TViewArguments::Options() {
-  std::vector<TTextOption> options;
+std::vector<TOption> TViewArguments::Options() {
+  std::vector<TOption> options;
   for (size_t i = 0; i < ViewOptionRows.size(); ++i) {
     const TViewOptionRow& row = ViewOptionRows[i];
-    Names_[i] = "--" + std::string(row.Name);
     const bool takesText = row.Kind != TViewOptionKind::Switch;
-    options.push_back({Names_[i], takesText ? &Texts_[i] : nullptr, &Seen_[i]});
+    options.push_back(
+        {.Name = row.Name, .Text = takesText ? &Texts_[i] : nullptr, .Seen = &Seen_[i]});
   }
   return options;
 }

@@ -7,20 +7,19 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/panel_options.h"
+#include "cli/options.h"
 #include "view/view_options.h"
 
-// The texts of the view options as ReadTextOptions leaves them, until Apply checks them.
+// The texts of the view options as ReadOptions leaves them, until Apply checks them.
 class TViewArguments {
  public:
   // One option per row of ViewOptionRows: "--labels" as a switch, "--grid N" with its text.
-  std::vector<TTextOption> Options();
+  std::vector<TOption> Options();
   // Turns on in options each view option that was given. Returns false after a usage-error
   // message on err for a text that is not a value of its option.
   bool Apply(std::string_view command, TViewOptions& options, std::ostream& err) const;
 
  private:
-  std::array<std::string, ViewOptionRows.size()> Names_;
   std::array<std::string, ViewOptionRows.size()> Texts_;
   std::array<bool, ViewOptionRows.size()> Seen_{};
 };

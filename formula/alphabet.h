@@ -7,7 +7,7 @@
 
 #include "formula/formula_code.h"
 
-// Character classes of the formula language, one bit each, combined in CharacterClasses.
+// Character classes of the formula language, one bit each, combined in kCharacterClasses.
 enum TCharacterClass : uint8_t {
   ccDigit = 1 << 0,         // 0 ... 9
   ccPoint = 1 << 1,         // the decimal point '.'
@@ -35,11 +35,12 @@ constexpr std::array<uint8_t, 256> MakeCharacterClasses() {
 }  // namespace formula_detail
 
 // The classes of every byte; a byte outside the source alphabet has none of the first five.
-inline constexpr std::array<uint8_t, 256> CharacterClasses = formula_detail::MakeCharacterClasses();
+inline constexpr std::array<uint8_t, 256> kCharacterClasses =
+    formula_detail::MakeCharacterClasses();
 
 // Whether byte c belongs to any of the classes in mask.
 constexpr bool HasClass(char c, uint8_t mask) {
-  return (CharacterClasses[static_cast<unsigned char>(c)] & mask) != 0;
+  return (kCharacterClasses[static_cast<unsigned char>(c)] & mask) != 0;
 }
 
 // Whether c may stand in a formula once lower case has been raised and ',' made '.'.
@@ -54,7 +55,7 @@ inline constexpr std::array<std::string_view, 14> FunctionNames = {
     "ARCSIN", "ARCCOS", "EXP", "LN",  "TAN",  "FA",  "PI"};
 
 // The code each entry of FunctionNames encodes to; 0 for "E" and "PI", which have none.
-inline constexpr std::array<uint8_t, 14> FunctionCodes = {
+inline constexpr std::array<uint8_t, 14> kFunctionCodes = {
     0,        fnAbs,    fnSin, fnSqr, fnSqrt, fnCos,  fnArcTan,
     fnArcSin, fnArcCos, fnExp, fnLn,  fnTan,  fnFact, 0};
 
@@ -67,28 +68,28 @@ constexpr int FindFunctionName(std::string_view name) {
 }
 
 // The front end's messages: the checker's and the compiler's. Plain ASCII.
-inline constexpr std::string_view MessageBadExpression = "Chybny vyraz";
-inline constexpr std::string_view MessageBadNumber = "Chybne cislo";
+inline constexpr std::string_view kMessageBadExpression = "Chybny vyraz";
+inline constexpr std::string_view kMessageBadNumber = "Chybne cislo";
 
 // The evaluator's messages, UTF-8 with their diacritics. "Chybný výraz" differs from the
 // front end's "Chybny vyraz", so it never stops a later evaluation.
-inline constexpr std::string_view MessageEvalBadExpression = "Chybný výraz";
-inline constexpr std::string_view MessageDivisionByZero = "Dělení nulou";
-inline constexpr std::string_view MessageBadPowerBase = "Nepřípustný základ reálné mocniny";
-inline constexpr std::string_view MessageBadLogArgument = "Nepřípustný argument logaritmu";
-inline constexpr std::string_view MessageUndefinedTangent = "Nedefinovaný tangens";
-inline constexpr std::string_view MessageNegativeSqrtArgument = "Záporný argument odmocniny";
-inline constexpr std::string_view MessageBadArcSinArgument = "Nepřípustný argument arcsin";
-inline constexpr std::string_view MessageBadArcCosArgument = "Nepřípustný argument arccos";
-inline constexpr std::string_view MessageBadFactorialArgument = "Nepřípustný argument faktoriálu";
+inline constexpr std::string_view kMessageEvalBadExpression = "Chybný výraz";
+inline constexpr std::string_view kMessageDivisionByZero = "Dělení nulou";
+inline constexpr std::string_view kMessageBadPowerBase = "Nepřípustný základ reálné mocniny";
+inline constexpr std::string_view kMessageBadLogArgument = "Nepřípustný argument logaritmu";
+inline constexpr std::string_view kMessageUndefinedTangent = "Nedefinovaný tangens";
+inline constexpr std::string_view kMessageNegativeSqrtArgument = "Záporný argument odmocniny";
+inline constexpr std::string_view kMessageBadArcSinArgument = "Nepřípustný argument arcsin";
+inline constexpr std::string_view kMessageBadArcCosArgument = "Nepřípustný argument arccos";
+inline constexpr std::string_view kMessageBadFactorialArgument = "Nepřípustný argument faktoriálu";
 
 // The source must be read as UTF-8 for these texts to hold the right bytes.
-static_assert(MessageDivisionByZero.size() == 14, "messages must be compiled as UTF-8");
+static_assert(kMessageDivisionByZero.size() == 14, "messages must be compiled as UTF-8");
 
-static_assert(MessageBadNumber.size() == MessageBadExpression.size());
+static_assert(kMessageBadNumber.size() == kMessageBadExpression.size());
 
 // Whether error holds one of the front end's messages, which stop every evaluation.
 inline bool IsCompileError(std::string_view error) {
-  return error.size() == MessageBadExpression.size() &&
-         (error == MessageBadExpression || error == MessageBadNumber);
+  return error.size() == kMessageBadExpression.size() &&
+         (error == kMessageBadExpression || error == kMessageBadNumber);
 }

@@ -24,14 +24,17 @@ bool IsAdmissibleName(const std::string& text, size_t start, size_t end) {
   return FindFunctionName(name) >= 0 && end < text.size() && text[end] == '(';
 }
 
-// Raises the case, turns ',' into '.' (in place), then checks the alphabet, the token
-// rules and the bracket counts.
-bool IsWellFormed(std::string& text) {
+// Raises a-z and turns ',' into '.', in place.
+void Normalise(std::string& text) {
   for (char& c : text) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  for (char& c : text) {
     if (c == ',') c = '.';
+  }
+}
+
+// Whether a normalised text keeps to the alphabet, the token rules and the bracket counts.
+bool IsWellFormed(const std::string& text) {
+  for (const char c : text) {
     if (!IsSourceCharacter(c)) return false;
   }
   size_t opening = 0;
@@ -80,7 +83,7 @@ std::string Encode(const std::string& text) {
       } else if (name == "PI") {
         encoded += 'P';
       } else {
-        encoded += static_cast<char>(FunctionCodes[FindFunctionName(name)]);
+        encoded += static_cast<char>(kFunctionCodes[FindFunctionName(name)]);
       }
       i = end;
       continue;
@@ -98,10 +101,11 @@ std::string Encode(const std::string& text) {
 }  // namespace
 
 std::string CheckFormula(const std::string& text) {
+  // An empty field holds no formula at all. A lone '+' is one, whose encoding is empty: it
+  // compiles to the empty program, as '()' does.
+  if (text.empty()) return std::string(kMessageBadExpression);
   std::string normalised = text;
-  if (!IsWellFormed(normalised)) return std::string(MessageBadExpression);
-  std::string encoded = Encode(normalised);
-  // Nothing to compile, as from an empty text or a lone '+'.
-  if (encoded.empty()) return std::string(MessageBadExpression);
-  return encoded;
+  Normalise(normalised);
+  if (!IsWellFormed(normalised)) return std::string(kMessageBadExpression);
+  return Encode(normalised);
 }

@@ -32,7 +32,7 @@ constexpr std::array<uint8_t, 256> MakeStackClasses() {
   for (int code = fnSin; code <= fnFact; ++code) classes[code] = scFunction;
   return classes;
 }
-constexpr std::array<uint8_t, 256> StackClasses = MakeStackClasses();
+constexpr std::array<uint8_t, 256> kStackClasses = MakeStackClasses();
 
 // The precedence table: for each incoming operator, the stack entries it sends out first.
 // fnNeg is sent out only by '+' and '-', so it covers a whole product or power.
@@ -45,7 +45,7 @@ constexpr std::array<uint8_t, 256> MakeSendsOut() {
   for (int code = fnSin; code <= fnFact; ++code) sends[code] = scFunction;
   return sends;
 }
-constexpr std::array<uint8_t, 256> SendsOut = MakeSendsOut();
+constexpr std::array<uint8_t, 256> kSendsOut = MakeSendsOut();
 
 TFormulaCode EmptyProgram() {
   TFormulaCode code;
@@ -75,7 +75,7 @@ class TPostfixWriter {
   [[nodiscard]] bool SendOutTop() { return Emit(Stack_[--Depth_], 0.0); }
   // Sends entries out while the top is in one of the classes of mask.
   [[nodiscard]] bool SendOutWhile(uint8_t mask) {
-    while (!Empty() && (StackClasses[Top()] & mask) != 0) {
+    while (!Empty() && (kStackClasses[Top()] & mask) != 0) {
       if (!SendOutTop()) return false;
     }
     return true;
@@ -98,11 +98,11 @@ TFormulaCode Refuse(std::string_view message, std::string& error) {
 
 TFormulaCode CompileFormula(const std::string& text, std::string& error) {
   const std::string encoded = CheckFormula(text);
-  if (encoded == MessageBadExpression || encoded == MessageBadNumber) {
+  if (encoded == kMessageBadExpression || encoded == kMessageBadNumber) {
     return Refuse(encoded, error);
   }
   // Positions are ints; no text that long could fit 255 tokens anyway.
-  if (encoded.size() >= INT_MAX) return Refuse(MessageBadExpression, error);
+  if (encoded.size() >= INT_MAX) return Refuse(kMessageBadExpression, error);
 
   TPostfixWriter writer;
   int position = 1;
@@ -117,8 +117,8 @@ TFormulaCode CompileFormula(const std::string& text, std::string& error) {
         room = writer.Emit(tagNumber, value);
         step = length;
         break;
-      case tagBadNumber: return Refuse(MessageBadNumber, error);
-      case 'P': room = writer.Emit(tagNumber, FormulaPi); break;
+      case tagBadNumber: return Refuse(kMessageBadNumber, error);
+      case 'P': room = writer.Emit(tagNumber, kFormulaPi); break;
       case 'K':
       case 'N':
       case 'R':
@@ -131,24 +131,24 @@ TFormulaCode CompileFormula(const std::string& text, std::string& error) {
       case ')':
         room = writer.SendOutWhile(scAnyButBracket);
         // No '(' below: a ')' that closes nothing, as in ')X('.
-        if (room && writer.Empty()) return Refuse(MessageBadExpression, error);
+        if (room && writer.Empty()) return Refuse(kMessageBadExpression, error);
         if (room) writer.Pop();
         break;
       default:
         // The checker lets nothing else through; refuse rather than guess if it ever did.
-        if (SendsOut[tag] == 0) return Refuse(MessageBadExpression, error);
-        room = writer.SendOutWhile(SendsOut[tag]) && writer.Push(tag);
+        if (kSendsOut[tag] == 0) return Refuse(kMessageBadExpression, error);
+        room = writer.SendOutWhile(kSendsOut[tag]) && writer.Push(tag);
         break;
     }
-    if (!room) return Refuse(MessageBadExpression, error);
+    if (!room) return Refuse(kMessageBadExpression, error);
     position += step;
   }
-  if (!writer.SendOutWhile(scAnyButBracket)) return Refuse(MessageBadExpression, error);
+  if (!writer.SendOutWhile(scAnyButBracket)) return Refuse(kMessageBadExpression, error);
   // An '(' left over cannot follow a successful check; the program so far is delivered.
   if (writer.Empty()) {
     error.clear();
   } else {
-    error = MessageBadExpression;
+    error = kMessageBadExpression;
   }
   return writer.Code();
 }

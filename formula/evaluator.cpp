@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
-#include <limits>
 #include <string_view>
 
 #include "formula/alphabet.h"
@@ -16,16 +15,15 @@
 
 namespace {
 
-constexpr double NoValue = std::numeric_limits<double>::quiet_NaN();
-
-// The tolerance as a double: for a double v, v < 1e-15 decides as v <= ToleranceExtended does,
+// The tolerance as a double: for a double v, v < 1e-15 decides as v <= kToleranceExtended does,
 // since no double lies between the two, and needs no extended compare.
-constexpr double ToleranceDouble = 1e-15;
-static_assert(ToleranceDouble > ToleranceExtended && ToleranceDouble - 0x1p-102 < ToleranceExtended,
+constexpr double kToleranceDouble = 1e-15;
+static_assert(kToleranceDouble > kToleranceExtended &&
+                  kToleranceDouble - 0x1p-102 < kToleranceExtended,
               "the double tolerance and the double below it enclose the extended tolerance");
 
 // Beyond 2^63 the sine and cosine are taken as 0, as the hardware functions leave them.
-constexpr TExtended TrigonometricLimit = 0x1p63L;
+constexpr TExtended kTrigonometricLimit = 0x1p63L;
 
 // Whether y is an integer of the signed 32-bit range, setting n to it; decided as the
 // rounding conversion decides. Inside the range truncation gives y back exactly when y is
@@ -42,14 +40,14 @@ inline bool IsInt32Value(double y, int32_t& n) {
 
 [[gnu::cold, gnu::noinline]] double Fail(std::string& error, std::string_view message) {
   error = message;
-  return NoValue;
+  return kNoValue;
 }
 
 TExtended SineExtended(TExtended v) {
-  return std::fabs(v) >= TrigonometricLimit ? 0.0L : sinl(v);
+  return std::fabs(v) >= kTrigonometricLimit ? 0.0L : sinl(v);
 }
 TExtended CosineExtended(TExtended v) {
-  return std::fabs(v) >= TrigonometricLimit ? 0.0L : cosl(v);
+  return std::fabs(v) >= kTrigonometricLimit ? 0.0L : cosl(v);
 }
 
 // arctan(v / sqrt(1 - v*v)) for abs(v) < 1, the shared core of ARCSIN and ARCCOS.
@@ -57,63 +55,52 @@ TExtended ArcSinCore(TExtended v) {
   return atanl(v / sqrtl(1.0L - v * v));
 }
 
-// The handler of each tag in evaluator_loop.inc.
-enum THandler : uint8_t {
-  hBad,
-  hNumber,
-  hVariableK,
-  hVariableN,
-  hVariableR,
-  hVariableS,
-  hVariableT,
-  hVariableX,
-  hVariableY,
-  hVariableZ,
-  hAdd,
-  hSubtract,
-  hMultiply,
-  hDivide,
-  hPower,
-  hNeg,
-  hSin,
-  hCos,
-  hExp,
-  hLn,
-  hArcTan,
-  hTan,
-  hSqr,
-  hSqrt,
-  hAbs,
-  hArcSin,
-  hArcCos,
-  hFact,
-  hEnd,
-  hCount
-};
+// The handlers of evaluator_loop.inc, each with the tag it runs, as X(Handler, tag). The loop
+// has a label of each name; every tag not listed runs Bad.
+#define NLT_EVALUATOR_HANDLERS(X) \
+  X(Number, tagNumber)            \
+  X(VariableK, 'K')               \
+  X(VariableN, 'N')               \
+  X(VariableR, 'R')               \
+  X(VariableS, 'S')               \
+  X(VariableT, 'T')               \
+  X(VariableX, 'X')               \
+  X(VariableY, 'Y')               \
+  X(VariableZ, 'Z')               \
+  X(Add, '+')                     \
+  X(Subtract, '-')                \
+  X(Multiply, '*')                \
+  X(Divide, '/')                  \
+  X(Power, '^')                   \
+  X(Neg, fnNeg)                   \
+  X(Sin, fnSin)                   \
+  X(Cos, fnCos)                   \
+  X(Exp, fnExp)                   \
+  X(Ln, fnLn)                     \
+  X(ArcTan, fnArcTan)             \
+  X(Tan, fnTan)                   \
+  X(Sqr, fnSqr)                   \
+  X(Sqrt, fnSqrt)                 \
+  X(Abs, fnAbs)                   \
+  X(ArcSin, fnArcSin)             \
+  X(ArcCos, fnArcCos)             \
+  X(Fact, fnFact)                 \
+  X(End, tagEnd)
+
+// The index of each handler in the loop's jump table, hBad first.
+#define NLT_HANDLER_INDEX(name, tag) h##name,
+enum THandler : uint8_t { hBad, NLT_EVALUATOR_HANDLERS(NLT_HANDLER_INDEX) };
+#undef NLT_HANDLER_INDEX
 
 constexpr std::array<uint8_t, 256> MakeSlotHandlers() {
   std::array<uint8_t, 256> handlers{};  // hBad for every tag not listed
-  handlers[tagNumber] = hNumber;
-  handlers['K'] = hVariableK;
-  handlers['N'] = hVariableN;
-  handlers['R'] = hVariableR;
-  handlers['S'] = hVariableS;
-  handlers['T'] = hVariableT;
-  handlers['X'] = hVariableX;
-  handlers['Y'] = hVariableY;
-  handlers['Z'] = hVariableZ;
-  handlers['+'] = hAdd;
-  handlers['-'] = hSubtract;
-  handlers['*'] = hMultiply;
-  handlers['/'] = hDivide;
-  handlers['^'] = hPower;
-  for (int code = fnNeg; code <= fnFact; ++code) handlers[code] = hNeg + (code - fnNeg);
-  handlers[tagEnd] = hEnd;
+#define NLT_HANDLER_OF_TAG(name, tag) handlers[tag] = h##name;
+  NLT_EVALUATOR_HANDLERS(NLT_HANDLER_OF_TAG)
+#undef NLT_HANDLER_OF_TAG
   return handlers;
 }
-static_assert(hNeg + (fnFact - fnNeg) == hFact, "the functions' handlers follow their codes");
 
-constexpr std::array<uint8_t, 256> SlotHandlers = MakeSlotHandlers();
+constexpr std::array<uint8_t, 256> kSlotHandlers = MakeSlotHandlers();
 
 // The program runs with its top value in a register: the steps form one chain of dependent
 // operations, and a round trip of the top through memory would lengthen every link of it.
@@ -132,6 +119,8 @@ double RunExtended(const TFormulaVariables& variables, const TFormulaCode& code,
 #include "formula/evaluator_loop.inc"
 }
 
+#undef NLT_EVALUATOR_HANDLERS
+
 }  // namespace
 
 double EvalFormula(const TFormulaVariables& variables, const TFormulaCode& code,
@@ -141,7 +130,7 @@ double EvalFormula(const TFormulaVariables& variables, const TFormulaCode& code,
 
 double EvalFormulaWith(TEvalArithmetic arithmetic, const TFormulaVariables& variables,
                        const TFormulaCode& code, std::string& error) {
-  if (IsCompileError(error)) return NoValue;
+  if (IsCompileError(error)) return kNoValue;
   error.clear();
   return arithmetic == TEvalArithmetic::Fused && HasFusedMultiplyAdd()
              ? RunFused(variables, code, error)

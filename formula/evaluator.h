@@ -1,13 +1,17 @@
 // The postfix evaluator: runs a compiled formula against the current variables.
 #pragma once
 
+#include <limits>
 #include <string>
 
 #include "formula/formula_code.h"
 
+// The result of an evaluation that gives no value, and of a coordinate that has none.
+inline constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
+
 // Returns the value of code for variables. If error holds "Chybny vyraz" or "Chybne cislo"
-// it returns NaN at once and leaves error alone; otherwise error ends empty, or holds the
-// message of an inadmissible argument or a malformed program (NaN returned), or "Chybný výraz"
+// it returns kNoValue at once and leaves error alone; otherwise error ends empty, or holds the
+// message of an inadmissible argument or a malformed program (kNoValue returned), or "Chybný výraz"
 // for surplus values (the top value returned). Floating-point faults leave as TFloatFault.
 // Allocates nothing itself; never reads outside code or its own fixed stack.
 double EvalFormula(const TFormulaVariables& variables, const TFormulaCode& code,

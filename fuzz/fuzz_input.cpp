@@ -29,9 +29,9 @@ void Require(bool holds, const char* contract) {
 
 bool IsEvaluatorMessage(std::string_view error) {
   for (std::string_view message :
-       {MessageEvalBadExpression, MessageDivisionByZero, MessageBadPowerBase, MessageBadLogArgument,
-        MessageUndefinedTangent, MessageNegativeSqrtArgument, MessageBadArcSinArgument,
-        MessageBadArcCosArgument, MessageBadFactorialArgument}) {
+       {kMessageEvalBadExpression, kMessageDivisionByZero, kMessageBadPowerBase,
+        kMessageBadLogArgument, kMessageUndefinedTangent, kMessageNegativeSqrtArgument,
+        kMessageBadArcSinArgument, kMessageBadArcCosArgument, kMessageBadFactorialArgument}) {
     if (error == message) return true;
   }
   return false;
@@ -67,8 +67,8 @@ void ReadTokens(const std::string& text) {
 
 void CheckEncoding(const std::string& substituted) {
   const std::string encoded = CheckFormula(substituted);
-  if (encoded == MessageBadExpression) return;
-  Require(!encoded.empty(), "an encoded formula is not empty");
+  if (encoded == kMessageBadExpression) return;
+  Require(!encoded.empty() || substituted == "+", "only a lone '+' encodes to nothing");
   for (char c : encoded) {
     const auto byte = static_cast<uint8_t>(c);
     const bool allowed = HasClass(c, ccDigit | ccPoint | ccBracket | ccOperator) ||
@@ -78,7 +78,7 @@ void CheckEncoding(const std::string& substituted) {
 }
 
 void CheckProgram(const TFormulaCode& code, const std::string& error) {
-  Require(error.empty() || error == MessageBadExpression || error == MessageBadNumber,
+  Require(error.empty() || error == kMessageBadExpression || error == kMessageBadNumber,
           "the compiler reports only its own messages");
   size_t end = 0;
   while (end < code.size() && code[end].Tag != tagEnd) {
@@ -154,11 +154,11 @@ void Evaluate(const TFormulaVariables& variables, const TFormulaCode& code,
     Require(std::isfinite(value), "a successful evaluation yields a finite value");
   } else {
     Require(IsEvaluatorMessage(error), "the evaluator reports only its own messages");
-    if (error != MessageEvalBadExpression) Require(std::isnan(value), "an error gives no value");
+    if (error != kMessageEvalBadExpression) Require(std::isnan(value), "an error gives no value");
   }
 }
 
-constexpr std::array<TFormulaVariables, 3> Points = {{
+constexpr std::array<TFormulaVariables, 3> kPoints = {{
     {},
     {1.5, -2.25, 0.5, 0, 0, 0, 0, 0},
     {-3.0, 1e-300, 1.0, 0, 0, 0, 0, 0},
@@ -166,11 +166,11 @@ constexpr std::array<TFormulaVariables, 3> Points = {{
 
 // The raw bytes as slots, to run programs no compiler would write.
 TFormulaCode RawProgram(std::string_view bytes) {
-  constexpr double Values[] = {0.0, 1.0, -1.0, 2.0, 0.5, -0.0, 1e-15, 3.5, 1e300, -2.5, 31.0};
+  constexpr double kValues[] = {0.0, 1.0, -1.0, 2.0, 0.5, -0.0, 1e-15, 3.5, 1e300, -2.5, 31.0};
   TFormulaCode code{};
   for (size_t i = 0; i < bytes.size() && i < code.size(); ++i) {
     const auto tag = static_cast<uint8_t>(bytes[i]);
-    code[i] = TFormulaSlot{tag, Values[(tag + i) % std::size(Values)]};
+    code[i] = TFormulaSlot{tag, kValues[(tag + i) % std::size(kValues)]};
   }
   return code;
 }
@@ -189,8 +189,8 @@ void ReplayFormulaInput(std::string_view bytes) {
   const TFormulaCode code = CompileFormula(substituted, error);
   CheckProgram(code, error);
   CheckDiagnosis(text, error);
-  for (const TFormulaVariables& point : Points) Evaluate(point, code, error);
+  for (const TFormulaVariables& point : kPoints) Evaluate(point, code, error);
 
   const TFormulaCode raw = RawProgram(bytes);
-  Evaluate(Points[1], raw, "");
+  Evaluate(kPoints[1], raw, "");
 }

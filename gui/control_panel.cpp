@@ -15,7 +15,7 @@
 #include <string>
 
 #include "app/draw_report.h"
-#include "app/triangle.h"
+#include "app/draw_run.h"
 #include "fp/float_fault.h"
 #include "gui/draw2d_window.h"
 
@@ -36,28 +36,6 @@ constexpr int kCreditPixels = 9;
 // The style that marks a field the report speaks about.
 const char* const kMarkedField = "QLineEdit { border: 2px solid rgb(220, 0, 0); }";
 
-// Each input field, the panel text it carries and its name in a report.
-struct TFieldRow {
-  QLineEdit* TControl_Panel::*Edit;
-  std::string TPanelTexts::*Text;
-  const char* Name;
-};
-
-constexpr TFieldRow kFields[] = {
-    {&TControl_Panel::EditA1, &TPanelTexts::EditA1, "EditA1"},
-    {&TControl_Panel::EditA2, &TPanelTexts::EditA2, "EditA2"},
-    {&TControl_Panel::EditB1, &TPanelTexts::EditB1, "EditB1"},
-    {&TControl_Panel::EditB2, &TPanelTexts::EditB2, "EditB2"},
-    {&TControl_Panel::EditC1, &TPanelTexts::EditC1, "EditC1"},
-    {&TControl_Panel::EditC2, &TPanelTexts::EditC2, "EditC2"},
-    {&TControl_Panel::EditX1, &TPanelTexts::EditX1, "EditX1"},
-    {&TControl_Panel::EditX2, &TPanelTexts::EditX2, "EditX2"},
-    {&TControl_Panel::EditY1, &TPanelTexts::EditY1, "EditY1"},
-    {&TControl_Panel::EditY2, &TPanelTexts::EditY2, "EditY2"},
-    {&TControl_Panel::EditEq1, &TPanelTexts::EditEq1, "EditEq1"},
-    {&TControl_Panel::EditEq2, &TPanelTexts::EditEq2, "EditEq2"},
-};
-
 // The layout's face is not found on most systems; the faces after it have similar widths, and
 // the style hint falls back to the system's sans-serif face.
 QFont SansSerifFont(int pixelSize) {
@@ -77,9 +55,14 @@ QPushButton* MakeButton(QWidget* panel, const char* name, QRect geometry, const 
   return button;
 }
 
-QLineEdit* MakeEdit(QWidget* panel, const char* name, QRect geometry, const std::string& text) {
-  auto* edit = new QLineEdit(QString::fromStdString(text), panel);
-  edit->setObjectName(QString::fromUtf8(name));
+// The edit field of field, named after it and holding its initial text.
+QLineEdit* MakeEdit(QWidget* panel, TPanelField field, QRect geometry) {
+  const TPanelFieldRow& row = PanelField(field);
+  auto* edit = new QLineEdit(QString::fromUtf8(row.Initial.data(), row.Initial.size()), panel);
+  edit->setObjectName(QString::fromUtf8(row.Control.data(), row.Control.size()));
+  // The field holds the form's font as its own: an inherited font does not survive the red
+  // frame's style sheet being set and cleared again, which leaves the application's default.
+  edit->setFont(panel->font());
   edit->setGeometry(geometry);
   return edit;
 }
@@ -109,33 +92,32 @@ TControl_Panel::TControl_Panel() {
   setWindowTitle(QStringLiteral("Control panel"));
   setFont(SansSerifFont(kFormFontPixels));
 
-  const TPanelTexts initial;
   constexpr TGrow kRight = TGrow::Right;
   constexpr TGrow kLeft = TGrow::Left;
   constexpr int kText = kStaticTextPixels;
   Start_Button = MakeButton(this, "Start_Button", {7, 13, 59, 27}, "Draw");
-  EditA1 = MakeEdit(this, "EditA1", {59, 163, 39, 21}, initial.EditA1);
-  EditA2 = MakeEdit(this, "EditA2", {111, 163, 39, 21}, initial.EditA2);
-  EditB1 = MakeEdit(this, "EditB1", {59, 189, 39, 21}, initial.EditB1);
-  EditB2 = MakeEdit(this, "EditB2", {111, 189, 39, 21}, initial.EditB2);
-  EditC2 = MakeEdit(this, "EditC2", {111, 215, 39, 21}, initial.EditC2);
+  EditA1 = MakeEdit(this, TPanelField::EditA1, {59, 163, 39, 21});
+  EditA2 = MakeEdit(this, TPanelField::EditA2, {111, 163, 39, 21});
+  EditB1 = MakeEdit(this, TPanelField::EditB1, {59, 189, 39, 21});
+  EditB2 = MakeEdit(this, TPanelField::EditB2, {111, 189, 39, 21});
+  EditC2 = MakeEdit(this, TPanelField::EditC2, {111, 215, 39, 21});
   Button1 = MakeButton(this, "Button1", {91, 13, 59, 27}, "Exit");
   StaticText1 = MakeStaticText(this, "StaticText1", {33, 163, 20, 20}, "A=", kText, kLeft);
   StaticText3 = MakeStaticText(this, "StaticText3", {33, 215, 20, 20}, "C=", kText, kLeft);
   StaticText4 = MakeStaticText(this, "StaticText4", {65, 137, 54, 20}, "Triangle", kText, kRight);
   StaticText5 = MakeStaticText(this, "StaticText5", {189, 137, 39, 20}, "Scale", kText, kRight);
-  EditC1 = MakeEdit(this, "EditC1", {59, 215, 39, 21}, initial.EditC1);
-  EditX1 = MakeEdit(this, "EditX1", {182, 163, 40, 21}, initial.EditX1);
+  EditC1 = MakeEdit(this, TPanelField::EditC1, {59, 215, 39, 21});
+  EditX1 = MakeEdit(this, TPanelField::EditX1, {182, 163, 40, 21});
   StaticText6 = MakeStaticText(this, "StaticText6", {33, 189, 20, 20}, "B=", kText, kLeft);
-  EditX2 = MakeEdit(this, "EditX2", {234, 163, 40, 21}, initial.EditX2);
-  EditY1 = MakeEdit(this, "EditY1", {182, 189, 40, 21}, initial.EditY1);
-  EditY2 = MakeEdit(this, "EditY2", {234, 189, 40, 21}, initial.EditY2);
+  EditX2 = MakeEdit(this, TPanelField::EditX2, {234, 163, 40, 21});
+  EditY1 = MakeEdit(this, TPanelField::EditY1, {182, 189, 40, 21});
+  EditY2 = MakeEdit(this, TPanelField::EditY2, {234, 189, 40, 21});
   StaticText2 = MakeStaticText(this, "StaticText2", {163, 163, 10, 20}, "x", kText, kLeft);
   StaticText7 = MakeStaticText(this, "StaticText7", {163, 189, 11, 20}, "y", kText, kLeft);
   StaticText8 =
       MakeStaticText(this, "StaticText8", {59, 52, 124, 20}, "NonLinear transform", kText, kRight);
-  EditEq1 = MakeEdit(this, "EditEq1", {59, 78, 215, 21}, initial.EditEq1);
-  EditEq2 = MakeEdit(this, "EditEq2", {59, 104, 215, 21}, initial.EditEq2);
+  EditEq1 = MakeEdit(this, TPanelField::EditEq1, {59, 78, 215, 21});
+  EditEq2 = MakeEdit(this, TPanelField::EditEq2, {59, 104, 215, 21});
   StaticText9 = MakeStaticText(this, "StaticText9", {13, 78, 41, 20}, "P' [1]=", kText, kLeft);
   StaticText10 = MakeStaticText(this, "StaticText10", {13, 104, 41, 20}, "P' [2]=", kText, kLeft);
   StaticText11 =
@@ -156,8 +138,8 @@ TControl_Panel::TControl_Panel() {
   connect(Button1, &QPushButton::clicked, this, [this] { Exit(); });
   // Draw is the default button: Enter in any field runs it.
   Start_Button->setDefault(true);
-  for (const TFieldRow& row : kFields) {
-    connect(this->*row.Edit, &QLineEdit::returnPressed, this, [this] { Triangle(); });
+  for (const TPanelFieldRow& row : kPanelFields) {
+    connect(Field(row.Field), &QLineEdit::returnPressed, this, [this] { Triangle(); });
   }
 
   resize(kClientWidth, kClientHeight);
@@ -172,7 +154,7 @@ TControl_Panel::~TControl_Panel() {
 
 void TControl_Panel::SetDraw2D() {
   PlotWindow_ = std::make_unique<TDraw2DWindow>();
-  Draw2D = &PlotWindow_->Draw();
+  Draw2D = &PlotWindow_->State();
   Draw2D->Window().Place(400, 40);
   Draw2D->Window().SetClientSize(500, 500);
   Draw2D->SetPicture(500, 500);
@@ -203,12 +185,13 @@ void TControl_Panel::Exit() {
 
 TPanelTexts TControl_Panel::ReadTexts() const {
   TPanelTexts texts;
-  for (const TFieldRow& row : kFields) texts.*row.Text = (this->*row.Edit)->text().toStdString();
+  for (const TPanelFieldRow& row : kPanelFields)
+    texts[row.Field] = Field(row.Field)->text().toStdString();
   return texts;
 }
 
 void TControl_Panel::ShowReport(const TDrawReport& report) {
-  for (const TFieldRow& row : kFields) (this->*row.Edit)->setStyleSheet(QString());
+  for (const TPanelFieldRow& row : kPanelFields) Field(row.Field)->setStyleSheet(QString());
   QStringList lines;
   for (const TReportItem& item : report.Items) {
     lines << QString::fromStdString(item.Text);
@@ -217,9 +200,15 @@ void TControl_Panel::ShowReport(const TDrawReport& report) {
   Report->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
+QLineEdit* TControl_Panel::Field(TPanelField field) const {
+  const std::string_view name = PanelField(field).Control;
+  return findChild<QLineEdit*>(QString::fromUtf8(name.data(), name.size()),
+                               Qt::FindDirectChildrenOnly);
+}
+
 QLineEdit* TControl_Panel::FieldNamed(const std::string& name) const {
-  for (const TFieldRow& row : kFields) {
-    if (name == row.Name) return this->*row.Edit;
+  for (const TPanelFieldRow& row : kPanelFields) {
+    if (name == row.Control) return Field(row.Field);
   }
   return nullptr;
 }

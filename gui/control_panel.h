@@ -68,6 +68,8 @@ class TControl_Panel final : public QWidget {
 
  private:
   void ShowReport(const TDrawReport& report);
+  // The edit field of field, and of the field a report names; nullptr for a name of no field.
+  QLineEdit* Field(TPanelField field) const;
   QLineEdit* FieldNamed(const std::string& name) const;
 
   std::unique_ptr<TDraw2DWindow> PlotWindow_;

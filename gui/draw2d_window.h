@@ -11,7 +11,7 @@
 class QCloseEvent;
 class QPaintEvent;
 
-// Owns the plot state and picture (Draw()) and shows the picture pixel for pixel at the top-left
+// Owns the plot state and picture (State()) and shows the picture pixel for pixel at the top-left
 // of its client area, on a high-density screen scaled by the screen's whole factor and never
 // smoothed. It is the program's main window: closing it ends the program with exit code 0.
 class TDraw2DWindow final : public QWidget, public TPlotWindow {
@@ -20,8 +20,8 @@ class TDraw2DWindow final : public QWidget, public TPlotWindow {
   TDraw2DWindow();
   ~TDraw2DWindow() override;
 
-  TDraw2D& Draw() { return Draw2D_; }
-  const TDraw2D& Draw() const { return Draw2D_; }
+  TDraw2D& State() { return Draw2D_; }
+  const TDraw2D& State() const { return Draw2D_; }
 
   void Show() override;
   void Place(int left, int top) override;

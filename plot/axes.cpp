@@ -55,18 +55,20 @@ void CheckIndexLimit(double a, double b, double unit) {
 // For a >= 0 the largest k >= 1 with k x unit <= a (1 if none); for a < 0 the smallest k <= -1
 // with k x unit >= a (-1 if none). The tests are those of a count from +-1 one index at a time;
 // since k x unit grows with k, starting the count near a / unit gives the same index without
-// counting up to two billion steps.
+// counting up to two billion steps. Each test is written once and serves both directions.
 int32_t FirstTickIndex(double a, double unit) {
   const TExtended guess = std::trunc(static_cast<TExtended>(a) / unit);
   if (a >= 0) {
+    const auto atOrBeforeA = [&](int64_t k) { return TickProduct(k, unit) <= a; };
     int32_t i = static_cast<int32_t>(std::clamp<TExtended>(guess, 1, kIndexLimit - 1));
-    while (i > 1 && TickProduct(i, unit) > a) --i;
-    while (TickProduct(int64_t{i} + 1, unit) <= a) ++i;
+    while (i > 1 && !atOrBeforeA(i)) --i;
+    while (atOrBeforeA(int64_t{i} + 1)) ++i;
     return i;
   }
+  const auto atOrAfterA = [&](int64_t k) { return TickProduct(k, unit) >= a; };
   int32_t i = static_cast<int32_t>(std::clamp<TExtended>(guess, -(kIndexLimit - 1), -1));
-  while (i < -1 && TickProduct(i, unit) < a) ++i;
-  while (TickProduct(int64_t{i} - 1, unit) >= a) --i;
+  while (i < -1 && !atOrAfterA(i)) ++i;
+  while (atOrAfterA(int64_t{i} - 1)) --i;
   return i;
 }
 

@@ -79,23 +79,28 @@ void TDraw2D::Polyline(const TPoints& points, uint16_t count, uint8_t red, uint8
   const TPictureChange change(Window_);
   Canvas_.SetPenColor(RGBColor(red, green, blue));
   const int last = std::min<int>(count, kPointCount);
+  const auto hasValue = [](const TPoint3& point) {
+    return std::isfinite(point.x) && std::isfinite(point.y);
+  };
   // A point without a value (the engine's NaN) lifts the pen rather than ending the picture
   // with a fault; the next point with a value starts a new line.
   bool penDown = false;
   for (int i = 0; i < last; ++i) {
-    const TPoint3& point = points[i];
-    if (!std::isfinite(point.x) || !std::isfinite(point.y)) {
+    if (!hasValue(points[i])) {
       penDown = false;
       continue;
     }
-    const int32_t x = PixelX(point.x);
-    const int32_t y = PixelY(point.y);
+    const int32_t x = PixelX(points[i].x);
+    const int32_t y = PixelY(points[i].y);
     if (penDown) {
       Canvas_.LineTo(x, y);
-    } else {
-      Canvas_.MoveTo(x, y);
-      penDown = true;
+      continue;
     }
+    Canvas_.MoveTo(x, y);
+    penDown = true;
+    // A point whose neighbours in the line both lack a value starts no segment: it shows as a
+    // dot rather than not at all. A line of one point stays a mere move.
+    if (last > 1 && (i + 1 == last || !hasValue(points[i + 1]))) Canvas_.Dot(x, y);
   }
 }
 

@@ -90,7 +90,9 @@ class TDraw2D {
   void LineX(double X1, double X2, double Y, uint8_t red, uint8_t green, uint8_t blue);
   void LineY(double Y1, double Y2, double X, uint8_t red, uint8_t green, uint8_t blue);
   // Connected lines through the first count points (count above 801 counts as 801; 0 and 1 draw
-  // nothing). A point whose x or y is not finite is left out and breaks the line there.
+  // nothing). A point whose x or y is not finite is left out and breaks the line there; a point
+  // with neither neighbour in the line (each lacking a value or beyond its ends) is a dot of the
+  // pen's square.
   void Polyline(const TPoints& points, uint16_t count, uint8_t red, uint8_t green, uint8_t blue);
   // The sides A-B, B-C and C-A, each drawn as a Segment.
   void TriangleOutline(TPoint3 A, TPoint3 B, TPoint3 C, uint8_t red, uint8_t green, uint8_t blue);

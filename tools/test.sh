@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds nltransform and runs every test: the plain build, the
-# sanitizer build (AddressSanitizer + UndefinedBehaviorSanitizer) and a bounded fuzzing run.
+# Installs what is missing, checks the formatting of the sources, builds nltransform and runs
+# every test: the plain build, the sanitizer build (AddressSanitizer + UndefinedBehaviorSanitizer)
+# and a bounded fuzzing run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-packages.sh
 
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
+
+echo "== formatting"
+# Before any build, so that a file clang-format would change fails in seconds.
+git ls-files -z '*.cpp' '*.h' '*.inc' | xargs -0 clang-format --dry-run --Werror
 
 echo "== plain build"
 cmake --preset default
@@ -18,9 +23,7 @@ cmake --preset sanitize
 cmake --build --preset sanitize -j "$jobs"
 ctest --preset sanitize -j "$jobs"
 
-if [ -f fuzz/CMakeLists.txt ]; then
-  echo "== fuzzing the formula engine"
-  cmake --preset fuzz
-  cmake --build --preset fuzz -j "$jobs"
-  bash fuzz/run.sh build-fuzz/fuzz/formula_fuzz "${NLT_FUZZ_SECONDS:-60}"
-fi
+echo "== fuzzing the formula engine"
+cmake --preset fuzz
+cmake --build --preset fuzz -j "$jobs"
+bash fuzz/run.sh build-fuzz/fuzz/formula_fuzz "${NLT_FUZZ_SECONDS:-60}"

@@ -2,7 +2,6 @@
 #include "view/view_map.h"
 
 #include <cmath>
-#include <limits>
 
 #include "formula/compiler.h"
 #include "formula/evaluator.h"
@@ -10,8 +9,6 @@
 #include "fp/float_fault.h"
 
 namespace {
-
-constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 
 double Mix(double p, double image, double s) {
   const TExtended mixed = (1.0L - s) * p + static_cast<TExtended>(s) * image;

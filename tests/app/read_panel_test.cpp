@@ -7,6 +7,8 @@
 
 namespace {
 
+using enum TPanelField;
+
 TEST(ReadPanel, InitialTextsGiveTheDefaultTriangleWindowAndFormulas) {
   TDraw2D draw2d;
   TDrawReport report;
@@ -29,18 +31,18 @@ TEST(ReadPanel, InitialTextsGiveTheDefaultTriangleWindowAndFormulas) {
 
 TEST(ReadPanel, EachFieldGoesToItsOwnPlace) {
   TPanelTexts texts;
-  texts.EditA1 = "1";
-  texts.EditA2 = "2";
-  texts.EditB1 = "3";
-  texts.EditB2 = "4";
-  texts.EditC1 = "5";
-  texts.EditC2 = "6";
-  texts.EditX1 = "7";
-  texts.EditX2 = "8";
-  texts.EditY1 = "9";
-  texts.EditY2 = "10";
-  texts.EditEq1 = "p[2]";
-  texts.EditEq2 = "P[1]";
+  texts[EditA1] = "1";
+  texts[EditA2] = "2";
+  texts[EditB1] = "3";
+  texts[EditB2] = "4";
+  texts[EditC1] = "5";
+  texts[EditC2] = "6";
+  texts[EditX1] = "7";
+  texts[EditX2] = "8";
+  texts[EditY1] = "9";
+  texts[EditY2] = "10";
+  texts[EditEq1] = "p[2]";
+  texts[EditEq2] = "P[1]";
   TDraw2D draw2d;
   TDrawReport report;
   ReadPanel(texts, draw2d, report);
@@ -57,12 +59,14 @@ TEST(ReadPanel, EachFieldGoesToItsOwnPlace) {
 
 TEST(ReadPanel, ReportsEachFieldThatIsNotAWellFormedNumberWithTheValueUsed) {
   TPanelTexts texts;
-  texts.EditA2 = "-3 ";
-  texts.EditB1 = "2,5";
-  texts.EditX2 = "1e999";
-  texts.EditY1 = "";
-  texts.EditY2 = std::string("8\n", 2);
-  texts.EditEq1 = "not checked here (";
+  texts[EditA2] = "-3 ";
+  texts[EditB1] = "2,5";
+  texts[EditC1] = "e5";  // well formed, but without a digit of a number
+  texts[EditC2] = "-.";
+  texts[EditX2] = "1e999";
+  texts[EditY1] = "";
+  texts[EditY2] = std::string("8\n", 2);
+  texts[EditEq1] = "not checked here (";
   TDraw2D draw2d;
   TDrawReport report;
   ReadPanel(texts, draw2d, report);
@@ -71,10 +75,12 @@ TEST(ReadPanel, ReportsEachFieldThatIsNotAWellFormedNumberWithTheValueUsed) {
   EXPECT_EQ(draw2d.XMax, 0);
   EXPECT_EQ(draw2d.YMin, 0);
   EXPECT_EQ(draw2d.YMax, 8);
-  ASSERT_EQ(report.Items.size(), 5u);
+  ASSERT_EQ(report.Items.size(), 7u);
   const TReportItem expected[] = {
       {"EditA2", "EditA2: '-3 ' is not a well-formed number; read as 3"},
       {"EditB1", "EditB1: '2,5' is not a well-formed number; read as 2"},
+      {"EditC1", "EditC1: 'e5' has no digits; read as 0"},
+      {"EditC2", "EditC2: '-.' has no digits; read as -0"},
       {"EditX2", "EditX2: '1e999' is out of range; read as 0"},
       {"EditY1", "EditY1: '' is not a well-formed number; read as 0"},
       {"EditY2", "EditY2: '8?' is not a well-formed number; read as 8"},  // one line per item
@@ -88,7 +94,7 @@ TEST(ReadPanel, ReportsEachFieldThatIsNotAWellFormedNumberWithTheValueUsed) {
 TEST(ReadPanel, LongTextsAreShortenedInTheReportAtACharacterBoundary) {
   TPanelTexts texts;
   // 39 digits, then a two-byte character that would be cut by the 40-byte limit.
-  texts.EditA1 = std::string(39, '1') + "\xC3\xA9" + std::string(1000, 'x');
+  texts[EditA1] = std::string(39, '1') + "\xC3\xA9" + std::string(1000, 'x');
   TDraw2D draw2d;
   TDrawReport report;
   ReadPanel(texts, draw2d, report);

@@ -13,15 +13,18 @@ struct TCase {
   std::string Text;
   double Value;
   bool WellFormed;
+  bool HasDigits = true;
 };
 
 void ExpectReadings(const TCase* begin, const TCase* end) {
   for (const TCase* c = begin; c != end; ++c) {
-    SCOPED_TRACE("text '" + c->Text + "'");
+    SCOPED_TRACE("text '" + c->Text.substr(0, 40) + "', " + std::to_string(c->Text.size()) +
+                 " bytes");
     const TNumberReading reading = ReadNumberText(c->Text);
     EXPECT_EQ(reading.Value, c->Value);
     EXPECT_EQ(std::signbit(reading.Value), std::signbit(c->Value));
     EXPECT_EQ(reading.WellFormed, c->WellFormed);
+    EXPECT_EQ(reading.HasDigits, c->HasDigits);
     EXPECT_FALSE(reading.OutOfRange);
     EXPECT_EQ(TextToNumber(c->Text), reading.Value);
   }
@@ -29,23 +32,24 @@ void ExpectReadings(const TCase* begin, const TCase* end) {
 
 TEST(TextToNumber, ReadsThePanelsTableOfTexts) {
   const TCase cases[] = {
-      {"", 0, false},       {"abc", 0, false},   {"+", 0, false},   {" 7", 7, true},
-      {"12 ", 12, false},   {"-3 ", 3, false},   {"2,5", 2, false}, {"1.5x", 15, false},
-      {"2.5e", 25, false},  {"1e5x", 1, false},  {".5", 0.5, true}, {"5.", 5, true},
-      {"5.e3", 5000, true}, {"1E+2", 100, true}, {"e5", 0, false},
+      {"", 0, false, false}, {"abc", 0, false, false}, {"+", 0, false, false}, {" 7", 7, true},
+      {"12 ", 12, false},    {"-3 ", 3, false},        {"2,5", 2, false},      {"1.5x", 15, false},
+      {"2.5e", 25, false},   {"1e5x", 1, false},       {".5", 0.5, true},      {"5.", 5, true},
+      {"5.e3", 5000, true},  {"1E+2", 100, true},      {"e5", 0, true, false},
   };
   ExpectReadings(std::begin(cases), std::end(cases));
 }
 
 TEST(TextToNumber, IllFormedTextsReadTheirDigitsSoFarAsOneWholeNumber) {
   const TCase cases[] = {
-      {"-", 0, false},         {"   ", 0, false},
-      {"-12.5e+", 125, false}, {"-1.25e-", 125, false},
-      {"\t5", 0, false},       {"1-2", 1, false},
-      {"0.001x", 1, false},    {"+-1", 0, false},
-      {"1e2.5", 1, false},     {"3.14.15", 314, false},
-      {"1 000", 1, false},     {"9e9e9", 9, false},
-      {"\xC3\xA9", 0, false},  {std::string("12\0", 3), 12, false},
+      {"-", 0, false, false},        {"   ", 0, false, false},
+      {"-12.5e+", 125, false},       {"-1.25e-", 125, false},
+      {"\t5", 0, false, false},      {"1-2", 1, false},
+      {"0.001x", 1, false},          {"+-1", 0, false, false},
+      {"1e2.5", 1, false},           {"3.14.15", 314, false},
+      {"1 000", 1, false},           {"9e9e9", 9, false},
+      {"\xC3\xA9", 0, false, false}, {std::string("12\0", 3), 12, false},
+      {"e5x", 0, false, false},
   };
   ExpectReadings(std::begin(cases), std::end(cases));
 }
@@ -68,10 +72,19 @@ TEST(TextToNumber, WellFormedTextsGiveTheirValue) {
       {"4.9e-324", 4.9e-324, true},  // the smallest subnormal: underflow is no fault
       {"1e-400", 0, true},
       {"-1e-400", -0.0, true},
-      // "." and a bare exponent fit the pattern but hold no digit of a number.
-      {".", 0, false},
-      {"-.", -0.0, false},
-      {"-e5", -0.0, false},
+      // The digits times the extended number nearest to 10^(e - f), rounded to extended and
+      // then to double: neither a quotient by 10^7 nor the nearest double 2.4496502.
+      {"2.4496502", 2.4496501999999998, true},
+      // Beyond 10^27 the power itself is rounded, correctly, where powl is a unit off.
+      {"88444e-225", 8.8443999999999995e-221, true},
+      {"19286e216", 1.9285999999999999e+220, true},
+      {"1e27", 1e27, true},
+      {"1e-27", 1e-27, true},
+      // The digits are optional: "." and a bare exponent fit the pattern with m = 0.
+      {".", 0, true, false},
+      {"-.", -0.0, true, false},
+      {"-e5", -0.0, true, false},
+      {"+.e-7", 0, true, false},
   };
   ExpectReadings(std::begin(cases), std::end(cases));
 }
@@ -100,17 +113,22 @@ TEST(TextToNumber, ValuesBeyondTheDoubleRangeReadAsZero) {
 }
 
 TEST(TextToNumber, LongTextsStayFiniteAndExact) {
-  // More digits than an extended mantissa can hold, scaled back into range by the exponent or
-  // by as many fraction digits.
-  EXPECT_DOUBLE_EQ(TextToNumber("1" + std::string(5000, '0') + "e-5000"), 1.0);
-  EXPECT_DOUBLE_EQ(
-      TextToNumber("2" + std::string(5000, '0') + "." + std::string(5000, '0') + "e-5000"), 2.0);
-  EXPECT_EQ(TextToNumber("0." + std::string(6000, '0') + "1"), 0.0);
-  EXPECT_EQ(TextToNumber("1e-99999999999999999999"), 0.0);
+  const std::string zeros(1000000, '0');
+  const TCase cases[] = {
+      // More digits than an extended mantissa can hold, scaled back into range by the exponent
+      // or by as many fraction digits.
+      {"1" + std::string(5000, '0') + "e-5000", 1, true},
+      {"2" + std::string(5000, '0') + "." + std::string(5000, '0') + "e-5000", 2, true},
+      {"0." + std::string(6000, '0') + "1", 0, true},
+      {"1e-99999999999999999999", 0, true},
+      // A million-digit text: its exponent is read to the end, so a million fraction digits, or
+      // integer digits beyond the mantissa's reach, still cancel it.
+      {"0." + zeros.substr(1) + "1e1000000", 1, true},
+      {"1" + zeros + "e-1000000", 1, true},
+      {std::string(1000000, ' '), 0, false, false},
+  };
+  ExpectReadings(std::begin(cases), std::end(cases));
 
-  const TNumberReading blanks = ReadNumberText(std::string(1000000, ' '));
-  EXPECT_EQ(blanks.Value, 0.0);
-  EXPECT_FALSE(blanks.WellFormed);
   const TNumberReading digits = ReadNumberText(std::string(1000000, '7'));
   EXPECT_TRUE(digits.OutOfRange);
   EXPECT_EQ(digits.Value, 0.0);

@@ -58,8 +58,8 @@ TEST_F(TransformPointTest, ACompileErrorInTheSharedTextHoldsBackBothFormulas) {
   EXPECT_TRUE(std::isnan(image.x));
   EXPECT_TRUE(std::isnan(image.y));
   EXPECT_EQ(FormulaError, "Chybny vyraz");
-  EXPECT_EQ(tally.Formulas[0].Count, 0);  // a held-back evaluation is no message of its own
-  EXPECT_EQ(tally.Formulas[1].Count, 0);
+  EXPECT_EQ(tally.Formula(1).Count, 0);  // a held-back evaluation is no message of its own
+  EXPECT_EQ(tally.Formula(2).Count, 0);
 }
 
 TEST_F(TransformPointTest, TheTallyNotesEachFormulasMessagesWithEdgeAndT) {
@@ -73,14 +73,14 @@ TEST_F(TransformPointTest, TheTallyNotesEachFormulasMessagesWithEdgeAndT) {
   TransformPoint(Draw2D, TPoint3{0, 1, 0}, tally);   // 1/0
   TransformPoint(Draw2D, TPoint3{0, -1, 0}, tally);  // both
   TransformPoint(Draw2D, TPoint3{1, 1, 0}, tally);   // neither
-  EXPECT_EQ(tally.Formulas[0].Count, 2);
-  EXPECT_EQ(tally.Formulas[0].FirstMessage, "Dělení nulou");
-  EXPECT_EQ(tally.Formulas[0].FirstEdge, 3);
-  EXPECT_EQ(tally.Formulas[0].FirstT, 0.75);
-  EXPECT_EQ(tally.Formulas[1].Count, 2);
-  EXPECT_EQ(tally.Formulas[1].FirstEdge, 2);
-  EXPECT_EQ(tally.Formulas[1].FirstT, 0.5);
-  EXPECT_FALSE(tally.Formulas[1].OtherMessages);
+  EXPECT_EQ(tally.Formula(1).Count, 2);
+  EXPECT_EQ(tally.Formula(1).FirstMessage, "Dělení nulou");
+  EXPECT_EQ(tally.Formula(1).FirstEdge, 3);
+  EXPECT_EQ(tally.Formula(1).FirstT, 0.75);
+  EXPECT_EQ(tally.Formula(2).Count, 2);
+  EXPECT_EQ(tally.Formula(2).FirstEdge, 2);
+  EXPECT_EQ(tally.Formula(2).FirstT, 0.5);
+  EXPECT_FALSE(tally.Formula(2).OtherMessages);
 }
 
 }  // namespace

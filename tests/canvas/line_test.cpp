@@ -9,8 +9,8 @@
 
 #include "canvas/canvas.h"
 #include "canvas/line_steps.h"
-#include "pixel_art.h"
 #include "reference_line.h"
+#include "tests/support/pixel_art.h"
 
 namespace {
 

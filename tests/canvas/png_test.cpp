@@ -18,6 +18,8 @@
 #include <sstream>
 #include <thread>
 
+#include "tests/support/png_reader.h"
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -4,7 +4,7 @@
 #include <climits>
 
 #include "canvas/canvas.h"
-#include "pixel_art.h"
+#include "tests/support/pixel_art.h"
 
 namespace {
 

@@ -63,7 +63,7 @@ TEST(TextOut, FourSpacesBlankABoxFourAdvancesWideAndOneCellHigh) {
 }
 
 TEST(TextOut, GlyphsAreInkOnTheBrushInsideTheBoxEachWithinItsAdvance) {
-  for (const std::string text : {"*10", "-2", "18", "Hgj W", "\xC3\xA9\xE2\x82\xAC"}) {
+  for (const std::string text : {"*10", "-2", "18", "Hgj W", "jet", "\xC3\xA9\xE2\x82\xAC"}) {
     for (int fontHeight : {8, 10, 16}) {
       SCOPED_TRACE(text + " at height " + std::to_string(fontHeight));
       TBitmap bitmap = Filled(120, 40);

@@ -1,30 +1,17 @@
 // The command line in-process: eval, compile, help and usage errors.
-#include "cli/command_line.h"
-
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/command_run.h"
+
 namespace {
 
-struct TRun {
-  int Status;
-  std::string Out;
-  std::string Err;
-};
-
-TRun Invoke(const std::vector<std::string>& args) {
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = RunCommandLine(args, out, err);
-  return {status, out.str(), err.str()};
-}
-
 TEST(EvalCommand, PrintsValueAndErrorTextPerFormula) {
-  const TRun run = Invoke({"eval", "--x", "1", "--y", "4", "P[1]^2-2*sqrt(P[2])+2",
-                           "sqrt(P[1])+P[1]*P[2]-1", "1/0", "X+", "X Y", "1..2", "2^3^2"});
+  const TCommandRun run =
+      RunCommand({"eval", "--x", "1", "--y", "4", "P[1]^2-2*sqrt(P[2])+2", "sqrt(P[1])+P[1]*P[2]-1",
+                  "1/0", "X+", "X Y", "1..2", "2^3^2"});
   EXPECT_EQ(run.Status, 0);
   EXPECT_EQ(run.Out,
             "-1\t\n"
@@ -57,14 +44,15 @@ TEST(EvalCommand, ReadsTheVariablesAsDecimalNumbers) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.Args));
-    const TRun run = Invoke(c.Args);
+    const TCommandRun run = RunCommand(c.Args);
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Out, c.Out);
   }
 }
 
 TEST(EvalCommand, AFaultEndsOnlyItsFormulaAndGivesStatus3) {
-  const TRun run = Invoke({"eval", "10^400", "0^(-1)", "2^2147483648", "EXP(1000)", "1+1"});
+  const TCommandRun run =
+      RunCommand({"eval", "10^400", "0^(-1)", "2^2147483648", "EXP(1000)", "1+1"});
   EXPECT_EQ(run.Status, 3);
   EXPECT_EQ(run.Out,
             "fault\tFloating point overflow\n"
@@ -75,9 +63,10 @@ TEST(EvalCommand, AFaultEndsOnlyItsFormulaAndGivesStatus3) {
 }
 
 TEST(CompileCommand, PrintsThePostfixProgram) {
-  const TRun run = Invoke({"compile", "P[1]^2-2*sqrt(P[2])+2", "2^3^2", "-X*(-Y)", "PI",
-                           "ARCTAN(X)+ARCSIN(Y)-ARCCOS(Z)*ABS(T)", "FA(N)+LN(K)+TAN(R)",
-                           "SIN(X)COS(Y)+EXP(S)/SQR(X)*SQRT(Y)", "0.1+1E", "()", ")X(", "1..2"});
+  const TCommandRun run =
+      RunCommand({"compile", "P[1]^2-2*sqrt(P[2])+2", "2^3^2", "-X*(-Y)", "PI",
+                  "ARCTAN(X)+ARCSIN(Y)-ARCCOS(Z)*ABS(T)", "FA(N)+LN(K)+TAN(R)",
+                  "SIN(X)COS(Y)+EXP(S)/SQR(X)*SQRT(Y)", "0.1+1E", "()", "+", "", ")X(", "1..2"});
   EXPECT_EQ(run.Status, 0);
   EXPECT_EQ(run.Out,
             "X 2 ^ 2 Y SQRT * - 2 +\t\n"
@@ -89,6 +78,8 @@ TEST(CompileCommand, PrintsThePostfixProgram) {
             "X SIN Y COS S EXP X SQR / Y SQRT * +\t\n"
             "\tChybny vyraz\n"
             "\t\n"
+            "\t\n"
+            "\tChybny vyraz\n"
             "\tChybny vyraz\n"
             "\tChybne cislo\n");
 }
@@ -110,12 +101,12 @@ TEST(CommandLine, HelpAndUsage) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.Args));
-    const TRun run = Invoke(c.Args);
+    const TCommandRun run = RunCommand(c.Args);
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Out.rfind(c.OutStart, 0), 0u) << run.Out;
     EXPECT_EQ(run.Err, "");
   }
-  const std::string usage = Invoke({}).Out;
+  const std::string usage = RunCommand({}).Out;
   EXPECT_NE(usage.find("\n  eval "), std::string::npos);
   EXPECT_NE(usage.find("\n  compile "), std::string::npos);
 }
@@ -148,7 +139,7 @@ TEST(CommandLine, UsageErrorsGiveStatus2AndAMessageOnly) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.Args));
-    const TRun run = Invoke(c.Args);
+    const TCommandRun run = RunCommand(c.Args);
     if (c.Message.empty()) {
       EXPECT_EQ(run.Status, 0);
       continue;

@@ -10,38 +10,17 @@
 #include <vector>
 
 #include "canvas/color.h"
-#include "canvas/png_writer.h"
-#include "cli/command_line.h"
+#include "tests/support/command_run.h"
+#include "tests/support/pixels.h"
+#include "tests/support/png_reader.h"
 
 namespace {
-
-struct TRun {
-  int Status;
-  std::string Out;
-  std::string Err;
-};
-
-TRun RunCommand(const std::vector<std::string>& args) {
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = RunCommandLine(args, out, err);
-  return {status, out.str(), err.str()};
-}
 
 std::vector<std::string> SplitLines(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream stream(text);
   for (std::string line; std::getline(stream, line);) lines.push_back(line);
   return lines;
-}
-
-bool ColorNear(const TBitmap& picture, int x, int y, TColorRef color) {
-  for (int dy = -2; dy <= 2; ++dy) {
-    for (int dx = -2; dx <= 2; ++dx) {
-      if (picture.Contains(x + dx, y + dy) && picture.Pixel(x + dx, y + dy) == color) return true;
-    }
-  }
-  return false;
 }
 
 // A fresh directory for the test's files, removed afterwards.
@@ -61,7 +40,7 @@ class RenderCommand : public testing::Test {
 
 TEST_F(RenderCommand, WritesTheDefaultPicture) {
   const std::string file = (Directory / "default.png").string();
-  const TRun run = RunCommand({"render", "-o", file});
+  const TCommandRun run = RunCommand({"render", "-o", file});
   EXPECT_EQ(run.Status, 0);
   EXPECT_EQ(run.Err, "");
   TBitmap picture;
@@ -79,7 +58,8 @@ TEST_F(RenderCommand, WritesTheDefaultPicture) {
 
 TEST_F(RenderCommand, FieldOptionsTakeTheTextsAsTypedAndReportThem) {
   const std::string file = (Directory / "fields.png").string();
-  const TRun run = RunCommand({"render", "--a2", "-3 ", "--eq1=P[3]", "--x1", "-5", "-o", file});
+  const TCommandRun run =
+      RunCommand({"render", "--a2", "-3 ", "--eq1=P[3]", "--x1", "-5", "-o", file});
   EXPECT_EQ(run.Status, 0);
   EXPECT_EQ(run.Err,
             "EditA2: '-3 ' is not a well-formed number; read as 3\n"
@@ -93,7 +73,7 @@ TEST_F(RenderCommand, FieldOptionsTakeTheTextsAsTypedAndReportThem) {
 
 TEST_F(RenderCommand, AFaultStillWritesThePictureAsFarAsItWasDrawn) {
   const std::string file = (Directory / "fault.png").string();
-  const TRun run = RunCommand({"render", "--x1", "1", "--x2", "1", "-o", file});
+  const TCommandRun run = RunCommand({"render", "--x1", "1", "--x2", "1", "-o", file});
   EXPECT_EQ(run.Status, 3);
   EXPECT_EQ(run.Err, "nltransform render: Floating point division by zero\n");
   TBitmap picture;
@@ -126,7 +106,7 @@ TEST_F(RenderCommand, UsageErrorsWriteNoFile) {
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.Args));
-    const TRun run = RunCommand(c.Args);
+    const TCommandRun run = RunCommand(c.Args);
     EXPECT_EQ(run.Status, 2);
     EXPECT_NE(run.Err.find(c.Says), std::string::npos) << run.Err;
     EXPECT_EQ(run.Out, "");
@@ -142,7 +122,7 @@ TEST_F(RenderCommand, AnOutputThatIsNoWritableRegularFileIsLeftAlone) {
   std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read);
   for (const std::filesystem::path& file : {fifo, readOnly}) {
     SCOPED_TRACE(file.string());
-    const TRun run = RunCommand({"render", "-o", file.string()});
+    const TCommandRun run = RunCommand({"render", "-o", file.string()});
     EXPECT_EQ(run.Status, 2);
     EXPECT_NE(run.Err.find(file.string()), std::string::npos) << run.Err;
   }
@@ -153,7 +133,7 @@ TEST_F(RenderCommand, AnOutputThatIsNoWritableRegularFileIsLeftAlone) {
 }
 
 TEST(PointsCommand, PrintsAHeaderAndOneRowPerSampledPoint) {
-  const TRun run = RunCommand({"points"});
+  const TCommandRun run = RunCommand({"points"});
   EXPECT_EQ(run.Status, 0);
   EXPECT_EQ(run.Err, "");
   const std::vector<std::string> lines = SplitLines(run.Out);
@@ -168,7 +148,7 @@ TEST(PointsCommand, PrintsAHeaderAndOneRowPerSampledPoint) {
 }
 
 TEST(PointsCommand, NoValueIsNanAndTheReportGoesToStderr) {
-  const TRun run = RunCommand({"points", "--eq1", "1/P[1]", "--eq2", "P[2]"});
+  const TCommandRun run = RunCommand({"points", "--eq1", "1/P[1]", "--eq2", "P[2]"});
   EXPECT_EQ(run.Status, 0);
   EXPECT_EQ(run.Err, "P'[1]: Dělení nulou at 2 of 600 points, first at edge 1, T=0\n");
   const std::vector<std::string> lines = SplitLines(run.Out);
@@ -178,13 +158,13 @@ TEST(PointsCommand, NoValueIsNanAndTheReportGoesToStderr) {
 }
 
 TEST(PointsCommand, AFaultEndsTheRowsWhereItHappened) {
-  const TRun empty = RunCommand({"points", "--x1", "1", "--x2", "1"});
+  const TCommandRun empty = RunCommand({"points", "--x1", "1", "--x2", "1"});
   EXPECT_EQ(empty.Status, 3);
   EXPECT_EQ(empty.Out, "edge,i,t,x,y,px,py\n");
   EXPECT_EQ(empty.Err, "nltransform points: Floating point division by zero\n");
 
   // EXP(1000 T) leaves the double range at the point with T = 0.71, the 143rd of edge 1.
-  const TRun partial = RunCommand({"points", "--eq1", "EXP(T*1000)"});
+  const TCommandRun partial = RunCommand({"points", "--eq1", "EXP(T*1000)"});
   EXPECT_EQ(partial.Status, 3);
   EXPECT_EQ(SplitLines(partial.Out).size(), 1u + 142u);
   EXPECT_EQ(partial.Err, "nltransform points: Floating point overflow\n");
@@ -192,7 +172,7 @@ TEST(PointsCommand, AFaultEndsTheRowsWhereItHappened) {
 
 TEST(PointsCommand, ViewOptionsAddTheirCurvesAfterTheDrawsOwnRows) {
   const std::vector<std::string> classic = SplitLines(RunCommand({"points"}).Out);
-  const TRun run = RunCommand({"points", "--grid", "2", "--morph", "1", "--labels"});
+  const TCommandRun run = RunCommand({"points", "--grid", "2", "--morph", "1", "--labels"});
   EXPECT_EQ(run.Status, 0);
   EXPECT_EQ(run.Err, "");
   const std::vector<std::string> lines = SplitLines(run.Out);
@@ -221,10 +201,21 @@ TEST(PointsCommand, ViewOptionsAddTheirCurvesAfterTheDrawsOwnRows) {
 TEST(DrawCommands, HelpListsTheFieldOptions) {
   for (const char* command : {"render", "points"}) {
     SCOPED_TRACE(command);
-    const TRun run = RunCommand({command, "--help"});
+    const TCommandRun run = RunCommand({command, "--help"});
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Out.rfind(std::string("Usage: nltransform ") + command, 0), 0u);
-    EXPECT_NE(run.Out.find("--eq2 TEXT"), std::string::npos);
+    EXPECT_NE(run.Out.find(
+                  "  --a1 TEXT, --a2 TEXT    vertex A (default 0, 0)\n"
+                  "  --b1 TEXT, --b2 TEXT    vertex B (default 4, 1)\n"
+                  "  --c1 TEXT, --c2 TEXT    vertex C (default 1, 4)\n"
+                  "  --x1 TEXT, --x2 TEXT    left and right edge of the window (default -3, 20)\n"
+                  "  --y1 TEXT, --y2 TEXT    bottom and top edge of the window (default -2, 8)\n"
+                  "  --eq1 TEXT              formula P'[1] in P[1], P[2] (default "
+                  "P[1]^2-2*sqrt(P[2])+2)\n"
+                  "  --eq2 TEXT              formula P'[2] (default sqrt(P[1])+P[1]*P[2]-1)\n"
+                  "Each may also be written --a1=TEXT.\n"),
+              std::string::npos)
+        << run.Out;
     EXPECT_NE(run.Out.find("--grid N"), std::string::npos);
     EXPECT_NE(run.Out.find("--morph S"), std::string::npos);
     EXPECT_EQ(run.Err, "");

@@ -34,17 +34,17 @@ TEST(Alphabet, LookedUpNamesMapToTheirCodes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
     const int index = FindFunctionName(c.Name);
-    EXPECT_EQ(index < 0 ? -1 : FunctionCodes[index], c.Code);
+    EXPECT_EQ(index < 0 ? -1 : kFunctionCodes[index], c.Code);
   }
   EXPECT_EQ(FunctionNames.size(), 14u);
   EXPECT_EQ(FunctionNames[0], "E");  // an entry that no one-letter name ever reaches
 }
 
 TEST(Alphabet, EvaluatorMessagesAreUtf8WithDiacritics) {
-  EXPECT_EQ(MessageDivisionByZero, "D\xC4\x9Blen\xC3\xAD nulou");
-  EXPECT_EQ(MessageEvalBadExpression, "Chybn\xC3\xBD v\xC3\xBDraz");
-  EXPECT_NE(MessageEvalBadExpression, MessageBadExpression);
-  EXPECT_EQ(MessageBadFactorialArgument,
+  EXPECT_EQ(kMessageDivisionByZero, "D\xC4\x9Blen\xC3\xAD nulou");
+  EXPECT_EQ(kMessageEvalBadExpression, "Chybn\xC3\xBD v\xC3\xBDraz");
+  EXPECT_NE(kMessageEvalBadExpression, kMessageBadExpression);
+  EXPECT_EQ(kMessageBadFactorialArgument,
             "Nep\xC5\x99\xC3\xADpustn\xC3\xBD argument faktori\xC3\xA1lu");
   EXPECT_TRUE(IsCompileError("Chybny vyraz"));
   EXPECT_TRUE(IsCompileError("Chybne cislo"));
@@ -68,24 +68,24 @@ TExtendedBits BitsOf(TExtended value) {
 }
 
 TEST(Constants, AreBuiltBitForBit) {
-  EXPECT_EQ(std::bit_cast<uint64_t>(FormulaPi), 0x400921FB54442D18u);
-  EXPECT_EQ(std::bit_cast<uint64_t>(PiHalfDouble), 0x3FF921FB54442D18u);
-  EXPECT_EQ(std::bit_cast<uint64_t>(-PiHalfDouble), 0xBFF921FB54442D18u);
+  EXPECT_EQ(std::bit_cast<uint64_t>(kFormulaPi), 0x400921FB54442D18u);
+  EXPECT_EQ(std::bit_cast<uint64_t>(kPiHalfDouble), 0x3FF921FB54442D18u);
+  EXPECT_EQ(std::bit_cast<uint64_t>(-kPiHalfDouble), 0xBFF921FB54442D18u);
 
-  const TExtendedBits tolerance = BitsOf(ToleranceExtended);
+  const TExtendedBits tolerance = BitsOf(kToleranceExtended);
   EXPECT_EQ(tolerance.Significand, 0x901D7CF73AB0ACD9u);
   EXPECT_EQ(tolerance.Exponent, -50);
-  const TExtendedBits piHalf = BitsOf(PiHalfExtended);
+  const TExtendedBits piHalf = BitsOf(kPiHalfExtended);
   EXPECT_EQ(piHalf.Significand, 0xC90FDAA22168C235u);
   EXPECT_EQ(piHalf.Exponent, 0);
 }
 
 TEST(Constants, ToleranceIsTheExtendedNearestTo1e15AndNoDoubleLiesBelowItAndAbove1e15) {
-  EXPECT_EQ(ToleranceExtended, 1e-15L);  // the compiler rounds the literal correctly
+  EXPECT_EQ(kToleranceExtended, 1e-15L);  // the compiler rounds the literal correctly
   const double oneE15 = 1e-15;
-  EXPECT_LT(ToleranceExtended, oneE15);
-  EXPECT_LT(std::nextafter(oneE15, 0.0), ToleranceExtended);
-  EXPECT_EQ(PiHalfExtended, std::acos(-1.0L) / 2);
+  EXPECT_LT(kToleranceExtended, oneE15);
+  EXPECT_LT(std::nextafter(oneE15, 0.0), kToleranceExtended);
+  EXPECT_EQ(kPiHalfExtended, std::acos(-1.0L) / 2);
 }
 
 }  // namespace

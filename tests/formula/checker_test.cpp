@@ -15,7 +15,7 @@ std::string Bytes(std::initializer_list<int> codes) {
   for (int code : codes) text += static_cast<char>(code);
   return text;
 }
-const std::string Neg = Bytes({fnNeg});
+const std::string kNeg = Bytes({fnNeg});
 
 TEST(CheckFormula, EncodesNamesPrefixSignsAndCommas) {
   struct Case {
@@ -24,11 +24,12 @@ TEST(CheckFormula, EncodesNamesPrefixSignsAndCommas) {
   };
   const Case cases[] = {
       {"X^2-2*SQRT(Y)+2", "X^2-2*" + Bytes({fnSqrt}) + "(Y)+2"},
-      {"-X^2", Neg + "X^2"},
+      {"-X^2", kNeg + "X^2"},
       {"(+X)", "(X)"},
       {"+X", "X"},
-      {"(-X)-Y", "(" + Neg + "X)-Y"},
-      {"-(-X)", Neg + "(" + Neg + "X)"},
+      {"+", ""},  // the prefix plus is dropped and nothing is left
+      {"(-X)-Y", "(" + kNeg + "X)-Y"},
+      {"-(-X)", kNeg + "(" + kNeg + "X)"},
       {"2,5*X", "2.5*X"},
       {"0.5", "0.5"},
       {"1..2", "1..2"},  // left to the compiler
@@ -46,7 +47,7 @@ TEST(CheckFormula, EncodesNamesPrefixSignsAndCommas) {
       {"X+", "X+"},
       {"*X", "*X"},
       {")X(", ")X("},
-      {"-", Neg},
+      {"-", kNeg},
       {"ABS(X)SIN(X)SQR(X)SQRT(X)COS(X)ARCTAN(X)ARCSIN(X)ARCCOS(X)EXP(X)LN(X)TAN(X)FA(X)",
        Bytes({fnAbs,    '(', 'X', ')', fnSin,    '(', 'X', ')', fnSqr,    '(', 'X', ')',
               fnSqrt,   '(', 'X', ')', fnCos,    '(', 'X', ')', fnArcTan, '(', 'X', ')',
@@ -61,8 +62,7 @@ TEST(CheckFormula, EncodesNamesPrefixSignsAndCommas) {
 
 TEST(CheckFormula, RefusesWithChybnyVyraz) {
   const std::string cases[] = {
-      "",     // nothing to compile
-      "+",    // nothing left after the prefix plus is dropped
+      "",     // no formula at all
       "X,5",  // the point follows a letter
       ".5",       "5.",
       "X.",       ".",
@@ -85,7 +85,7 @@ TEST(CheckFormula, RefusesWithChybnyVyraz) {
   };
   for (const std::string& text : cases) {
     SCOPED_TRACE(text);
-    EXPECT_EQ(CheckFormula(text), MessageBadExpression);
+    EXPECT_EQ(CheckFormula(text), kMessageBadExpression);
   }
 }
 

@@ -23,8 +23,8 @@ std::string Postfix(const TFormulaCode& code) {
     } else if (slot.Tag == fnNeg) {
       text += "NEG";
     } else if (slot.Tag >= fnSin && slot.Tag <= fnFact) {
-      for (size_t i = 0; i < FunctionCodes.size(); ++i) {
-        if (FunctionCodes[i] == slot.Tag) text += FunctionNames[i];
+      for (size_t i = 0; i < kFunctionCodes.size(); ++i) {
+        if (kFunctionCodes[i] == slot.Tag) text += FunctionNames[i];
       }
     } else {
       text += static_cast<char>(slot.Tag);
@@ -83,6 +83,7 @@ TEST(CompileFormula, FollowsThePrecedenceTable) {
       {"X+", "X +"},
       {"*X", "X *"},
       {"()", ""},
+      {"+", ""},
       {"((X))", "X"},
       {"0.5", "0.5"},
       {"PI", "3.141592653589793"},
@@ -93,7 +94,7 @@ TEST(CompileFormula, FollowsThePrecedenceTable) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Text);
-    std::string error;
+    std::string error = "Chybny vyraz";  // a failure left by another compilation is cleared
     const TFormulaCode code = CompileFormula(c.Text, error);
     EXPECT_EQ(error, "");
     EXPECT_EQ(Postfix(code), c.Postfix);
@@ -104,7 +105,7 @@ TEST(CompileFormula, PiIsTheNearestDouble) {
   std::string error;
   const TFormulaCode code = CompileFormula("PI", error);
   EXPECT_EQ(code[0].Tag, tagNumber);
-  EXPECT_EQ(code[0].Value, FormulaPi);
+  EXPECT_EQ(code[0].Value, kFormulaPi);
 }
 
 TEST(CompileFormula, RefusalsProduceNoProgram) {
@@ -113,15 +114,10 @@ TEST(CompileFormula, RefusalsProduceNoProgram) {
     std::string_view Error;
   };
   const Case cases[] = {
-      {"", MessageBadExpression},
-      {"+", MessageBadExpression},
-      {"X Y", MessageBadExpression},
-      {")X(", MessageBadExpression},
-      {"X)+(Y", MessageBadExpression},
-      {"1..2", MessageBadNumber},
-      {"1.2.3", MessageBadNumber},
-      {"X+1.2.3*Y", MessageBadNumber},
-      {std::string(400, '9'), MessageBadNumber},
+      {"", kMessageBadExpression},      {"X Y", kMessageBadExpression},
+      {")X(", kMessageBadExpression},   {"X)+(Y", kMessageBadExpression},
+      {"1..2", kMessageBadNumber},      {"1.2.3", kMessageBadNumber},
+      {"X+1.2.3*Y", kMessageBadNumber}, {std::string(400, '9'), kMessageBadNumber},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Text);
@@ -164,7 +160,7 @@ TEST(CompileFormula, HoldsAtMost255TokensAnd255StackEntries) {
       EXPECT_EQ(error, "");
       EXPECT_EQ(code.back().Tag, tagEnd);
     } else {
-      EXPECT_EQ(error, MessageBadExpression);
+      EXPECT_EQ(error, kMessageBadExpression);
       EXPECT_TRUE(IsEmptyProgram(code));
     }
   }

@@ -37,7 +37,7 @@ bool RunsCleanly(const std::string& typed) {
   } catch (const TFloatFault&) {
     return true;  // a fault of the arithmetic, not of the formula's form
   }
-  return error != MessageEvalBadExpression;
+  return error != kMessageEvalBadExpression;
 }
 
 bool HasError(const std::vector<TFormulaFinding>& findings) {

@@ -5,7 +5,10 @@
 
 #include <bit>
 #include <cmath>
+#include <iomanip>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "formula/alphabet.h"
 #include "formula/compiler.h"
@@ -66,6 +69,9 @@ TEST(EvalFormula, ComputesOperatorsAndFunctions) {
       {"COS(0)", 1},
       {"SIN(10000000000000000000)", 0},  // 1e19 >= 2^63
       {"COS(10000000000000000000)", 0},
+      {"SIN(9223372036854775808)", 0},  // 2^63 itself
+      {"COS(9223372036854775808)", 0},
+      {"SIN(-9223372036854775808)", 0},
       {"EXP(0)", 1},
       {"LN(1)", 0},
       {"SQRT(0)", 0},
@@ -93,10 +99,13 @@ TEST(EvalFormula, ComputesOperatorsAndFunctions) {
   }
 }
 
+// The extended chains rounded once: arctan(v / sqrt(1 - v v)) for ARCSIN and ARCCOS, sine over
+// cosine for TAN, e^(y ln x) for the real power. Each value in the second group differs from
+// the double function's (asin, acos, tan, pow) in the last place.
 TEST(EvalFormula, TranscendentalValues) {
   struct Case {
     std::string Formula;
-    double Expected;
+    double Expected;  // compared bit for bit
   };
   const Case cases[] = {
       {"2^0.5", 1.4142135623730951},
@@ -106,14 +115,24 @@ TEST(EvalFormula, TranscendentalValues) {
       {"0.000000000000001^0.5", 3.1622776601683794e-08},  // a base of exactly 1e-15 is admitted
       {"EXP(1)", 2.718281828459045},
       {"ARCTAN(1)", 0.7853981633974483},
-      {"SIN(PI/6)", 0.5},
-      {"TAN(PI/4)", 1},
+      // The double PI lies below pi.
+      {"SIN(PI/6)", 0.49999999999999994},
+      {"TAN(PI/4)", 0.99999999999999989},
+      {"SIN(9223372036854774784)", 0.98915558139081095},  // the double below 2^63
+
+      {"ARCCOS(0.9999999)", 0.00044721359910906793},
+      {"ARCCOS(0.999)", 0.044725087168733448},
+      {"ARCSIN(0.00571)", 0.0057100310286904172},
+      {"TAN(0.08)", 0.080171104708072552},
+      {"TAN(1.49)", 12.3498564416258},
+      {"3^6.1", 813.65379387071607},
+      {"6^1.1", 7.1773871931078945},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Formula);
     const TOutcome outcome = Evaluate(c.Formula);
     EXPECT_EQ(outcome.Error, "");
-    EXPECT_NEAR(outcome.Value, c.Expected, 4e-16 * std::fabs(c.Expected));
+    EXPECT_EQ(Bits(outcome.Value), Bits(c.Expected)) << std::setprecision(17) << outcome.Value;
   }
 }
 
@@ -147,29 +166,30 @@ TEST(EvalFormula, InadmissibleArgumentsGiveTheirMessageAndNoValue) {
     std::string_view Message;
   };
   const Case cases[] = {
-      {"1/0", MessageDivisionByZero},
-      {"1/0.0000000000000001", MessageDivisionByZero},
-      {"1/(-0.0000000000000001)", MessageDivisionByZero},
-      {"1/0.00000000000000099999", MessageDivisionByZero},
-      {"(-8)^(1/3)", MessageBadPowerBase},
-      {"0^0.5", MessageBadPowerBase},
-      {"0.0000000000000001^0.5", MessageBadPowerBase},
-      {"LN(0)", MessageBadLogArgument},
-      {"LN(-1)", MessageBadLogArgument},
-      {"LN(0.0000000000000001)", MessageBadLogArgument},
-      {"TAN(PI/2)", MessageUndefinedTangent},
-      {"TAN(-PI/2)", MessageUndefinedTangent},
-      {"TAN(10000000000000000000)", MessageUndefinedTangent},
-      {"SQRT(-1)", MessageNegativeSqrtArgument},
-      {"ARCSIN(1.0000001)", MessageBadArcSinArgument},
-      {"ARCSIN(-2)", MessageBadArcSinArgument},
-      {"ARCCOS(-1.5)", MessageBadArcCosArgument},
-      {"FA(2.5)", MessageBadFactorialArgument},
-      {"FA(-1)", MessageBadFactorialArgument},
-      {"FA(-2147483649)", MessageBadFactorialArgument},
-      {"FA(2147483647.25)", MessageBadFactorialArgument},  // the sign test comes before rounding
+      {"1/0", kMessageDivisionByZero},
+      {"1/0.0000000000000001", kMessageDivisionByZero},
+      {"1/(-0.0000000000000001)", kMessageDivisionByZero},
+      {"1/0.00000000000000099999", kMessageDivisionByZero},
+      {"(-8)^(1/3)", kMessageBadPowerBase},
+      {"0^0.5", kMessageBadPowerBase},
+      {"0.0000000000000001^0.5", kMessageBadPowerBase},
+      {"LN(0)", kMessageBadLogArgument},
+      {"LN(-1)", kMessageBadLogArgument},
+      {"LN(0.0000000000000001)", kMessageBadLogArgument},
+      {"TAN(PI/2)", kMessageUndefinedTangent},
+      {"TAN(-PI/2)", kMessageUndefinedTangent},
+      {"TAN(10000000000000000000)", kMessageUndefinedTangent},
+      {"TAN(9223372036854775808)", kMessageUndefinedTangent},
+      {"SQRT(-1)", kMessageNegativeSqrtArgument},
+      {"ARCSIN(1.0000001)", kMessageBadArcSinArgument},
+      {"ARCSIN(-2)", kMessageBadArcSinArgument},
+      {"ARCCOS(-1.5)", kMessageBadArcCosArgument},
+      {"FA(2.5)", kMessageBadFactorialArgument},
+      {"FA(-1)", kMessageBadFactorialArgument},
+      {"FA(-2147483649)", kMessageBadFactorialArgument},
+      {"FA(2147483647.25)", kMessageBadFactorialArgument},  // the sign test comes before rounding
       // The first failing slot ends the run: the later division by zero is never reached.
-      {"SQRT(-1)+1/0", MessageNegativeSqrtArgument},
+      {"SQRT(-1)+1/0", kMessageNegativeSqrtArgument},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Formula);
@@ -205,7 +225,7 @@ TEST(EvalFormula, FaultsLeaveAsTFloatFaultWithTheErrorTextEmptied) {
     std::string error;
     const TFormulaCode code = CompileFormula(c.Formula, error);
     ASSERT_EQ(error, "");
-    error = std::string(MessageDivisionByZero);  // from an earlier evaluation
+    error = std::string(kMessageDivisionByZero);  // from an earlier evaluation
     try {
       EvalFormula({}, code, error);
       ADD_FAILURE() << "no fault";
@@ -217,20 +237,20 @@ TEST(EvalFormula, FaultsLeaveAsTFloatFaultWithTheErrorTextEmptied) {
 }
 
 TEST(EvalFormula, TooFewOperandsGiveChybnyVyrazAndNoValue) {
-  for (const std::string formula : {"X+", "*X", "()", "SIN()", "-", "2^", "FA()+1"}) {
+  for (const std::string formula : {"X+", "*X", "()", "+", "SIN()", "-", "2^", "FA()+1"}) {
     SCOPED_TRACE(formula);
     const TOutcome outcome = Evaluate(formula);
-    EXPECT_EQ(outcome.Error, MessageEvalBadExpression);
+    EXPECT_EQ(outcome.Error, kMessageEvalBadExpression);
     EXPECT_TRUE(std::isnan(outcome.Value));
   }
 }
 
 TEST(EvalFormula, SurplusValuesAreReportedButTheTopIsReturned) {
   const TOutcome two = Evaluate("SIN(X)COS(Y)", {.X = 1, .Y = 0});
-  EXPECT_EQ(two.Error, MessageEvalBadExpression);
+  EXPECT_EQ(two.Error, kMessageEvalBadExpression);
   EXPECT_EQ(two.Value, 1.0);
   const TOutcome pi = Evaluate("PI(2)");
-  EXPECT_EQ(pi.Error, MessageEvalBadExpression);
+  EXPECT_EQ(pi.Error, kMessageEvalBadExpression);
   EXPECT_EQ(pi.Value, 2.0);
 }
 
@@ -266,7 +286,25 @@ TEST(EvalFormula, MalformedProgramsGiveChybnyVyrazAndNoValue) {
     SCOPED_TRACE(c.Name);
     std::string error;
     const double value = EvalFormula({}, c.Code, error);
-    EXPECT_EQ(error, MessageEvalBadExpression);
+    EXPECT_EQ(error, kMessageEvalBadExpression);
+    EXPECT_TRUE(std::isnan(value));
+  }
+}
+
+// A later value must not make up for an operand missing at the step: each step counts its own.
+TEST(EvalFormula, EachOperatorNeedsTwoValuesAndEachFunctionOneAtItsOwnStep) {
+  std::vector<std::pair<int, TFormulaCode>> cases;  // the step's tag, the program
+  for (const uint8_t op : {'+', '-', '*', '/', '^'}) {
+    cases.emplace_back(op, Program({{tagNumber, 1}, {op, 0}, {tagNumber, 2}}));
+  }
+  for (int function = fnNeg; function <= fnFact; ++function) {
+    cases.emplace_back(function, Program({{static_cast<uint8_t>(function), 0}, {tagNumber, 2}}));
+  }
+  for (const auto& [tag, code] : cases) {
+    SCOPED_TRACE(tag);
+    std::string error;
+    const double value = EvalFormula({}, code, error);
+    EXPECT_EQ(error, kMessageEvalBadExpression);
     EXPECT_TRUE(std::isnan(value));
   }
 }
@@ -277,7 +315,7 @@ TEST(EvalFormula, AFullStackOf255ValuesIsAnsweredWithItsTop) {
   for (int i = 0; i < 255; ++i) code[i] = {tagNumber, static_cast<double>(i)};
   std::string error;
   EXPECT_EQ(EvalFormula({}, code, error), 254.0);
-  EXPECT_EQ(error, MessageEvalBadExpression);
+  EXPECT_EQ(error, kMessageEvalBadExpression);
 }
 
 TEST(EvalFormula, CompileErrorsStopItAndOtherTextsAreEmptied) {
@@ -291,8 +329,8 @@ TEST(EvalFormula, CompileErrorsStopItAndOtherTextsAreEmptied) {
   const Case cases[] = {
       {"Chybny vyraz", "Chybny vyraz", false},
       {"Chybne cislo", "Chybne cislo", false},
-      {std::string(MessageEvalBadExpression), "", true},
-      {std::string(MessageDivisionByZero), "", true},
+      {std::string(kMessageEvalBadExpression), "", true},
+      {std::string(kMessageDivisionByZero), "", true},
       {"chybny vyraz", "", true},
       {"Chybny vyraz ", "", true},
       {"", "", true},

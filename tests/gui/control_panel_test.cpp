@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFont>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -15,14 +17,15 @@
 #include <vector>
 
 #include "app/draw_report.h"
+#include "app/draw_run.h"
 #include "app/panel_texts.h"
-#include "app/triangle.h"
 #include "canvas/bitmap.h"
 #include "canvas/color.h"
 #include "gui/draw2d_window.h"
 #include "gui/windows_app.h"
 #include "modal_catcher.h"
 #include "plot/draw2d.h"
+#include "tests/support/pixels.h"
 
 namespace {
 
@@ -69,24 +72,6 @@ const TControlRow kLayout[] = {
     {"StaticText12", TKind::Static, {196, 222, 74, 15}, nullptr},
 };
 
-int CountPixels(const TBitmap& picture, TColorRef color) {
-  int count = 0;
-  for (int y = 0; y < picture.Height(); ++y) {
-    for (int x = 0; x < picture.Width(); ++x) count += picture.Pixel(x, y) == color;
-  }
-  return count;
-}
-
-// Whether a pixel within one pixel of (x, y) has the colour: wide lines may fall either side.
-bool ColorNear(const TBitmap& picture, int x, int y, TColorRef color) {
-  for (int dy = -1; dy <= 1; ++dy) {
-    for (int dx = -1; dx <= 1; ++dx) {
-      if (picture.Contains(x + dx, y + dy) && picture.Pixel(x + dx, y + dy) == color) return true;
-    }
-  }
-  return false;
-}
-
 // The Draw of the toolkit-free run on its own, for the picture and report the panel must show.
 struct TCoreDraw {
   TBitmap Picture;
@@ -120,7 +105,7 @@ class ControlPanelTest : public testing::Test {
   void SetUp() override { Panel = StartWindows(); }
 
   TDraw2DWindow& Plot() { return Panel->PlotWindow(); }
-  const TBitmap& Picture() { return Plot().Draw().Picture(); }
+  const TBitmap& Picture() { return Plot().State().Picture(); }
 
   QLineEdit* Field(const char* name) { return Panel->findChild<QLineEdit*>(name); }
 
@@ -154,7 +139,7 @@ TEST_F(ControlPanelTest, StartsWithBothWindowsPlacedAndCaptioned) {
   EXPECT_EQ(Plot().windowTitle(), "Nonlinear Transform");
   EXPECT_EQ(Plot().pos(), QPoint(400, 40));
   EXPECT_EQ(Plot().size(), QSize(500, 500));
-  EXPECT_EQ(Draw2D, &Plot().Draw());
+  EXPECT_EQ(Draw2D, &Plot().State());
   EXPECT_EQ(Control_Panel, Panel.get());
 }
 
@@ -243,10 +228,10 @@ TEST_F(ControlPanelTest, DrawPaintsTheDefaultPicture) {
   EXPECT_EQ(Picture().Pixel(300, 400), kRed);
   EXPECT_EQ(Picture().Pixel(65, 100), kRed);
   // The middle of side B-C, (152, 350) to (87, 200).
-  EXPECT_TRUE(ColorNear(Picture(), 119, 275, kTriangleColor));
+  EXPECT_TRUE(ColorNear(Picture(), 119, 275, kTriangleColor, 1));
   // The images of A (2, -1) and B (16, 5), where the traced edges begin and turn.
-  EXPECT_TRUE(ColorNear(Picture(), 109, 450, kImageColor));
-  EXPECT_TRUE(ColorNear(Picture(), 413, 150, kImageColor));
+  EXPECT_TRUE(ColorNear(Picture(), 109, 450, kImageColor, 1));
+  EXPECT_TRUE(ColorNear(Picture(), 413, 150, kImageColor, 1));
   EXPECT_GT(CountPixels(Picture(), kTriangleColor), 500);
   EXPECT_GT(CountPixels(Picture(), kImageColor), 1000);
 
@@ -303,6 +288,7 @@ TEST_F(ControlPanelTest, ReportNamesWhatWentWrongAndMarksTheField) {
   };
   const TCase cases[] = {
       {"EditEq1", "P[1]^^2"},       // does not compile
+      {"EditEq2", "P[2]^^2"},       // does not compile, and holds P'[1] back
       {"EditEq2", "sqrt(P[1]-3)"},  // no value at some points
       {"EditA2", "0,5"},            // not a well-formed number
       {"EditY1", "1e999"},          // out of range
@@ -311,6 +297,7 @@ TEST_F(ControlPanelTest, ReportNamesWhatWentWrongAndMarksTheField) {
     SCOPED_TRACE(test.Field);
     QLineEdit* field = Field(test.Field);
     const QString initial = field->text();
+    const QFont font = field->font();
     Type(field, test.Text);
     TCoreDraw expected = DrawWithoutWindows(Panel->ReadTexts());
     ASSERT_FALSE(expected.Report.isEmpty());
@@ -326,11 +313,13 @@ TEST_F(ControlPanelTest, ReportNamesWhatWentWrongAndMarksTheField) {
       }
     }
 
-    // A clean Draw clears the report and the mark.
+    // A clean Draw clears the report and the mark, and the field looks as before.
     Type(field, initial);
     EXPECT_FALSE(ClickDraw().Shown);
     EXPECT_TRUE(ReportLines().isEmpty());
     EXPECT_FALSE(Marked(field));
+    EXPECT_EQ(field->font(), font);
+    EXPECT_EQ(QFontInfo(field->font()).pixelSize(), QFontInfo(font).pixelSize());
   }
 }
 

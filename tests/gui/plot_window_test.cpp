@@ -19,8 +19,8 @@
 
 #include "canvas/bitmap.h"
 #include "canvas/color.h"
-#include "canvas/png_writer.h"
 #include "modal_catcher.h"
+#include "tests/support/png_reader.h"
 
 namespace {
 
@@ -42,21 +42,21 @@ TColorRef ColorOf(const QImage& image, int x, int y) {
 
 TEST(PlotWindowTest, ShowsEachPicturePixelAsOneScreenPixel) {
   TDraw2DWindow window;
-  PaintChecker(window.Draw());
+  PaintChecker(window.State());
   window.SetClientSize(500, 500);
   const QImage shown = window.grab().toImage();
   ASSERT_EQ(shown.size(), QSize(500, 500));
   int differences = 0;
   for (int y = 0; y < 500; ++y) {
     for (int x = 0; x < 500; ++x)
-      differences += ColorOf(shown, x, y) != window.Draw().Picture().Pixel(x, y);
+      differences += ColorOf(shown, x, y) != window.State().Picture().Pixel(x, y);
   }
   EXPECT_EQ(differences, 0);
 }
 
 TEST(PlotWindowTest, OnADoubleDensityScreenEachPixelBecomesATwoByTwoBlock) {
   TDraw2DWindow window;
-  PaintChecker(window.Draw());
+  PaintChecker(window.State());
   window.SetClientSize(500, 500);
   QImage screen(1000, 1000, QImage::Format_RGB888);
   screen.setDevicePixelRatio(2.0);
@@ -64,7 +64,7 @@ TEST(PlotWindowTest, OnADoubleDensityScreenEachPixelBecomesATwoByTwoBlock) {
   int differences = 0;
   for (int y = 0; y < 1000; ++y) {
     for (int x = 0; x < 1000; ++x) {
-      differences += ColorOf(screen, x, y) != window.Draw().Picture().Pixel(x / 2, y / 2);
+      differences += ColorOf(screen, x, y) != window.State().Picture().Pixel(x / 2, y / 2);
     }
   }
   EXPECT_EQ(differences, 0);
@@ -74,7 +74,7 @@ class SavePictureTest : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(Folder.isValid());
-    PaintChecker(Window.Draw());
+    PaintChecker(Window.State());
   }
 
   QString PathOf(const QString& name) const { return QDir(Folder.path()).filePath(name); }
@@ -90,7 +90,7 @@ TEST_F(SavePictureTest, WritesThePictureAsPng) {
   TBitmap read;
   std::string error;
   ASSERT_TRUE(ReadPng(QFile::encodeName(path).toStdString(), read, error)) << error;
-  EXPECT_EQ(read, Window.Draw().Picture());
+  EXPECT_EQ(read, Window.State().Picture());
 }
 
 TEST_F(SavePictureTest, AFileThatCannotBeWrittenGivesAnErrorBox) {

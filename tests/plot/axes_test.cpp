@@ -9,8 +9,9 @@
 
 #include "canvas/png_writer.h"
 #include "fp/float_fault.h"
-#include "picture_probe.h"
 #include "plot/draw2d.h"
+#include "tests/support/picture_probe.h"
+#include "tests/support/png_reader.h"
 
 namespace {
 
@@ -30,9 +31,12 @@ class Axes : public ::testing::Test {
     draw.Canvas().SetBrushColor(kMarkerBrush);
   }
 
-  // The world coordinate of tick i on an axis whose unit stands for 10^exponent.
+  // The world coordinate of tick i on an axis whose unit stands for 10^exponent: i times the
+  // unit, which is 1e30 times 0.1L, 30 - exponent times over, rounded to double at each step.
   static double TickWorld(int32_t i, int exponent) {
-    return exponent >= 0 ? i * std::pow(10.0, exponent) : i / std::pow(10.0, -exponent);
+    double unit = 1e30;
+    for (int e = 30; e > exponent; --e) unit = static_cast<double>(unit * 0.1L);
+    return static_cast<double>(static_cast<long double>(i) * unit);
   }
 
   // What AxisX(a, b, c) puts on the picture, with ticks first ... last.
@@ -156,6 +160,13 @@ const TAxisCase kAxisCases[] = {
     {"[0.001, 0.002]", 0.001, 0.002, 9, 18, -4},
     {"[0, 1e31]: the first unit fits", 0, 1e31, 1, 8, 30},
     {"[0, 3e30]: just short of 3 x 1e30", 0, 3e30, 1, 28, 29},
+    // The unit is 1e30 times the extended 0.1, step by step: 1.0000000000000004 fits 3 times
+    // here, where 1.0000000000000009 from the double 0.1 would not.
+    {"[0, 3.000000000000002]: the unit from the extended 0.1", 0, 3.000000000000002, 1, 2, 0},
+    {"[0, 3.0000000000000013]: exactly 3 units end the search", 0, 3.0000000000000013, 1, 2, 0},
+    {"[0, 8.0000000000000036]: tick 7 as 8 units reach b exactly", 0, 8.0000000000000036, 1, 7, 0},
+    {"[-3.0000000000000013, 5]: tick -3 at a exactly", -3.0000000000000013, 5, -3, 3, 0},
+    {"[-0, 10]: -0 counts as a bound of at least 0", -0.0, 10, 1, 8, 0},
     {"close below the index limit", 2147483000, 2147483010, 2147482999, 2147483008, 0},
     {"close above minus the index limit", -2147483010, -2147483000, -2147483009, -2147483001, 0},
 };

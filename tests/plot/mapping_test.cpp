@@ -34,6 +34,31 @@ TEST(SetScale, DefaultWindowMapsOntoTheWholePicture) {
   }
 }
 
+// The shifts are products with the stored scales, not with the unrounded quotients: 50 x
+// 6.666666666666667 rounds to 333.33333333333337, where 1000 / 3 rounds to 333.3333333333333.
+TEST(SetScale, ShiftsAreFormedFromTheStoredScales) {
+  struct Case {
+    double X1, X2, Y1, Y2;
+    double ScaleX, ShiftX, ScaleY, ShiftY;
+  };
+  const Case cases[] = {
+      {-50, 25, -25, 50, 6.666666666666667, 333.33333333333337, 6.666666666666667,
+       333.33333333333337},
+      {-50, 9, -9, 50, 8.4745762711864412, 423.72881355932208, 8.4745762711864412,
+       423.72881355932208},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "[" << c.X1 << ", " << c.X2 << "]");
+    TDraw2D draw;
+    draw.SetPicture(500, 500);
+    draw.SetScale(c.X1, c.X2, c.Y1, c.Y2);
+    EXPECT_EQ(draw.ScaleX, c.ScaleX);
+    EXPECT_EQ(draw.ShiftX, c.ShiftX);
+    EXPECT_EQ(draw.ScaleY, c.ScaleY);
+    EXPECT_EQ(draw.ShiftY, c.ShiftY);
+  }
+}
+
 TEST(SetScale, UsesTheImageSizeOfTheLayoutBeforeSetPicture) {
   TDraw2D draw;
   draw.SetScale(-3, 20, -2, 8);

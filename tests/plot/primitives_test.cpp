@@ -10,8 +10,8 @@
 
 #include "canvas/color.h"
 #include "fp/float_fault.h"
-#include "picture_probe.h"
 #include "plot/draw2d.h"
+#include "tests/support/picture_probe.h"
 
 namespace {
 
@@ -145,9 +145,15 @@ TEST_F(Primitives, PolylineLiftsThePenAtPointsWithoutValue) {
        {{1, 1}, {5, 1}, {kNaN, kNaN}, {-kInfinity, 2}, {kNaN, 0}, {5, 4}, {9, 4}},
        Union({Row(1, 1, 4), Row(4, 5, 8)})},
       {"first points without value", {{kNaN, 1}, {kNaN, 2}, {3, 5}, {3, 9}}, Column(3, 5, 8)},
-      {"lone point between gaps draws nothing",
+      {"lone point between gaps is a dot",
        {{1, 1}, {4, 1}, {kNaN, 0}, {7, 7}, {kNaN, 0}, {10, 3}, {10, 6}},
-       Union({Row(1, 1, 3), Column(10, 3, 5)})},
+       Union({Row(1, 1, 3), {{7, 7}}, Column(10, 3, 5)})},
+      {"first point before a gap is a dot",
+       {{3, 3}, {kNaN, 0}, {6, 6}, {9, 6}},
+       Union({{{3, 3}}, Row(6, 6, 8)})},
+      {"last point after a gap is a dot",
+       {{2, 2}, {5, 2}, {kNaN, 0}, {8, 8}},
+       Union({Row(2, 2, 4), {{8, 8}}})},
       {"no point with a value", {{kNaN, kNaN}, {kInfinity, 1}, {1, -kInfinity}}, {}},
   };
   for (const Case& c : cases) {
@@ -157,6 +163,28 @@ TEST_F(Primitives, PolylineLiftsThePenAtPointsWithoutValue) {
     std::copy(c.Points.begin(), c.Points.end(), points.begin());
     draw.Polyline(points, static_cast<uint16_t>(c.Points.size()), 160, 0, 160);
     EXPECT_EQ(Drawn(), c.Expected);
+  }
+}
+
+// A dot is the square the pen paints at each pixel of a line.
+TEST_F(Primitives, PolylineDotIsThePensSquare) {
+  const TDraw2D::TPoints points = Points({{kNaN, 0}, {5, 5}, {kNaN, 0}});
+  struct Case {
+    int PenWidth;
+    TPixels Expected;
+  };
+  const Case cases[] = {
+      {1, {{5, 5}}},
+      {2, Union({Row(5, 5, 6), Row(6, 5, 6)})},
+      {3, Union({Row(4, 4, 6), Row(5, 4, 6), Row(6, 4, 6)})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.PenWidth);
+    draw.ClearPicture(255, 255, 255);
+    draw.Canvas().SetPenWidth(c.PenWidth);
+    draw.Polyline(points, 3, 160, 0, 160);
+    EXPECT_EQ(Drawn(), c.Expected);
+    EXPECT_EQ(draw.Picture().Pixel(5, 5), kPurple);
   }
 }
 

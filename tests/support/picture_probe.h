@@ -1,5 +1,4 @@
-// Pixel probes for the plot tests: what a picture holds along a row or column, and a check of a
-// whole picture against the lines and texts that belong on it.
+// A check of a whole picture against the lines and texts that belong on it.
 #pragma once
 
 #include <string>
@@ -7,17 +6,12 @@
 
 #include "canvas/bitmap.h"
 #include "canvas/color.h"
+#include "tests/support/pixels.h"
 
 constexpr TColorRef kWhite = RGBColor(255, 255, 255);
 constexpr TColorRef kRed = RGBColor(255, 0, 0);
 // A brush colour that shows where a text's box lies, which a white brush on white would not.
 constexpr TColorRef kMarkerBrush = RGBColor(0, 0, 255);
-
-// The columns of row (the rows of column) whose pixel has the colour, in increasing order.
-std::vector<int> ColumnsOfColor(const TBitmap& picture, int row, TColorRef color);
-std::vector<int> RowsOfColor(const TBitmap& picture, int column, TColorRef color);
-// How many pixels of the picture have another colour than color.
-int CountPixelsNot(const TBitmap& picture, TColorRef color);
 
 // A horizontal or vertical run of pixels, both ends included, in any order.
 struct TPixelRun {

@@ -1,17 +1,17 @@
 // The Draw run: the steps from the panel's texts to the finished picture.
-#include "app/triangle.h"
+#include "app/draw_run.h"
 
 #include <array>
 #include <cstdint>
-#include <new>
 #include <optional>
 #include <vector>
 
 #include "app/evaluation_tally.h"
-#include "app/formula_globals.h"
+#include "app/formula_roles.h"
 #include "app/read_panel.h"
 #include "app/transform_point.h"
 #include "fp/extended.h"
+#include "fp/float_fault.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ struct TEdge {
   TPoint3 TDraw2D::*Start;
   TPoint3 TDraw2D::*End;
 };
-constexpr std::array<TEdge, 3> Edges = {{
+constexpr std::array<TEdge, 3> kEdges = {{
     {1, &TDraw2D::PointA, &TDraw2D::PointB},
     {2, &TDraw2D::PointB, &TDraw2D::PointC},
     {3, &TDraw2D::PointA, &TDraw2D::PointC},
@@ -44,39 +44,23 @@ void SetColor(TDraw2D& draw2d, TColor color) {
   draw2d.ColorB = color.Blue;
 }
 
-// Compiles formula (1 or 2) into code and notes whether a program came out; its message goes to
-// the report before the next compilation overwrites FormulaError.
-void Compile(TDraw2D& draw2d, int formula, const std::string& text, TFormulaCode& code,
-             bool& compiled, TDrawReport& report) {
-  code = draw2d.CompileFormula(text, FormulaError);
-  compiled = FormulaError.empty();
-  if (!compiled) report.Items.push_back(CompileItem(formula, FormulaError));
+// Compiles formula into its code and notes whether a program came out; its message goes to the
+// report before the next compilation overwrites FormulaError.
+void Compile(TDraw2D& draw2d, const TFormulaRole& formula, TDrawReport& report) {
+  *formula.Code = draw2d.CompileFormula(*formula.Text, FormulaError);
+  *formula.Compiled = FormulaError.empty();
+  if (!*formula.Compiled) report.Items.push_back(CompileItem(formula.Number, FormulaError));
 }
 
-// Puts the evaluation findings into the report when the run ends, also when a fault ends it.
-class TEvaluationReporter {
- public:
-  explicit TEvaluationReporter(TDrawReport& report) : Report_(report) {}
-  ~TEvaluationReporter() {
-    try {
-      for (int formula = 0; formula < 2; ++formula) {
-        const TFormulaTally& tally = Tally.Formulas[formula];
-        if (tally.Count > 0) {
-          Report_.Items.push_back(EvaluationItem(formula + 1, tally, Tally.Points));
-        }
-      }
-    } catch (const std::bad_alloc&) {
-      // Without memory for the line the finding is lost; the picture is not affected.
+// Puts the evaluation findings of tally into the report.
+void AddEvaluationItems(const TEvaluationTally& tally, TDrawReport& report) {
+  for (const TFormulaRole& formula : kFormulaRoles) {
+    const TFormulaTally& found = tally.Formula(formula.Number);
+    if (found.Count > 0) {
+      report.Items.push_back(EvaluationItem(formula.Number, found, tally.Points));
     }
   }
-  TEvaluationReporter(const TEvaluationReporter&) = delete;
-  TEvaluationReporter& operator=(const TEvaluationReporter&) = delete;
-
-  TEvaluationTally Tally;
-
- private:
-  TDrawReport& Report_;
-};
+}
 
 // Samples edge from T = VarT on, mapping each point into MappedPoints, until the running sum T
 // exceeds 1. Returns the count of points: 200 with a step of 0.005.
@@ -108,7 +92,7 @@ int SampleEdge(TDraw2D& draw2d, const TEdge& edge, TEvaluationTally& tally,
 // The Draw's edges as paths from start to end vertex, for the view options.
 std::vector<TViewPath> EdgePaths(const TDraw2D& draw2d) {
   std::vector<TViewPath> paths;
-  for (const TEdge& edge : Edges) {
+  for (const TEdge& edge : kEdges) {
     paths.push_back({"e" + std::to_string(edge.Number), draw2d.*edge.Start, draw2d.*edge.End});
   }
   return paths;
@@ -148,26 +132,32 @@ void Run(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report,
   SetColor(draw2d, kImageColor);
   draw2d.StepT = kStepT;
   draw2d.VarT = 0;
-  Compile(draw2d, 1, Formula1, Code1, Code1Compiled, report);
-  // From here on FormulaError holds the second compilation's outcome only; a failure there holds
+  // After the last compilation FormulaError holds its outcome only; a failure of formula 2 holds
   // back every evaluation of both formulas.
-  Compile(draw2d, 2, Formula2, Code2, Code2Compiled, report);
+  for (const TFormulaRole& formula : kFormulaRoles) Compile(draw2d, formula, report);
   if (Code1Compiled && !Code2Compiled) report.Items.push_back(HeldBackItem());
 
-  TEvaluationReporter reporter(report);
-  for (const TEdge& edge : Edges) {
-    // T restarts at 0 on every edge; the first edge starts from the VarT set above.
-    if (edge.Number > 1) draw2d.VarT = 0;
-    const int count = SampleEdge(draw2d, edge, reporter.Tally, observer);
-    if (view) {
-      view->DrawEdgeImage(draw2d, edge.Number - 1, count,
-                          RGBColor(draw2d.ColorR, draw2d.ColorG, draw2d.ColorB), curveObserver);
-    } else {
-      draw2d.Polyline(draw2d.MappedPoints, static_cast<uint16_t>(count), draw2d.ColorR,
-                      draw2d.ColorG, draw2d.ColorB);
+  TEvaluationTally tally;
+  try {
+    for (const TEdge& edge : kEdges) {
+      // T restarts at 0 on every edge; the first edge starts from the VarT set above.
+      if (edge.Number > 1) draw2d.VarT = 0;
+      const int count = SampleEdge(draw2d, edge, tally, observer);
+      if (view) {
+        view->DrawEdgeImage(draw2d, edge.Number - 1, count,
+                            RGBColor(draw2d.ColorR, draw2d.ColorG, draw2d.ColorB), curveObserver);
+      } else {
+        draw2d.Polyline(draw2d.MappedPoints, static_cast<uint16_t>(count), draw2d.ColorR,
+                        draw2d.ColorG, draw2d.ColorB);
+      }
     }
+    if (view) view->DrawLabels(draw2d);
+  } catch (const TFloatFault&) {
+    // A fault ends the run, but what was found before it is still reported.
+    AddEvaluationItems(tally, report);
+    throw;
   }
-  if (view) view->DrawLabels(draw2d);
+  AddEvaluationItems(tally, report);
   // Every drawing call of TDraw2D has told the window about its change, the last Polyline too.
 }
 

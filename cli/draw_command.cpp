@@ -1,5 +1,5 @@
 // Running one Draw for a subcommand.
-#include "cli/draw_run.h"
+#include "cli/draw_command.h"
 
 #include "app/draw_report.h"
 #include "cli/commands.h"
@@ -11,16 +11,16 @@ int RunDraw(std::string_view command, TDraw2D& draw2d, const TPanelTexts& texts,
   draw2d.SetPicture(500, 500);
   draw2d.ClearPicture(255, 255, 255);
   TDrawReport report;
-  int status = ExitSuccess;
+  int status = kExitSuccess;
   std::string fault;
   try {
     Triangle(draw2d, texts, report, observer, view, curveObserver);
   } catch (const TFloatFault& caught) {
     // The run ends here; what was drawn and found so far is still delivered.
     fault = caught.what();
-    status = ExitFault;
+    status = kExitFault;
   }
   for (const TReportItem& item : report.Items) err << item.Text << '\n';
-  if (status == ExitFault) err << "nltransform " << command << ": " << fault << '\n';
+  if (status == kExitFault) err << "nltransform " << command << ": " << fault << '\n';
   return status;
 }

@@ -1,5 +1,5 @@
 // The Draw run: sampled points and images, the picture's pixels, faults and the report.
-#include "app/triangle.h"
+#include "app/draw_run.h"
 
 #include <gtest/gtest.h>
 
@@ -11,31 +11,16 @@
 #include "canvas/color.h"
 #include "fp/extended.h"
 #include "plot/headless_plot_window.h"
+#include "tests/support/pixels.h"
 
 namespace {
+
+using enum TPanelField;
 
 constexpr TColorRef kWhite = RGBColor(255, 255, 255);
 constexpr TColorRef kAxes = RGBColor(255, 0, 0);
 constexpr TColorRef kTriangle = RGBColor(0, 160, 160);
 constexpr TColorRef kImages = RGBColor(160, 0, 160);
-
-int CountColor(const TBitmap& picture, TColorRef color) {
-  int count = 0;
-  for (int y = 0; y < picture.Height(); ++y) {
-    for (int x = 0; x < picture.Width(); ++x) count += picture.Pixel(x, y) == color;
-  }
-  return count;
-}
-
-// Whether a pixel of the colour lies in the square of the radius around (x, y).
-bool ColorNear(const TBitmap& picture, int x, int y, TColorRef color, int radius = 2) {
-  for (int dy = -radius; dy <= radius; ++dy) {
-    for (int dx = -radius; dx <= radius; ++dx) {
-      if (picture.Contains(x + dx, y + dy) && picture.Pixel(x + dx, y + dy) == color) return true;
-    }
-  }
-  return false;
-}
 
 std::vector<std::string> Lines(const TDrawReport& report) {
   std::vector<std::string> lines;
@@ -143,8 +128,51 @@ TEST_F(TriangleRun, PaintsAxesTriangleAndImagesInTheirColours) {
   EXPECT_EQ(picture.Pixel(480, 480), kWhite);
 }
 
+// Each coordinate is (E - S) T + S in extended precision, rounded once: in double these 30 of
+// the 1,200 coordinates would come out a unit off in the last place.
+TEST_F(TriangleRun, EdgePointsRoundOnceFromExtended) {
+  RunDraw();
+  struct TCase {
+    int Edge, Index;
+    double X, Y;
+  };
+  const TCase cases[] = {
+      {2, 13, 3.8050000000000002, 1.1950000000000001},
+      {2, 20, 3.6999999999999997, 1.3},
+      {2, 199, 1.0149999999999977, 3.9850000000000021},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "edge " << c.Edge << ", point " << c.Index);
+    EXPECT_EQ(SampleAt(c.Edge, c.Index).Point.x, c.X);
+    EXPECT_EQ(SampleAt(c.Edge, c.Index).Point.y, c.Y);
+  }
+}
+
+// The axes are drawn first and with a one-pixel pen: the triangle covers them at A = (0, 0),
+// and the rows and columns beside an axis stay white away from its ticks.
+TEST_F(TriangleRun, AxesComeFirstWithAOnePixelPen) {
+  RunDraw();
+  const TBitmap& picture = Draw2D.Picture();
+  EXPECT_EQ(picture.Pixel(Column(0), Row(0)), kTriangle);
+  struct TCase {
+    const char* Name;
+    int X, Y;
+    TColorRef Color;
+  };
+  const TCase cases[] = {
+      {"x axis between the ticks 17 and 18", 445, 400, kAxes},
+      {"below it", 445, 401, kWhite},
+      {"y axis between the scale label and the tick 6", 65, 40, kAxes},
+      {"right of it", 66, 40, kWhite},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(picture.Pixel(c.X, c.Y), c.Color);
+  }
+}
+
 TEST_F(TriangleRun, TRestartsAtZeroOnEveryEdge) {
-  Texts.EditEq1 = "P[1]+T";
+  Texts[EditEq1] = "P[1]+T";
   RunDraw();
   ASSERT_EQ(Samples.size(), 600u);
   for (int edge = 1; edge <= 3; ++edge) {
@@ -161,8 +189,8 @@ TEST_F(TriangleRun, TRestartsAtZeroOnEveryEdge) {
 }
 
 TEST_F(TriangleRun, VariablesThatNothingSetsReadZero) {
-  Texts.EditEq1 = "R+S+Z+K+N+1";
-  Texts.EditEq2 = "R*S+Z-K*N";
+  Texts[EditEq1] = "R+S+Z+K+N+1";
+  Texts[EditEq2] = "R*S+Z-K*N";
   RunDraw();
   ASSERT_EQ(Samples.size(), 600u);
   for (const TSample& sample : Samples) {
@@ -180,10 +208,10 @@ TEST_F(TriangleRun, AnEmptyWindowEndsTheRunWithDivisionByZeroOnAWhitePicture) {
   };
   for (const TCase& c : {TCase{"1", "1", "-2", "8"}, TCase{"-3", "20", "5", "5."}}) {
     SCOPED_TRACE(testing::Message() << c.X1 << " " << c.X2 << " " << c.Y1 << " " << c.Y2);
-    Texts.EditX1 = c.X1;
-    Texts.EditX2 = c.X2;
-    Texts.EditY1 = c.Y1;
-    Texts.EditY2 = c.Y2;
+    Texts[EditX1] = c.X1;
+    Texts[EditX2] = c.X2;
+    Texts[EditY1] = c.Y1;
+    Texts[EditY2] = c.Y2;
     try {
       RunDraw();
       ADD_FAILURE() << "no fault";
@@ -191,32 +219,46 @@ TEST_F(TriangleRun, AnEmptyWindowEndsTheRunWithDivisionByZeroOnAWhitePicture) {
       EXPECT_EQ(fault.Kind(), TFloatFaultKind::DivisionByZero);
       EXPECT_STREQ(fault.what(), "Floating point division by zero");
     }
-    EXPECT_EQ(CountColor(Draw2D.Picture(), kWhite), 500 * 500);
+    EXPECT_EQ(CountPixels(Draw2D.Picture(), kWhite), 500 * 500);
     EXPECT_TRUE(Samples.empty());
     EXPECT_TRUE(Report.Empty());
   }
 }
 
 TEST_F(TriangleRun, ASecondFormulaThatDoesNotCompileHoldsBackBothFormulas) {
-  Texts.EditEq2 = "sqrt(P[1]";
+  Texts[EditEq2] = "sqrt(P[1]";
   RunDraw();
   EXPECT_EQ(Lines(Report),
             (std::vector<std::string>{"P'[2]: Chybny vyraz",
                                       "P'[1]: not evaluated, since P'[2] did not compile"}));
+  // Both lines point at the field to mend.
   EXPECT_EQ(Report.Items[0].Field, "EditEq2");
-  EXPECT_EQ(Report.Items[1].Field, "EditEq1");
+  EXPECT_EQ(Report.Items[1].Field, "EditEq2");
   ASSERT_EQ(Samples.size(), 600u);
   for (const TSample& sample : Samples) {
     ASSERT_TRUE(std::isnan(sample.Image.x));
     ASSERT_TRUE(std::isnan(sample.Image.y));
   }
   EXPECT_EQ(FormulaError, "Chybny vyraz");
-  EXPECT_EQ(CountColor(Draw2D.Picture(), kImages), 0);
-  EXPECT_GT(CountColor(Draw2D.Picture(), kTriangle), 0);
+  EXPECT_EQ(CountPixels(Draw2D.Picture(), kImages), 0);
+  EXPECT_GT(CountPixels(Draw2D.Picture(), kTriangle), 0);
+}
+
+// A lone '+' compiles to the empty program, as '()' does: it holds nothing back, and each of its
+// evaluations finds too few operands.
+TEST_F(TriangleRun, ALonePlusAsSecondFormulaIsEvaluatedAtEveryPoint) {
+  Texts[EditEq2] = "+";
+  RunDraw();
+  EXPECT_EQ(Lines(Report), std::vector<std::string>{"P'[2]: Chybný výraz at 600 of 600 points, "
+                                                    "first at edge 1, T=0"});
+  ASSERT_EQ(Samples.size(), 600u);
+  EXPECT_EQ(SampleAt(1, 0).Image.x, 2);
+  EXPECT_EQ(SampleAt(2, 0).Image.x, 16);
+  for (const TSample& sample : Samples) ASSERT_TRUE(std::isnan(sample.Image.y));
 }
 
 TEST_F(TriangleRun, AFirstFormulaThatDoesNotCompileHasNoImagesAndIsReported) {
-  Texts.EditEq1 = "P[3]*2";
+  Texts[EditEq1] = "P[3]*2";
   RunDraw();
   EXPECT_EQ(Lines(Report), std::vector<std::string>{"P'[1]: Chybny vyraz"});
   EXPECT_EQ(Report.Items[0].Field, "EditEq1");
@@ -226,11 +268,29 @@ TEST_F(TriangleRun, AFirstFormulaThatDoesNotCompileHasNoImagesAndIsReported) {
   EXPECT_EQ(SampleAt(1, 0).Image.y, -1);
   EXPECT_EQ(SampleAt(2, 0).Image.y, 5);
   EXPECT_EQ(FormulaError, "");
-  EXPECT_EQ(CountColor(Draw2D.Picture(), kImages), 0);
+  EXPECT_EQ(CountPixels(Draw2D.Picture(), kImages), 0);
+}
+
+// COS(T*200*PI) is near 1 at every second sample and near -1 between them, so the images with a
+// value have no neighbour with one: each shows as a dot.
+TEST_F(TriangleRun, ImagesWithoutNeighboursShowAsDots) {
+  Texts[EditEq1] = "LN(COS(T*200*PI))";
+  RunDraw();
+  ASSERT_EQ(Samples.size(), 600u);
+  for (int edge = 1; edge <= 3; ++edge) {
+    for (int index : {0, 1, 2, 100, 198, 199}) {
+      SCOPED_TRACE(testing::Message() << "edge " << edge << ", point " << index);
+      const TPoint3 image = SampleAt(edge, index).Image;
+      ASSERT_EQ(std::isnan(image.x), index % 2 == 1);
+      if (index % 2 == 0) {
+        EXPECT_EQ(Draw2D.Picture().Pixel(Column(image.x), Row(image.y)), kImages);
+      }
+    }
+  }
 }
 
 TEST_F(TriangleRun, AMessageAtOnePointLeavesAGapAndTheRunGoesOn) {
-  Texts.EditEq1 = "1/P[1]";
+  Texts[EditEq1] = "1/P[1]";
   RunDraw();
   ASSERT_EQ(Samples.size(), 600u);
   for (const TSample& sample : Samples) {
@@ -241,13 +301,13 @@ TEST_F(TriangleRun, AMessageAtOnePointLeavesAGapAndTheRunGoesOn) {
   EXPECT_EQ(Lines(Report), std::vector<std::string>{"P'[1]: Dělení nulou at 2 of 600 points, "
                                                     "first at edge 1, T=0"});
   EXPECT_EQ(FormulaError, "");  // the message is gone at the next evaluation
-  EXPECT_GT(CountColor(Draw2D.Picture(), kImages), 0);
+  EXPECT_GT(CountPixels(Draw2D.Picture(), kImages), 0);
 }
 
 TEST_F(TriangleRun, AFaultInAFormulaKeepsWhatWasDrawnAndFound) {
-  Texts.EditA2 = "0 ";
-  Texts.EditEq1 = "EXP(T*1000)";  // beyond the double range from T = 0.71 on
-  Texts.EditEq2 = "1/P[1]";
+  Texts[EditA2] = "0 ";
+  Texts[EditEq1] = "EXP(T*1000)";  // beyond the double range from T = 0.71 on
+  Texts[EditEq2] = "1/P[1]";
   try {
     RunDraw();
     ADD_FAILURE() << "no fault";
@@ -258,13 +318,13 @@ TEST_F(TriangleRun, AFaultInAFormulaKeepsWhatWasDrawnAndFound) {
   EXPECT_EQ(Lines(Report), (std::vector<std::string>{
                                "EditA2: '0 ' is not a well-formed number; read as 0",
                                "P'[2]: Dělení nulou at 1 of 142 points, first at edge 1, T=0"}));
-  EXPECT_GT(CountColor(Draw2D.Picture(), kAxes), 0);
-  EXPECT_GT(CountColor(Draw2D.Picture(), kTriangle), 0);
-  EXPECT_EQ(CountColor(Draw2D.Picture(), kImages), 0);  // edge 1's polyline was never drawn
+  EXPECT_GT(CountPixels(Draw2D.Picture(), kAxes), 0);
+  EXPECT_GT(CountPixels(Draw2D.Picture(), kTriangle), 0);
+  EXPECT_EQ(CountPixels(Draw2D.Picture(), kImages), 0);  // edge 1's polyline was never drawn
 }
 
 TEST_F(TriangleRun, DifferentMessagesOfOneFormulaAreSaidToBeSeveral) {
-  Texts.EditEq2 = "1/P[1]+SQRT(P[1]-1)";  // division by zero at A, negative root below x = 1
+  Texts[EditEq2] = "1/P[1]+SQRT(P[1]-1)";  // division by zero at A, negative root below x = 1
   RunDraw();
   ASSERT_EQ(Report.Items.size(), 1u);
   EXPECT_EQ(Report.Items[0].Text.rfind("P'[2]: Dělení nulou and other "
@@ -282,10 +342,10 @@ TEST_F(TriangleRun, RunsWithUnchangedInputsGiveTheSamePicture) {
 
   // A run with other inputs and wrong formulas in between leaves nothing behind.
   TPanelTexts other;
-  other.EditX1 = "-10";
-  other.EditY2 = "20x";
-  other.EditEq1 = "P[1]*P[2]";
-  other.EditEq2 = "(";
+  other[EditX1] = "-10";
+  other[EditY2] = "20x";
+  other[EditEq1] = "P[1]*P[2]";
+  other[EditEq2] = "(";
   Texts = other;
   RunDraw();
   EXPECT_FALSE(Draw2D.Picture() == first);

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "app/draw_run.h"
 #include "app/text_to_number.h"
-#include "app/triangle.h"
 #include "app/view_window.h"
 #include "canvas/color.h"
 #include "fp/float_fault.h"
@@ -88,12 +88,12 @@ bool ColorNear(const TBitmap& picture, int x, int y, TColorRef color) {
 // a fault in a formula, a point beyond the pixel range and an empty window.
 std::vector<TPanelTexts> ClassicInputs() {
   std::vector<TPanelTexts> inputs(6);
-  inputs[1].EditEq1 = "1/P[1]";
-  inputs[1].EditEq2 = "SQRT(P[2]-2)";
-  inputs[2].EditEq2 = "(P[1]";
-  inputs[3].EditEq1 = "EXP(T*1000)";
-  inputs[4].EditEq2 = "P[2]*10000000000";
-  inputs[5].EditX2 = "-3";
+  inputs[1][TPanelField::EditEq1] = "1/P[1]";
+  inputs[1][TPanelField::EditEq2] = "SQRT(P[2]-2)";
+  inputs[2][TPanelField::EditEq2] = "(P[1]";
+  inputs[3][TPanelField::EditEq1] = "EXP(T*1000)";
+  inputs[4][TPanelField::EditEq2] = "P[2]*10000000000";
+  inputs[5][TPanelField::EditX2] = "-3";
   return inputs;
 }
 
@@ -104,7 +104,8 @@ TEST(TriangleWithViewOptions, EveryOptionOffGivesTheClassicDrawBitForBit) {
   windowOnly.Fit = true;
   windowOnly.Equal = true;
   for (const TPanelTexts& texts : ClassicInputs()) {
-    SCOPED_TRACE(texts.EditEq1 + " | " + texts.EditEq2 + " | " + texts.EditX2);
+    SCOPED_TRACE(texts[TPanelField::EditEq1] + " | " + texts[TPanelField::EditEq2] + " | " +
+                 texts[TPanelField::EditX2]);
     const TDrawn classic = Draw(texts, nullptr);
     ExpectSameDraw(classic, Draw(texts, &off));
     ExpectSameDraw(classic, Draw(texts, &windowOnly));
@@ -113,7 +114,8 @@ TEST(TriangleWithViewOptions, EveryOptionOffGivesTheClassicDrawBitForBit) {
 
 TEST(TriangleWithViewOptions, MorphOneIsTheMapAndMorphZeroTheTriangle) {
   for (const TPanelTexts& texts : ClassicInputs()) {
-    SCOPED_TRACE(texts.EditEq1 + " | " + texts.EditEq2 + " | " + texts.EditX2);
+    SCOPED_TRACE(texts[TPanelField::EditEq1] + " | " + texts[TPanelField::EditEq2] + " | " +
+                 texts[TPanelField::EditX2]);
     TViewOptions one;
     one.Morph = 1.0;
     const TDrawn classic = Draw(texts, nullptr);
@@ -142,15 +144,15 @@ TEST(TriangleWithViewOptions, SmoothKeepsTheDrawsSamplesAndReportAndClipsFarPoin
   TViewOptions smooth;
   smooth.Smooth = true;
   TPanelTexts texts;
-  texts.EditEq1 = "1/P[1]";
-  texts.EditEq2 = "SQRT(P[2]-2)";
+  texts[TPanelField::EditEq1] = "1/P[1]";
+  texts[TPanelField::EditEq2] = "SQRT(P[2]-2)";
   const TDrawn classic = Draw(texts, nullptr);
   const TDrawn drawn = Draw(texts, &smooth);
   EXPECT_EQ(drawn.Report, classic.Report);
   EXPECT_EQ(drawn.Samples.size(), classic.Samples.size());
   // The classic Draw ends where an image is too far out for a pixel; smooth clips it.
   texts = TPanelTexts{};
-  texts.EditEq2 = "P[2]*10000000000";
+  texts[TPanelField::EditEq2] = "P[2]*10000000000";
   EXPECT_EQ(Draw(texts, nullptr).Fault, "Invalid floating point operation");
   const TDrawn clipped = Draw(texts, &smooth);
   EXPECT_EQ(clipped.Fault, "");
@@ -207,17 +209,17 @@ TEST(ViewWindow, FitAndEqualWriteTextsThatReadBackAndKeepTheOthers) {
   fit.Fit = true;
   ApplyWindowOptions(texts, fit);
   // The default triangle and its image span x -1.1 ... 16 and y -1 ... 6.7.
-  EXPECT_EQ(texts.EditX1, "-5");
-  EXPECT_EQ(texts.EditX2, "20");
-  EXPECT_EQ(texts.EditY1, "-2");
-  EXPECT_EQ(texts.EditY2, "8");
-  EXPECT_EQ(texts.EditA1, "0");
+  EXPECT_EQ(texts[TPanelField::EditX1], "-5");
+  EXPECT_EQ(texts[TPanelField::EditX2], "20");
+  EXPECT_EQ(texts[TPanelField::EditY1], "-2");
+  EXPECT_EQ(texts[TPanelField::EditY2], "8");
+  EXPECT_EQ(texts[TPanelField::EditA1], "0");
   fit.Equal = true;
   texts = TPanelTexts{};
-  texts.EditY2 = "8 ";  // typed with a blank; equal moves it anyway
+  texts[TPanelField::EditY2] = "8 ";  // typed with a blank; equal moves it anyway
   ApplyWindowOptions(texts, fit);
-  EXPECT_EQ(texts.EditY1, "-9.5");  // -2 ... 8 widened to the 25 units of -5 ... 20
-  EXPECT_EQ(texts.EditY2, "15.5");
+  EXPECT_EQ(texts[TPanelField::EditY1], "-9.5");  // -2 ... 8 widened to the 25 units of -5 ... 20
+  EXPECT_EQ(texts[TPanelField::EditY2], "15.5");
 }
 
 TEST(ViewWindow, FieldTextsReadBackAsTheSameDouble) {

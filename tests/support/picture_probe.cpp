@@ -1,5 +1,5 @@
-// Pixel probes for the plot tests.
-#include "picture_probe.h"
+// Checking a whole picture against its lines and texts.
+#include "tests/support/picture_probe.h"
 
 #include <gtest/gtest.h>
 
@@ -7,32 +7,6 @@
 #include <sstream>
 
 #include "canvas/canvas.h"
-
-std::vector<int> ColumnsOfColor(const TBitmap& picture, int row, TColorRef color) {
-  std::vector<int> columns;
-  for (int x = 0; x < picture.Width(); ++x) {
-    if (picture.Pixel(x, row) == color) columns.push_back(x);
-  }
-  return columns;
-}
-
-std::vector<int> RowsOfColor(const TBitmap& picture, int column, TColorRef color) {
-  std::vector<int> rows;
-  for (int y = 0; y < picture.Height(); ++y) {
-    if (picture.Pixel(column, y) == color) rows.push_back(y);
-  }
-  return rows;
-}
-
-int CountPixelsNot(const TBitmap& picture, TColorRef color) {
-  int count = 0;
-  for (int y = 0; y < picture.Height(); ++y) {
-    for (int x = 0; x < picture.Width(); ++x) {
-      if (picture.Pixel(x, y) != color) ++count;
-    }
-  }
-  return count;
-}
 
 namespace {
 
