@@ -111,7 +111,7 @@ TPeerScene DescribeFrame(const TFrameCase& frame) {
   };
   std::vector<TPeerCurve> curves;
   std::vector<std::string> names;
-  const TCurveObserver keepCurve = [&](const std::string& name, int index, const TCurvePoint& p) {
+  const TCurveObserver keepCurve = [&](const std::string& name, int index, const TCurveRow& p) {
     if (index == 0) {
       curves.emplace_back();
       names.push_back(name);

@@ -61,7 +61,7 @@ int RunPointsCommand(const std::vector<std::string>& args, std::ostream& out, st
   // The curves' rows come after the Draw's own, whenever the run hands them over.
   std::ostringstream curveRows;
   const auto keepCurveRow = [&curveRows](const std::string& name, int index,
-                                         const TCurvePoint& sample) {
+                                         const TCurveRow& sample) {
     curveRows << name << ',' << index << ',' << FormatNumber(sample.T) << ','
               << FormatNumber(sample.Point.x) << ',' << FormatNumber(sample.Point.y) << ','
               << FormatNumber(sample.Drawn.x) << ',' << FormatNumber(sample.Drawn.y) << '\n';

@@ -10,76 +10,87 @@ namespace {
 
 constexpr double kStepT = 0.005;
 // Lines are clipped this many pixels outside the picture, beyond the reach of any pen.
-constexpr TExtended kClipMargin = 16;
+constexpr double kClipMargin = 16;
+
+double HeldPixel(TExtended pixel) {
+  return static_cast<double>(std::clamp<TExtended>(pixel, -kFarPixels, kFarPixels));
+}
 
 class TSampler {
  public:
-  TSampler(const TViewMap& map, const TViewPath& path, const TPixelMapping& mapping)
-      : Map_(map), Path_(path), Mapping_(mapping) {}
+  TSampler(const TViewMap& map, const TViewPath& path, const TPixelMapping& mapping, TCurve& curve)
+      : Map_(map), Path_(path), Mapping_(mapping), Curve_(curve) {}
 
   TCurvePoint At(double t) const {
     TCurvePoint sample;
     sample.T = t;
-    sample.Point = PathPoint(Path_, t);
-    sample.Drawn = Map_.Drawn(sample.Point, t);
-    sample.HasValue = std::isfinite(sample.Drawn.x) && std::isfinite(sample.Drawn.y);
+    const TPoint3 drawn = Map_.Drawn(PathPoint(Path_, t), t);
+    sample.HasValue = std::isfinite(drawn.x) && std::isfinite(drawn.y);
     if (sample.HasValue) {
-      sample.PixelX = Mapping_.X(sample.Drawn.x);
-      sample.PixelY = Mapping_.Y(sample.Drawn.y);
+      sample.PixelX = HeldPixel(Mapping_.X(drawn.x));
+      sample.PixelY = HeldPixel(Mapping_.Y(drawn.y));
     }
     return sample;
   }
 
+  void Start(const TCurvePoint& first) { Curve_.push_back(first); }
+
   // Appends the samples after a up to and including b.
-  void Refine(const TCurvePoint& a, TCurvePoint b, int depth, TCurve& curve) const {
-    if (!a.HasValue && !b.HasValue) return Append(b, false, curve);
+  void Refine(const TCurvePoint& a, const TCurvePoint& b, int depth) {
+    if (!a.HasValue && !b.HasValue) return Append(b, false);
     if (a.HasValue && b.HasValue) {
-      const TExtended step =
-          std::max(std::fabs(b.PixelX - a.PixelX), std::fabs(b.PixelY - a.PixelY));
-      if (step <= 1 || !NearPicture(a, b)) return Append(b, true, curve);
-      if (depth == kMaxSplitDepth) return Append(b, step <= kJumpPixels, curve);
+      const double step = std::max(std::fabs(b.PixelX - a.PixelX), std::fabs(b.PixelY - a.PixelY));
+      if (step <= 1 || !NearPicture(a, b)) return Append(b, true);
+      if (depth == kMaxSplitDepth) return Append(b, step <= kJumpPixels);
     } else if (depth == kMaxSplitDepth) {
       // The edge of the domain, found as closely as the depth allows.
-      return Append(b, false, curve);
+      return Append(b, false);
     }
     const TCurvePoint middle = At((a.T + b.T) / 2);
-    Refine(a, middle, depth + 1, curve);
-    Refine(middle, b, depth + 1, curve);
+    Refine(a, middle, depth + 1);
+    Refine(middle, b, depth + 1);
   }
 
  private:
-  static void Append(TCurvePoint& b, bool connected, TCurve& curve) {
-    b.Connected = connected;
-    curve.push_back(b);
+  void Append(const TCurvePoint& b, bool connected) {
+    Curve_.push_back(b);
+    Curve_.back().Connected = connected;
   }
 
   // Whether the box around the step from a to b meets the picture (with the clip margin).
   bool NearPicture(const TCurvePoint& a, const TCurvePoint& b) const {
-    const TExtended width = Mapping_.Width, height = Mapping_.Height;
     return std::max(a.PixelX, b.PixelX) >= -kClipMargin &&
-           std::min(a.PixelX, b.PixelX) <= width + kClipMargin &&
+           std::min(a.PixelX, b.PixelX) <= Mapping_.Width + kClipMargin &&
            std::max(a.PixelY, b.PixelY) >= -kClipMargin &&
-           std::min(a.PixelY, b.PixelY) <= height + kClipMargin;
+           std::min(a.PixelY, b.PixelY) <= Mapping_.Height + kClipMargin;
   }
 
   const TViewMap& Map_;
   const TViewPath& Path_;
   const TPixelMapping& Mapping_;
+  TCurve& Curve_;
 };
 
-// Cuts the line from (x1, y1) to (x2, y2) to the box (Liang-Barsky); false when none is left.
-bool ClipLine(TExtended& x1, TExtended& y1, TExtended& x2, TExtended& y2, TExtended left,
-              TExtended top, TExtended right, TExtended bottom) {
-  const TExtended dx = x2 - x1, dy = y2 - y1;
-  TExtended enter = 0, leave = 1;
-  const TExtended p[4] = {-dx, dx, -dy, dy};
-  const TExtended q[4] = {x1 - left, right - x1, y1 - top, bottom - y1};
+// The box that lines are clipped to.
+struct TClipBox {
+  double Left, Top, Right, Bottom;
+  bool Contains(double x, double y) const {
+    return x >= Left && x <= Right && y >= Top && y <= Bottom;
+  }
+};
+
+// Cuts the line from (x1, y1) to (x2, y2) to box (Liang-Barsky); false when none is left.
+bool ClipLine(double& x1, double& y1, double& x2, double& y2, const TClipBox& box) {
+  const double dx = x2 - x1, dy = y2 - y1;
+  double enter = 0, leave = 1;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {x1 - box.Left, box.Right - x1, y1 - box.Top, box.Bottom - y1};
   for (int k = 0; k < 4; ++k) {
     if (p[k] == 0) {
       if (q[k] < 0) return false;
       continue;
     }
-    const TExtended r = q[k] / p[k];
+    const double r = q[k] / p[k];
     if (p[k] < 0) {
       enter = std::max(enter, r);
     } else {
@@ -87,7 +98,7 @@ bool ClipLine(TExtended& x1, TExtended& y1, TExtended& x2, TExtended& y2, TExten
     }
     if (enter > leave) return false;
   }
-  const TExtended startX = x1, startY = y1;
+  const double startX = x1, startY = y1;
   if (leave < 1) {
     x2 = startX + leave * dx;
     y2 = startY + leave * dy;
@@ -115,32 +126,42 @@ TPoint3 PathPoint(const TViewPath& path, double t) {
       0.0};
 }
 
-TCurve SampleCurve(const TViewMap& map, const TViewPath& path, const TPixelMapping& mapping) {
-  const TSampler sampler(map, path, mapping);
-  TCurve curve;
-  curve.reserve(512);
+TCurveRow CurveRow(const TViewMap& map, const TViewPath& path, const TCurvePoint& sample) {
+  const TPoint3 point = PathPoint(path, sample.T);
+  return TCurveRow{sample.T, point, map.Drawn(point, sample.T), sample.Connected};
+}
+
+void SampleCurve(const TViewMap& map, const TViewPath& path, const TPixelMapping& mapping,
+                 TCurve& curve) {
+  curve.clear();
+  TSampler sampler(map, path, mapping, curve);
   TCurvePoint previous = sampler.At(0);
-  curve.push_back(previous);
+  sampler.Start(previous);
   // The Draw's parameters: a running sum, which ends just short of 1; then 1 itself.
   double t = 0;
   while (true) {
     t = static_cast<double>(static_cast<TExtended>(t) + kStepT);
     const double next = t <= 1 ? t : 1.0;
     const TCurvePoint sample = sampler.At(next);
-    sampler.Refine(previous, sample, 0, curve);
+    sampler.Refine(previous, sample, 0);
     previous = sample;
     if (next == 1) break;
   }
+}
+
+TCurve SampleCurve(const TViewMap& map, const TViewPath& path, const TPixelMapping& mapping) {
+  TCurve curve;
+  SampleCurve(map, path, mapping, curve);
   return curve;
 }
 
-std::vector<TCurve> SampleCurves(const TViewMap& map, std::span<const TViewPath> paths,
-                                 const TPixelMapping& mapping) {
-  std::vector<TCurve> curves(paths.size());
+void SampleCurves(const TViewMap& map, std::span<const TViewPath> paths,
+                  const TPixelMapping& mapping, std::vector<TCurve>& curves) {
+  curves.resize(paths.size());
   std::atomic<size_t> next{0};
   const auto work = [&] {
     for (size_t i = next++; i < paths.size(); i = next++) {
-      curves[i] = SampleCurve(map, paths[i], mapping);
+      SampleCurve(map, paths[i], mapping, curves[i]);
     }
   };
   // Each curve lands in its own slot, so the result does not depend on who sampled what.
@@ -151,15 +172,20 @@ std::vector<TCurve> SampleCurves(const TViewMap& map, std::span<const TViewPath>
   } else {
     work();
   }
+}
+
+std::vector<TCurve> SampleCurves(const TViewMap& map, std::span<const TViewPath> paths,
+                                 const TPixelMapping& mapping) {
+  std::vector<TCurve> curves;
+  SampleCurves(map, paths, mapping, curves);
   return curves;
 }
 
 void DrawCurve(TDraw2D& draw2d, const TCurve& curve, TColorRef color) {
   TCanvas& canvas = draw2d.Canvas();
   canvas.SetPenColor(color);
-  const TExtended left = -kClipMargin, top = -kClipMargin;
-  const TExtended right = draw2d.ImageWidth() + kClipMargin;
-  const TExtended bottom = draw2d.ImageHeight() + kClipMargin;
+  const TClipBox box{-kClipMargin, -kClipMargin, draw2d.ImageWidth() + kClipMargin,
+                     draw2d.ImageHeight() + kClipMargin};
   bool penDown = false;
   int32_t penX = 0, penY = 0;
   for (size_t i = 1; i < curve.size(); ++i) {
@@ -169,8 +195,10 @@ void DrawCurve(TDraw2D& draw2d, const TCurve& curve, TColorRef color) {
       continue;
     }
     const TCurvePoint& from = curve[i - 1];
-    TExtended x1 = from.PixelX, y1 = from.PixelY, x2 = to.PixelX, y2 = to.PixelY;
-    if (!ClipLine(x1, y1, x2, y2, left, top, right, bottom)) {
+    double x1 = from.PixelX, y1 = from.PixelY, x2 = to.PixelX, y2 = to.PixelY;
+    // Most lines lie inside; only the others need cutting.
+    const bool inside = box.Contains(x1, y1) && box.Contains(x2, y2);
+    if (!inside && !ClipLine(x1, y1, x2, y2, box)) {
       penDown = false;
       continue;
     }

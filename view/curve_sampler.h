@@ -29,26 +29,43 @@ struct TPixelMapping {
   TExtended Y(double y) const { return ShiftY - static_cast<TExtended>(ScaleY) * y; }
 };
 
-// One sample of a path: its parameter, the point of the path, the point drawn for it (see
-// TViewMap::Drawn) and that point's unrounded pixel position.
+// One sample of a path as it is drawn: its parameter and the unrounded pixel position of the
+// point drawn for it (see TViewMap::Drawn), held within kFarPixels of the picture's origin.
+// Kept small: a frame holds some tens of thousands of them.
 struct TCurvePoint {
   double T = 0;
-  TPoint3 Point;
-  TPoint3 Drawn;
-  TExtended PixelX = 0, PixelY = 0;
-  bool HasValue = false;   // Drawn is finite
+  double PixelX = 0, PixelY = 0;
+  bool HasValue = false;   // the drawn point is finite
   bool Connected = false;  // a line runs from the previous sample to this one
 };
 using TCurve = std::vector<TCurvePoint>;
 
+// A sample in full, for the points output: its parameter, the point of the path and the point
+// drawn for it, and whether a line runs to it.
+struct TCurveRow {
+  double T = 0;
+  TPoint3 Point;
+  TPoint3 Drawn;
+  bool Connected = false;
+};
+
+// Pixel positions farther out than this are held at it. Such a point lies far outside the
+// picture; a step to it is longer than a jump, so no line to it is ever drawn across the
+// picture, and a line beyond the picture is clipped away whatever its end.
+inline constexpr double kFarPixels = 1e9;
+
 // How deep a step of the Draw's sampling is halved at most: 0.005 / 2^20 of the path.
 inline constexpr int kMaxSplitDepth = 20;
 // At the deepest split a step longer than this many pixels is a jump, not a steep stretch.
-inline constexpr TExtended kJumpPixels = 2;
+inline constexpr double kJumpPixels = 2;
 
 // The point of path at parameter t: (End - Start) t + Start, formed as the Draw forms an edge's
 // points, and End itself at t = 1.
 TPoint3 PathPoint(const TViewPath& path, double t);
+
+// The row of sample, a sample of path's image under map: the point and the drawn point are
+// worked out again as the sampling worked them out.
+TCurveRow CurveRow(const TViewMap& map, const TViewPath& path, const TCurvePoint& sample);
 
 // Samples the drawn image of path: the Draw's 200 parameters (a running sum of 0.005 from 0),
 // then t = 1, and between neighbours, while both have a value and the step between their pixels
@@ -56,10 +73,16 @@ TPoint3 PathPoint(const TViewPath& path, double t);
 // Where a split at the deepest level still leaves a step longer than kJumpPixels, or the step
 // runs between a point with a value and one without, the line is broken. Steps that lie wholly
 // outside the picture are not split.
+// curve is emptied first; its storage is reused.
+void SampleCurve(const TViewMap& map, const TViewPath& path, const TPixelMapping& mapping,
+                 TCurve& curve);
 TCurve SampleCurve(const TViewMap& map, const TViewPath& path, const TPixelMapping& mapping);
 
-// SampleCurve of every path, in the order given; the paths are shared among up to two threads,
-// and each curve is the same whichever thread sampled it.
+// SampleCurve of every path into curves, in the order given (curves is resized to match and its
+// curves' storage reused); the paths are shared among up to two threads, and each curve is the
+// same whichever thread sampled it.
+void SampleCurves(const TViewMap& map, std::span<const TViewPath> paths,
+                  const TPixelMapping& mapping, std::vector<TCurve>& curves);
 std::vector<TCurve> SampleCurves(const TViewMap& map, std::span<const TViewPath> paths,
                                  const TPixelMapping& mapping);
 

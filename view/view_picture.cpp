@@ -2,6 +2,7 @@
 #include "view/view_picture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "fp/extended.h"
@@ -31,9 +32,23 @@ void WriteLabel(TDraw2D& draw2d, TExtended x, TExtended y, const std::string& te
   canvas.TextOut(left, top, text);
 }
 
-void Notify(const TCurveObserver& observer, const std::string& name, const TCurve& curve) {
-  if (!observer) return;
-  for (size_t i = 0; i < curve.size(); ++i) observer(name, static_cast<int>(i), curve[i]);
+void Notify(const TCurveObserver& observer, const std::string& name,
+            const std::vector<TCurveRow>& rows) {
+  for (size_t i = 0; i < rows.size(); ++i) observer(name, static_cast<int>(i), rows[i]);
+}
+
+// The storage of one Draw's curves, kept for the next: a Draw on every mouse move would
+// otherwise take and give back a megabyte or two each time, and the system hands it back as
+// fresh pages. Whoever takes it owns it; nothing is shared.
+std::atomic<std::vector<TCurve>*> gSpareCurves{nullptr};
+
+std::unique_ptr<std::vector<TCurve>> TakeCurves() {
+  std::unique_ptr<std::vector<TCurve>> curves(gSpareCurves.exchange(nullptr));
+  return curves ? std::move(curves) : std::make_unique<std::vector<TCurve>>();
+}
+
+void GiveCurves(std::unique_ptr<std::vector<TCurve>> curves) {
+  delete gSpareCurves.exchange(curves.release());
 }
 
 }  // namespace
@@ -58,16 +73,23 @@ TViewPicture::TViewPicture(const TDraw2D& draw2d, const TViewOptions& options,
     : Options_(options),
       Map_(formula1, formula2, options.Morph),
       Edges_(edges.begin(), edges.end()),
-      Grid_(GridPaths(draw2d.XMin, draw2d.XMax, draw2d.YMin, draw2d.YMax, options.Grid)) {
+      Grid_(GridPaths(draw2d.XMin, draw2d.XMax, draw2d.YMin, draw2d.YMax, options.Grid)),
+      Curves_(TakeCurves()) {
   // One batch, so that the two threads share the grid and the edges alike.
   std::vector<TViewPath> paths = Grid_;
   if (Options_.Smooth) paths.insert(paths.end(), Edges_.begin(), Edges_.end());
-  std::vector<TCurve> curves = SampleCurves(Map_, paths, TPixelMapping::Of(draw2d));
-  for (size_t i = 0; i < curves.size(); ++i) Notify(observer, paths[i].Name, curves[i]);
-  EdgeCurves_.assign(std::make_move_iterator(curves.begin() + Grid_.size()),
-                     std::make_move_iterator(curves.end()));
-  curves.resize(Grid_.size());
-  GridCurves_ = std::move(curves);
+  SampleCurves(Map_, paths, TPixelMapping::Of(draw2d), *Curves_);
+  if (!observer) return;
+  for (size_t i = 0; i < paths.size(); ++i) {
+    std::vector<TCurveRow> rows;
+    for (const TCurvePoint& sample : (*Curves_)[i])
+      rows.push_back(CurveRow(Map_, paths[i], sample));
+    Notify(observer, paths[i].Name, rows);
+  }
+}
+
+TViewPicture::~TViewPicture() {
+  GiveCurves(std::move(Curves_));
 }
 
 void TViewPicture::DrawGrid(TDraw2D& draw2d) const {
@@ -77,7 +99,7 @@ void TViewPicture::DrawGrid(TDraw2D& draw2d) const {
     draw2d.Segment(line.Start, line.End, RedOf(kGridColor), GreenOf(kGridColor),
                    BlueOf(kGridColor));
   }
-  for (const TCurve& curve : GridCurves_) DrawCurve(draw2d, curve, kGridImageColor);
+  for (size_t i = 0; i < Grid_.size(); ++i) DrawCurve(draw2d, (*Curves_)[i], kGridImageColor);
 }
 
 void TViewPicture::DrawTriangle(TDraw2D& draw2d, TColorRef color) const {
@@ -98,7 +120,7 @@ void TViewPicture::DrawEdgeImage(TDraw2D& draw2d, int edge, int count, TColorRef
                                  const TCurveObserver& observer) const {
   if (Options_.Labels) color = kEdgeColors[edge];
   if (Options_.Smooth) {
-    DrawCurve(draw2d, EdgeCurves_[edge], color);
+    DrawCurve(draw2d, (*Curves_)[Grid_.size() + edge], color);
     return;
   }
   if (!Options_.Morph) {
@@ -108,21 +130,15 @@ void TViewPicture::DrawEdgeImage(TDraw2D& draw2d, int edge, int count, TColorRef
   }
   // The Draw's own samples, morphed: S = 1 gives back the Draw's images bit for bit.
   TDraw2D::TPoints morphed{};
-  TCurve rows;
   for (int i = 0; i < count; ++i) {
     morphed[i] = TViewMap::Morph(draw2d.EdgePoints[i], draw2d.MappedPoints[i], *Options_.Morph);
-    if (observer) {
-      TCurvePoint row;
-      row.Point = draw2d.EdgePoints[i];
-      row.Drawn = morphed[i];
-      rows.push_back(row);
-    }
   }
   if (observer) {
+    std::vector<TCurveRow> rows;
     // The parameters are the Draw's running sum.
     double t = 0;
-    for (TCurvePoint& row : rows) {
-      row.T = t;
+    for (int i = 0; i < count; ++i) {
+      rows.push_back(TCurveRow{t, draw2d.EdgePoints[i], morphed[i], i > 0});
       t = StoreDouble(static_cast<TExtended>(t) + draw2d.StepT);
     }
     Notify(observer, Edges_[edge].Name, rows);

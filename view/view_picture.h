@@ -3,6 +3,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -17,7 +18,7 @@
 // ("v0" ... "vN" and "h0" ... "hN" for the grid lines, "e1" ... "e3" for the edges), the point's
 // index on it from 0, and the sample.
 using TCurveObserver =
-    std::function<void(const std::string& name, int index, const TCurvePoint& sample)>;
+    std::function<void(const std::string& name, int index, const TCurveRow& sample)>;
 
 // The colours of the view options. With labels each edge and its image share a colour.
 inline constexpr TColorRef kGridColor = RGBColor(215, 215, 215);
@@ -40,6 +41,10 @@ class TViewPicture {
   TViewPicture(const TDraw2D& draw2d, const TViewOptions& options, const std::string& formula1,
                const std::string& formula2, std::span<const TViewPath> edges,
                const TCurveObserver& observer);
+  // Hands the curves' storage on to the next Draw.
+  ~TViewPicture();
+  TViewPicture(const TViewPicture&) = delete;
+  TViewPicture& operator=(const TViewPicture&) = delete;
 
   // The grid lines in light grey and their images in a light shade of the image colour, with
   // pen width 1; nothing without a grid.
@@ -58,6 +63,6 @@ class TViewPicture {
   TViewMap Map_;
   std::vector<TViewPath> Edges_;
   std::vector<TViewPath> Grid_;
-  std::vector<TCurve> GridCurves_;
-  std::vector<TCurve> EdgeCurves_;  // sampled only when smooth
+  // The grid's curves, then the edges' when smooth.
+  std::unique_ptr<std::vector<TCurve>> Curves_;
 };

@@ -25,7 +25,7 @@ struct TDrawn {
   TBitmap Picture;
   std::vector<TSample> Samples;
   std::vector<std::string> CurveNames;
-  std::vector<TCurvePoint> CurvePoints;
+  std::vector<TCurveRow> CurvePoints;
   std::vector<std::string> Report;
   std::string Fault;
 };
@@ -38,7 +38,7 @@ TDrawn Draw(const TPanelTexts& texts, const TViewOptions* options) {
   TDrawn drawn;
   TDrawReport report;
   const TSampleObserver keep = [&drawn](const TSample& sample) { drawn.Samples.push_back(sample); };
-  const TCurveObserver keepCurve = [&drawn](const std::string& name, int, const TCurvePoint& p) {
+  const TCurveObserver keepCurve = [&drawn](const std::string& name, int, const TCurveRow& p) {
     drawn.CurveNames.push_back(name);
     drawn.CurvePoints.push_back(p);
   };
@@ -125,7 +125,7 @@ TEST(TriangleWithViewOptions, MorphOneIsTheMapAndMorphZeroTheTriangle) {
   zero.Morph = 0.0;
   const TDrawn drawn = Draw(TPanelTexts{}, &zero);
   ASSERT_EQ(drawn.CurvePoints.size(), 600u);
-  for (const TCurvePoint& point : drawn.CurvePoints) {
+  for (const TCurveRow& point : drawn.CurvePoints) {
     ASSERT_EQ(point.Drawn.x, point.Point.x);
     ASSERT_EQ(point.Drawn.y, point.Point.y);
   }

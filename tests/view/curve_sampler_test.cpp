@@ -135,12 +135,12 @@ TEST(SmoothCurve, BreaksAtJumpsAndDrawsBothSides) {
     SCOPED_TRACE(c.Name);
     TPicture picture(c.XMin, c.XMax, c.YMin, c.YMax);
     const TViewMap map(c.Formula1, c.Formula2);
-    const TCurve curve = SampleCurve(map, {"e1", c.Start, c.End}, TPixelMapping::Of(picture.Draw));
+    const TViewPath path{"e1", c.Start, c.End};
+    const TCurve curve = SampleCurve(map, path, TPixelMapping::Of(picture.Draw));
     for (size_t i = 1; i < curve.size(); ++i) {
       if (!curve[i].Connected) continue;
-      const bool across = (curve[i - 1].Point.x < c.JumpX) != (curve[i].Point.x < c.JumpX);
-      ASSERT_FALSE(across) << "a line from x = " << curve[i - 1].Point.x << " to "
-                           << curve[i].Point.x;
+      const double x1 = PathPoint(path, curve[i - 1].T).x, x2 = PathPoint(path, curve[i].T).x;
+      ASSERT_FALSE((x1 < c.JumpX) != (x2 < c.JumpX)) << "a line from x = " << x1 << " to " << x2;
     }
     // Far-out points are clipped rather than faulting.
     ASSERT_NO_THROW(DrawCurve(picture.Draw, curve, kInk));
@@ -157,7 +157,7 @@ TEST(SmoothCurve, IsClosedAtTheEndVertexAndKeepsTheDrawsSamples) {
   const TViewPath edge{"e2", {4, 1}, {1, 4}};
   const TCurve curve = SampleCurve(map, edge, TPixelMapping::Of(draw));
   ASSERT_FALSE(curve.empty());
-  const TCurvePoint& last = curve.back();
+  const TCurveRow last = CurveRow(map, edge, curve.back());
   EXPECT_EQ(last.T, 1.0);
   EXPECT_EQ(last.Point.x, 1.0);
   EXPECT_EQ(last.Point.y, 4.0);
@@ -175,9 +175,9 @@ TEST(SmoothCurve, IsClosedAtTheEndVertexAndKeepsTheDrawsSamples) {
   // Steps are about a pixel: no connected step inside the picture is longer than 1 px.
   for (size_t i = 1; i < curve.size(); ++i) {
     ASSERT_TRUE(curve[i].Connected) << i;
-    const long double step = std::max(std::fabs(curve[i].PixelX - curve[i - 1].PixelX),
-                                      std::fabs(curve[i].PixelY - curve[i - 1].PixelY));
-    ASSERT_LE(step, 1.0L) << "at t = " << curve[i].T;
+    const double step = std::max(std::fabs(curve[i].PixelX - curve[i - 1].PixelX),
+                                 std::fabs(curve[i].PixelY - curve[i - 1].PixelY));
+    ASSERT_LE(step, 1.0) << "at t = " << curve[i].T;
   }
 }
 
@@ -194,7 +194,8 @@ TEST(SmoothCurve, SharedAmongThreadsGivesEachCurveAsAloneAndInOrder) {
     ASSERT_EQ(curves[i].size(), alone.size());
     for (size_t k = 0; k < alone.size(); ++k) {
       EXPECT_EQ(curves[i][k].T, alone[k].T);
-      EXPECT_EQ(curves[i][k].Drawn.x, alone[k].Drawn.x);
+      EXPECT_EQ(curves[i][k].PixelX, alone[k].PixelX);
+      EXPECT_EQ(curves[i][k].PixelY, alone[k].PixelY);
       EXPECT_EQ(curves[i][k].Connected, alone[k].Connected);
     }
   }
