@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/draw_run.h"
+#include "app/formula_globals.h"
 #include "app/text_to_number.h"
 #include "app/view_window.h"
 #include "canvas/color.h"
@@ -207,7 +208,10 @@ TEST(ViewWindow, FitAndEqualWriteTextsThatReadBackAndKeepTheOthers) {
   TPanelTexts texts;
   TViewOptions fit;
   fit.Fit = true;
+  // The Draw's formulas, which another thread may be running, are not the fit's to touch.
+  Formula1 = "the Draw's";
   ApplyWindowOptions(texts, fit);
+  EXPECT_EQ(Formula1, "the Draw's");
   // The default triangle and its image span x -1.1 ... 16 and y -1 ... 6.7.
   EXPECT_EQ(texts[TPanelField::EditX1], "-5");
   EXPECT_EQ(texts[TPanelField::EditX2], "20");

@@ -181,6 +181,23 @@ TEST(SmoothCurve, IsClosedAtTheEndVertexAndKeepsTheDrawsSamples) {
   }
 }
 
+TEST(SmoothCurve, ImagesBeyondEveryPixelAreHeldFarOutAndClipped) {
+  // 10^307 Y lies some 10^308 px above the picture: more than a double holds.
+  for (const char* formula2 : {"Y*10^307", "-Y*10^307"}) {
+    SCOPED_TRACE(formula2);
+    TPicture picture(-3, 3, -3, 3);
+    const TViewMap map("X", formula2);
+    const TCurve curve =
+        SampleCurve(map, {"h0", {-2, 1, 0}, {2, 1, 0}}, TPixelMapping::Of(picture.Draw));
+    for (const TCurvePoint& sample : curve) {
+      ASSERT_TRUE(sample.HasValue);
+      ASSERT_EQ(std::fabs(sample.PixelY), kFarPixels);
+    }
+    ASSERT_NO_THROW(DrawCurve(picture.Draw, curve, kInk));
+    EXPECT_FALSE(picture.InkIn(-3, -3, 3, 3));
+  }
+}
+
 TEST(SmoothCurve, SharedAmongThreadsGivesEachCurveAsAloneAndInOrder) {
   TDraw2D draw;
   draw.SetScale(-3, 3, -3, 3);
