@@ -55,14 +55,17 @@ void ApplyWindowOptions(TPanelTexts& texts, const TViewOptions& options) {
     window = FitWindow(FitPoints(map, scratch.PointA, scratch.PointB, scratch.PointC), window);
   }
   if (options.Equal) window = EqualAxes(window, kPictureSize, kPictureSize);
-  // A field keeps its text, as typed, where its value stays.
-  const auto update = [](std::string& text, double read, double chosen) {
-    if (read != chosen || std::signbit(read) != std::signbit(chosen)) {
-      text = FieldNumberText(chosen);
-    }
-  };
-  update(texts[TPanelField::EditX1], scratch.XMin, window.XMin);
-  update(texts[TPanelField::EditX2], scratch.XMax, window.XMax);
-  update(texts[TPanelField::EditY1], scratch.YMin, window.YMin);
-  update(texts[TPanelField::EditY2], scratch.YMax, window.YMax);
+  SetWindowFields(texts, window);
+}
+
+void SetNumberField(TPanelTexts& texts, TPanelField field, double value) {
+  std::string& text = texts[field];
+  if (!ReadsBack(text, value)) text = FieldNumberText(value);
+}
+
+void SetWindowFields(TPanelTexts& texts, const TWindow& window) {
+  SetNumberField(texts, TPanelField::EditX1, window.XMin);
+  SetNumberField(texts, TPanelField::EditX2, window.XMax);
+  SetNumberField(texts, TPanelField::EditY1, window.YMin);
+  SetNumberField(texts, TPanelField::EditY2, window.YMax);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/panel_texts.h"
+#include "view/fit_window.h"
 #include "view/view_options.h"
 
 // The shortest text that the panel reads (TextToNumber) as exactly value, which must be finite.
@@ -14,3 +15,10 @@ std::string FieldNumberText(double value);
 // by one with one unit as long on x as on y in the 500 x 500 picture. Each new text reads back
 // to the double chosen. Without fit and equal, texts stay as they are.
 void ApplyWindowOptions(TPanelTexts& texts, const TViewOptions& options);
+
+// Sets the text of field to FieldNumberText(value), unless it already reads as value (then the
+// text stays as typed).
+void SetNumberField(TPanelTexts& texts, TPanelField field, double value);
+
+// SetNumberField of the four window fields EditX1 ... EditY2 with the bounds of window.
+void SetWindowFields(TPanelTexts& texts, const TWindow& window);

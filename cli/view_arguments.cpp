@@ -12,8 +12,8 @@ constexpr size_t kHelpWidth = 96;
 
 std::vector<TOption> TViewArguments::Options() {
   std::vector<TOption> options;
-  for (size_t i = 0; i < ViewOptionRows.size(); ++i) {
-    const TViewOptionRow& row = ViewOptionRows[i];
+  for (size_t i = 0; i < kViewOptionRows.size(); ++i) {
+    const TViewOptionRow& row = kViewOptionRows[i];
     const bool takesText = row.Kind != TViewOptionKind::Switch;
     options.push_back(
         {.Name = row.Name, .Text = takesText ? &Texts_[i] : nullptr, .Seen = &Seen_[i]});
@@ -23,10 +23,10 @@ std::vector<TOption> TViewArguments::Options() {
 
 bool TViewArguments::Apply(std::string_view command, TViewOptions& options,
                            std::ostream& err) const {
-  for (size_t i = 0; i < ViewOptionRows.size(); ++i) {
+  for (size_t i = 0; i < kViewOptionRows.size(); ++i) {
     if (!Seen_[i]) continue;
     std::string error;
-    if (!SetViewOption(options, ViewOptionRows[i], Texts_[i], error)) {
+    if (!SetViewOption(options, kViewOptionRows[i], Texts_[i], error)) {
       ReportUsageError(command, "option --" + error, err);
       return false;
     }
@@ -37,7 +37,7 @@ bool TViewArguments::Apply(std::string_view command, TViewOptions& options,
 std::string ViewOptionsHelp() {
   std::string help =
       "View options, all off by default (with every one off the picture is the classic one):\n";
-  for (const TViewOptionRow& row : ViewOptionRows) {
+  for (const TViewOptionRow& row : kViewOptionRows) {
     std::string line = "  --" + std::string(row.Name);
     if (!row.Argument.empty()) line += " " + std::string(row.Argument);
     line.resize(kHelpColumn, ' ');

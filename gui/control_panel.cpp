@@ -16,8 +16,11 @@
 
 #include "app/draw_report.h"
 #include "app/draw_run.h"
+#include "app/view_window.h"
 #include "fp/float_fault.h"
 #include "gui/draw2d_window.h"
+#include "gui/explore_handlers.h"
+#include "gui/view_section.h"
 
 TControl_Panel* Control_Panel = nullptr;
 
@@ -27,6 +30,8 @@ namespace {
 constexpr int kClientWidth = 286;
 constexpr int kClientHeight = 314;
 constexpr QRect kReportGeometry(7, 245, 267, 62);
+// Below the View section, which comes under the report.
+constexpr int kViewMargin = 6;
 
 // Character heights in pixels: buttons, fields and the report use the form's font.
 constexpr int kFormFontPixels = 10;
@@ -134,6 +139,9 @@ TControl_Panel::TControl_Panel() {
   // A click lets the user select and copy the text; Tab keeps to the layout's controls.
   Report->setFocusPolicy(Qt::ClickFocus);
 
+  View = new TViewSection(this, kReportGeometry.left(), kClientHeight, kReportGeometry.width());
+  View->Changed = [this] { Triangle(); };
+
   connect(Start_Button, &QPushButton::clicked, this, [this] { Triangle(); });
   connect(Button1, &QPushButton::clicked, this, [this] { Exit(); });
   // Draw is the default button: Enter in any field runs it.
@@ -142,9 +150,10 @@ TControl_Panel::TControl_Panel() {
     connect(Field(row.Field), &QLineEdit::returnPressed, this, [this] { Triangle(); });
   }
 
-  resize(kClientWidth, kClientHeight);
+  resize(kClientWidth, kClientHeight + TViewSection::kHeight + kViewMargin);
   move(100, 42);
   SetDraw2D();
+  Explore_ = std::make_unique<TExploreHandlers>(*PlotWindow_, *this);
 }
 
 TControl_Panel::~TControl_Panel() {
@@ -164,11 +173,14 @@ void TControl_Panel::SetDraw2D() {
 }
 
 void TControl_Panel::Triangle() {
-  const TPanelTexts texts = ReadTexts();
+  const TViewOptions view = View->Options();
+  TPanelTexts texts = ReadTexts();
+  ApplyWindowOptions(texts, view);
+  WriteTexts(texts);
   TDrawReport report;
   QString fault;
   try {
-    ::Triangle(*Draw2D, texts, report);
+    ::Triangle(*Draw2D, texts, report, {}, view, {});
   } catch (const TFloatFault& error) {
     fault = QString::fromUtf8(error.what());
   }
@@ -188,6 +200,13 @@ TPanelTexts TControl_Panel::ReadTexts() const {
   for (const TPanelFieldRow& row : kPanelFields)
     texts[row.Field] = Field(row.Field)->text().toStdString();
   return texts;
+}
+
+void TControl_Panel::WriteTexts(const TPanelTexts& texts) {
+  for (const TPanelFieldRow& row : kPanelFields) {
+    const QString text = QString::fromStdString(texts[row.Field]);
+    if (Field(row.Field)->text() != text) Field(row.Field)->setText(text);
+  }
 }
 
 void TControl_Panel::ShowReport(const TDrawReport& report) {

@@ -11,6 +11,8 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class TDraw2DWindow;
+class TExploreHandlers;
+class TViewSection;
 struct TDrawReport;
 
 // The 26 controls are created in the order they are declared, which is also their tab order
@@ -52,17 +54,22 @@ class TControl_Panel final : public QWidget {
   // What the last Draw found wrong, one line per finding; empty after a clean Draw. The fields
   // concerned get a red frame.
   QPlainTextEdit* Report;
+  // The view options, under the report; a change runs the Draw.
+  TViewSection* View;
 
   // The creation handler: creates the plot window, places it at (400, 40) with a 500 x 500
   // client area and a white 500 x 500 picture, captions it "Nonlinear Transform" and shows it.
   void SetDraw2D();
-  // Draw: runs the transformation with the panel's texts, shows the report and repaints. A
-  // floating-point fault ends the run and is shown in a modal error box with the fault's text.
+  // Draw: runs the transformation with the panel's texts and the View section's options, shows
+  // the report and repaints. Fit and equal first set the window fields. A floating-point fault
+  // ends the run and is shown in a modal error box with the fault's text.
   void Triangle();
   // Hides the plot window and ends the program with exit code 0.
   void Exit();
   // The twelve input texts as they are now.
   TPanelTexts ReadTexts() const;
+  // Sets the fields whose text differs from texts.
+  void WriteTexts(const TPanelTexts& texts);
 
   TDraw2DWindow& PlotWindow() { return *PlotWindow_; }
 
@@ -73,6 +80,8 @@ class TControl_Panel final : public QWidget {
   QLineEdit* FieldNamed(const std::string& name) const;
 
   std::unique_ptr<TDraw2DWindow> PlotWindow_;
+  // After the plot window, so that it goes first.
+  std::unique_ptr<TExploreHandlers> Explore_;
 };
 
 // The one control panel, set while it exists.

@@ -1,6 +1,7 @@
 // Adaptive sampling of the image of a straight path: steps of about a pixel, broken at jumps.
 #pragma once
 
+#include <cmath>
 #include <span>
 #include <string>
 #include <vector>
@@ -27,6 +28,19 @@ struct TPixelMapping {
   static TPixelMapping Of(const TDraw2D& draw2d);
   TExtended X(double x) const { return static_cast<TExtended>(ScaleX) * x + ShiftX; }
   TExtended Y(double y) const { return ShiftY - static_cast<TExtended>(ScaleY) * y; }
+  // The point of the plane that X and Y take to (column, row); both scales must be finite and
+  // not 0 (see Valid).
+  double PlaneX(double column) const {
+    return static_cast<double>((static_cast<TExtended>(column) - ShiftX) / ScaleX);
+  }
+  double PlaneY(double row) const {
+    return static_cast<double>((static_cast<TExtended>(ShiftY) - row) / ScaleY);
+  }
+  // Whether the mapping has been set: finite scales and shifts, neither scale 0.
+  bool Valid() const {
+    return std::isfinite(ScaleX) && std::isfinite(ScaleY) && std::isfinite(ShiftX) &&
+           std::isfinite(ShiftY) && ScaleX != 0 && ScaleY != 0;
+  }
 };
 
 // One sample of a path as it is drawn: its parameter and the unrounded pixel position of the

@@ -113,3 +113,29 @@ TWindow EqualAxes(const TWindow& window, int width, int height) {
   }
   return equal;
 }
+
+namespace {
+
+// value where the extended result is a finite double, else fallback.
+double FiniteOr(TExtended value, double fallback) {
+  const double stored = static_cast<double>(value);
+  return std::isfinite(stored) ? stored : fallback;
+}
+
+}  // namespace
+
+TWindow ZoomWindow(const TWindow& window, double x, double y, double factor) {
+  const auto zoom = [factor](double bound, double centre) {
+    return FiniteOr(centre + (static_cast<TExtended>(bound) - centre) / factor, bound);
+  };
+  return TWindow{zoom(window.XMin, x), zoom(window.XMax, x), zoom(window.YMin, y),
+                 zoom(window.YMax, y)};
+}
+
+TWindow MoveWindow(const TWindow& window, double dx, double dy) {
+  const auto move = [](double bound, double by) {
+    return FiniteOr(static_cast<TExtended>(bound) + by, bound);
+  };
+  return TWindow{move(window.XMin, dx), move(window.XMax, dx), move(window.YMin, dy),
+                 move(window.YMax, dy)};
+}

@@ -1,4 +1,5 @@
-// Choosing a window: one that fits the triangle and its image, and one with equal axes.
+// Choosing a window: one that fits the triangle and its image, one with equal axes, and the
+// window zoomed or moved by hand.
 #pragma once
 
 #include <span>
@@ -28,3 +29,10 @@ TWindow FitWindow(std::span<const TPoint3> points, const TWindow& current);
 // direction with more pixels per unit is widened about its centre. A window without extent in
 // both directions, or a picture without pixels, is given back unchanged.
 TWindow EqualAxes(const TWindow& window, int width, int height);
+
+// window with its distances from (x, y) divided by factor (> 1 zooms in), so that (x, y) keeps
+// its place in the picture. A bound that would leave the double range is kept.
+TWindow ZoomWindow(const TWindow& window, double x, double y, double factor);
+
+// window moved by dx on x and dy on y. A bound that would leave the double range is kept.
+TWindow MoveWindow(const TWindow& window, double dx, double dy);

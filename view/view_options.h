@@ -32,6 +32,7 @@ struct TViewOptionRow {
   TViewOptionKind Kind;
   double Min = 0;  // the range of a Count or Amount, both ends included
   double Max = 0;
+  double Initial = 0;     // the value a Count or Amount starts from where it is not given
   std::string_view Help;  // one line
   // Turns the option on with value (a Count arrives whole and in range), off, and reads it.
   void (*Set)(TViewOptions&, double value);
@@ -40,7 +41,7 @@ struct TViewOptionRow {
 };
 
 // Every view option, in the order the help lists them.
-extern const std::array<TViewOptionRow, 6> ViewOptionRows;
+extern const std::array<TViewOptionRow, 6> kViewOptionRows;
 
 // Turns the option of row on in options; value is the text of its argument (ignored for a
 // switch). A Count is a whole number and an Amount a decimal number (C locale), both within the

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QStringList>
 #include <QTest>
 #include <memory>
@@ -22,6 +23,7 @@
 #include "canvas/bitmap.h"
 #include "canvas/color.h"
 #include "gui/draw2d_window.h"
+#include "gui/view_section.h"
 #include "gui/windows_app.h"
 #include "modal_catcher.h"
 #include "plot/draw2d.h"
@@ -102,7 +104,11 @@ bool Marked(QLineEdit* field) {
 
 class ControlPanelTest : public testing::Test {
  protected:
-  void SetUp() override { Panel = StartWindows(); }
+  void SetUp() override {
+    // Every view option off, whatever an earlier test left.
+    QSettings().remove(QStringLiteral("view"));
+    Panel = StartWindows();
+  }
 
   TDraw2DWindow& Plot() { return Panel->PlotWindow(); }
   const TBitmap& Picture() { return Plot().State().Picture(); }
@@ -133,7 +139,10 @@ TEST_F(ControlPanelTest, StartsWithBothWindowsPlacedAndCaptioned) {
   EXPECT_TRUE(Panel->isVisible());
   EXPECT_EQ(Panel->windowTitle(), "Control panel");
   EXPECT_EQ(Panel->pos(), QPoint(100, 42));
-  EXPECT_EQ(Panel->size(), QSize(286, 314));
+  // The layout's 286 x 314, and the View section below.
+  EXPECT_EQ(Panel->width(), 286);
+  EXPECT_EQ(Panel->View->y(), 314);
+  EXPECT_TRUE(Panel->rect().contains(Panel->View->geometry()));
 
   EXPECT_TRUE(Plot().isVisible());
   EXPECT_EQ(Plot().windowTitle(), "Nonlinear Transform");
@@ -159,7 +168,8 @@ TEST_F(ControlPanelTest, StartsWithAnEntirelyWhitePicture) {
 TEST_F(ControlPanelTest, HasTheLayoutsControlsInDeclaredOrder) {
   std::vector<QWidget*> controls;
   for (QObject* child : Panel->children()) {
-    if (auto* widget = qobject_cast<QWidget*>(child); widget && widget != Panel->Report) {
+    if (auto* widget = qobject_cast<QWidget*>(child);
+        widget && widget != Panel->Report && widget != Panel->View) {
       controls.push_back(widget);
     }
   }
@@ -201,6 +211,7 @@ TEST_F(ControlPanelTest, HasTheLayoutsControlsInDeclaredOrder) {
       }
     }
     EXPECT_FALSE(control->geometry().intersects(Panel->Report->geometry()));
+    EXPECT_FALSE(control->geometry().intersects(Panel->View->geometry()));
   }
   EXPECT_FALSE(qobject_cast<QLabel*>(controls[24])->text().isEmpty());
   EXPECT_TRUE(client.contains(Panel->Report->geometry()));
@@ -210,9 +221,10 @@ TEST_F(ControlPanelTest, TabMovesThroughButtonsAndFieldsInLayoutOrder) {
   Panel->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(Panel.get()));
   Panel->Start_Button->setFocus();
-  const QStringList expected = {"EditA1",  "EditA2",  "EditB1",  "EditB2",      "EditC2",
-                                "Button1", "EditC1",  "EditX1",  "EditX2",      "EditY1",
-                                "EditY2",  "EditEq1", "EditEq2", "Start_Button"};
+  const QStringList expected = {
+      "EditA1", "EditA2", "EditB1",    "EditB2",  "EditC2",      "Button1", "EditC1",      "EditX1",
+      "EditX2", "EditY1", "EditY2",    "EditEq1", "EditEq2",     "labels",  "smooth",      "fit",
+      "equal",  "grid",   "gridCount", "morph",   "morphSlider", "Play",    "Start_Button"};
   QStringList visited;
   for (qsizetype i = 0; i < expected.size(); ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

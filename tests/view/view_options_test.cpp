@@ -8,7 +8,7 @@
 namespace {
 
 const TViewOptionRow& Row(std::string_view name) {
-  return *std::find_if(ViewOptionRows.begin(), ViewOptionRows.end(),
+  return *std::find_if(kViewOptionRows.begin(), kViewOptionRows.end(),
                        [name](const TViewOptionRow& row) { return row.Name == name; });
 }
 
@@ -66,7 +66,7 @@ TEST(ViewOptions, ValuesWithinTheirRangeTurnTheOptionOnAndOthersAreRefused) {
 }
 
 TEST(ViewOptions, OnlyTheWindowOptionsLeaveTheDrawingAsItIs) {
-  for (const TViewOptionRow& row : ViewOptionRows) {
+  for (const TViewOptionRow& row : kViewOptionRows) {
     SCOPED_TRACE(row.Name);
     TViewOptions options;
     row.Set(options, row.Max);
