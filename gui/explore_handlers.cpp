@@ -109,6 +109,8 @@ void TExploreHandlers::Move(const QMouseEvent& event) {
     }
     return;
   }
+  // A release the window never saw (an error box took it) ends the gesture here.
+  if (!(event.buttons() & Qt::LeftButton)) return Release();
   TPanelTexts texts = Panel_.ReadTexts();
   if (Gesture_ == TGesture::Drag) {
     // The mapping of the picture the drag began on, so that a window that changes under the

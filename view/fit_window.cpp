@@ -114,28 +114,28 @@ TWindow EqualAxes(const TWindow& window, int width, int height) {
   return equal;
 }
 
-namespace {
-
-// value where the extended result is a finite double, else fallback.
-double FiniteOr(TExtended value, double fallback) {
-  const double stored = static_cast<double>(value);
-  return std::isfinite(stored) ? stored : fallback;
-}
-
-}  // namespace
-
 TWindow ZoomWindow(const TWindow& window, double x, double y, double factor) {
   const auto zoom = [factor](double bound, double centre) {
-    return FiniteOr(centre + (static_cast<TExtended>(bound) - centre) / factor, bound);
+    return static_cast<double>(centre + (static_cast<TExtended>(bound) - centre) / factor);
   };
-  return TWindow{zoom(window.XMin, x), zoom(window.XMax, x), zoom(window.YMin, y),
-                 zoom(window.YMax, y)};
+  const TWindow zoomed{zoom(window.XMin, x), zoom(window.XMax, x), zoom(window.YMin, y),
+                       zoom(window.YMax, y)};
+  const auto keeps = [](double low, double high) {
+    const double span = high - low;
+    return std::isfinite(span) && span != 0;
+  };
+  if (!keeps(zoomed.XMin, zoomed.XMax) || !keeps(zoomed.YMin, zoomed.YMax)) return window;
+  return zoomed;
 }
 
 TWindow MoveWindow(const TWindow& window, double dx, double dy) {
   const auto move = [](double bound, double by) {
-    return FiniteOr(static_cast<TExtended>(bound) + by, bound);
+    return static_cast<double>(static_cast<TExtended>(bound) + by);
   };
-  return TWindow{move(window.XMin, dx), move(window.XMax, dx), move(window.YMin, dy),
-                 move(window.YMax, dy)};
+  const TWindow moved{move(window.XMin, dx), move(window.XMax, dx), move(window.YMin, dy),
+                      move(window.YMax, dy)};
+  for (double bound : {moved.XMin, moved.XMax, moved.YMin, moved.YMax}) {
+    if (!std::isfinite(bound)) return window;
+  }
+  return moved;
 }

@@ -31,8 +31,9 @@ TWindow FitWindow(std::span<const TPoint3> points, const TWindow& current);
 TWindow EqualAxes(const TWindow& window, int width, int height);
 
 // window with its distances from (x, y) divided by factor (> 1 zooms in), so that (x, y) keeps
-// its place in the picture. A bound that would leave the double range is kept.
+// its place in the picture. window itself where the zoomed one would lose its extent in a
+// direction (the bounds meeting in one double) or reach beyond the double range.
 TWindow ZoomWindow(const TWindow& window, double x, double y, double factor);
 
-// window moved by dx on x and dy on y. A bound that would leave the double range is kept.
+// window moved by dx on x and dy on y; window itself where a bound would leave the double range.
 TWindow MoveWindow(const TWindow& window, double dx, double dy);

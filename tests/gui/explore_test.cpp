@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSettings>
 #include <QSlider>
@@ -88,6 +89,13 @@ TEST_F(ExploreTest, DraggingAVertexSetsItsFieldsAndDrawsAtEveryMove) {
   EXPECT_NE(Plot().cursor().shape(), Qt::OpenHandCursor);
   EXPECT_EQ(Text(TPanelField::EditA1), "0");
   EXPECT_EQ(Text(TPanelField::EditX1), "-3");
+
+  // A release the window never sees (an error box took it) ends the drag at the next move.
+  QTest::mousePress(&Plot(), Qt::LeftButton, {}, QPoint(301, 2));
+  QMouseEvent unpressed(QEvent::MouseMove, QPointF(250, 250), Plot().mapToGlobal(QPointF(250, 250)),
+                        Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(&Plot(), &unpressed);
+  EXPECT_EQ(Text(TPanelField::EditB1), kept);
 }
 
 TEST_F(ExploreTest, APressFartherThanSixPixelsFromEveryVertexPans) {

@@ -59,4 +59,30 @@ TEST(EqualAxes, WidensTheNarrowerDirectionAboutItsCentre) {
   }
 }
 
+TEST(ZoomWindow, KeepsThePointInPlaceAndRefusesAWindowWithoutRoom) {
+  struct TCase {
+    const char* Name;
+    TWindow Window;
+    double X, Y, Factor;
+    TWindow Expected;
+  };
+  const TCase cases[] = {
+      {"in about the centre", {-4, 4, -2, 2}, 0, 0, 2, {-2, 2, -1, 1}},
+      {"in about another point", {-4, 4, -2, 2}, 2, 1, 2, {-1, 3, -0.5, 1.5}},
+      {"out", {-4, 4, -2, 2}, 2, 1, 0.5, {-10, 6, -5, 3}},
+      {"in until the bounds meet", {1, 1 + 0x1p-52, 0, 1}, 1, 0, 4, {1, 1 + 0x1p-52, 0, 1}},
+      {"out beyond the doubles", {-1e308, 1e308, 0, 1}, 0, 0, 0.5, {-1e308, 1e308, 0, 1}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(ZoomWindow(c.Window, c.X, c.Y, c.Factor), c.Expected);
+  }
+}
+
+TEST(MoveWindow, MovesEveryBoundOrNone) {
+  EXPECT_EQ(MoveWindow({-3, 20, -2, 8}, 2.5, -0.5), (TWindow{-0.5, 22.5, -2.5, 7.5}));
+  const TWindow edge{0, 1.7e308, 0, 1};
+  EXPECT_EQ(MoveWindow(edge, 1e308, 0), edge);
+}
+
 }  // namespace
