@@ -187,7 +187,10 @@ void TControl_Panel::Triangle() {
   // What was drawn and found before a fault stays on show behind the error box.
   ShowReport(report);
   PlotWindow_->update();
-  if (!fault.isEmpty()) QMessageBox::critical(this, QStringLiteral("nltransform"), fault);
+  if (fault.isEmpty()) return;
+  // A playback would draw, and fail, again and again behind the box.
+  View->Stop();
+  QMessageBox::critical(this, QStringLiteral("nltransform"), fault);
 }
 
 void TControl_Panel::Exit() {

@@ -165,11 +165,7 @@ void TViewSection::SetOptions(const TViewOptions& options) {
 }
 
 void TViewSection::Play() {
-  if (Playing()) {
-    Timer_.stop();
-    PlayButton->setText(QStringLiteral("Play"));
-    return;
-  }
+  if (Playing()) return Stop();
   {
     const QSignalBlocker blocker(AmountCheck_);
     AmountCheck_->setChecked(true);
@@ -186,11 +182,13 @@ void TViewSection::PlayStep(double elapsed) {
     const QSignalBlocker blocker(MorphSlider);
     MorphSlider->setValue(static_cast<int>(std::lround(Morph_ * kMorphSteps)));
   }
-  if (Morph_ == 1) {
-    Timer_.stop();
-    PlayButton->setText(QStringLiteral("Play"));
-  }
+  if (Morph_ == 1) Stop();
   UserChanged();
+}
+
+void TViewSection::Stop() {
+  Timer_.stop();
+  PlayButton->setText(QStringLiteral("Play"));
 }
 
 QCheckBox* TViewSection::Check(std::string_view name) const {

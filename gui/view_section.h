@@ -34,6 +34,8 @@ class TViewSection final : public QGroupBox {
   // Runs S from 0 to 1 in kPlaySeconds, calling Changed at each step; a second Play stops it.
   void Play();
   bool Playing() const { return Timer_.isActive(); }
+  // Ends a playback where it is.
+  void Stop();
   // The step of a playback elapsed seconds after it started: S is set to their share of
   // kPlaySeconds, and the playback ends once S reaches 1.
   void PlayStep(double elapsed);

@@ -23,6 +23,7 @@
 #include "gui/explore_handlers.h"
 #include "gui/view_section.h"
 #include "gui/windows_app.h"
+#include "modal_catcher.h"
 #include "tests/support/pixels.h"
 #include "view/curve_sampler.h"
 #include "view/view_picture.h"
@@ -193,6 +194,11 @@ TEST_F(ExploreTest, PlayRunsTheMorphFromZeroToOneInTwoSeconds) {
   EXPECT_EQ(view.Options().Morph, 1.0);
   EXPECT_FALSE(view.Playing());
   EXPECT_EQ(view.PlayButton->text(), "Play");
+
+  // A fault stops the playback, so that one error box is shown, not one per step.
+  Panel->findChild<QLineEdit*>("EditEq1")->setText("EXP(T*1000)");
+  EXPECT_TRUE(AnswerMessageBox([&view] { view.Play(); }).Shown);
+  EXPECT_FALSE(view.Playing());
 }
 
 }  // namespace
