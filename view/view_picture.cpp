@@ -40,15 +40,15 @@ void Notify(const TCurveObserver& observer, const std::string& name,
 // The storage of one Draw's curves, kept for the next: a Draw on every mouse move would
 // otherwise take and give back a megabyte or two each time, and the system hands it back as
 // fresh pages. Whoever takes it owns it; nothing is shared.
-std::atomic<std::vector<TCurve>*> gSpareCurves{nullptr};
+std::atomic<std::vector<TCurve>*> SpareCurves{nullptr};
 
 std::unique_ptr<std::vector<TCurve>> TakeCurves() {
-  std::unique_ptr<std::vector<TCurve>> curves(gSpareCurves.exchange(nullptr));
+  std::unique_ptr<std::vector<TCurve>> curves(SpareCurves.exchange(nullptr));
   return curves ? std::move(curves) : std::make_unique<std::vector<TCurve>>();
 }
 
 void GiveCurves(std::unique_ptr<std::vector<TCurve>> curves) {
-  delete gSpareCurves.exchange(curves.release());
+  delete SpareCurves.exchange(curves.release());
 }
 
 }  // namespace
@@ -82,8 +82,9 @@ TViewPicture::TViewPicture(const TDraw2D& draw2d, const TViewOptions& options,
   if (!observer) return;
   for (size_t i = 0; i < paths.size(); ++i) {
     std::vector<TCurveRow> rows;
-    for (const TCurvePoint& sample : (*Curves_)[i])
+    for (const TCurvePoint& sample : (*Curves_)[i]) {
       rows.push_back(CurveRow(Map_, paths[i], sample));
+    }
     Notify(observer, paths[i].Name, rows);
   }
 }
