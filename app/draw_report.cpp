@@ -1,21 +1,37 @@
 // The wording of a Draw's findings.
 #include "app/draw_report.h"
 
+#include <array>
 #include <cstddef>
 
 #include "app/format_number.h"
 #include "app/formula_roles.h"
 #include "canvas/utf8.h"
+#include "formula/alphabet.h"
 
 namespace {
 
+// Each message of the formula engine and what it means in English.
+struct TGloss {
+  std::string_view Message;
+  std::string_view Meaning;
+};
+constexpr std::array<TGloss, 11> kGlosses = {{
+    {kMessageBadExpression, "malformed formula"},
+    {kMessageEvalBadExpression, "malformed formula"},
+    {kMessageBadNumber, "malformed number"},
+    {kMessageDivisionByZero, "division by zero"},
+    {kMessageBadPowerBase, "a power with a fractional exponent needs a positive base"},
+    {kMessageBadLogArgument, "logarithm of a number that is not positive"},
+    {kMessageUndefinedTangent, "tangent where the cosine is 0"},
+    {kMessageNegativeSqrtArgument, "square root of a negative number"},
+    {kMessageBadArcSinArgument, "arcsin of a number outside -1 to 1"},
+    {kMessageBadArcCosArgument, "arccos of a number outside -1 to 1"},
+    {kMessageBadFactorialArgument, "factorial of a number that is not a whole number from 0 up"},
+}};
+
 // A typed text is shown up to this many bytes, so that one finding stays one readable line.
 constexpr size_t kShownTextBytes = 40;
-
-// The control name of the formula's field, by which a finding names it.
-std::string FieldOf(const TFormulaRole& role) {
-  return std::string(PanelField(role.Field).Control);
-}
 
 // text between single quotes on one line: control characters become '?', bytes that are not
 // well-formed UTF-8 become U+FFFD, and a long text is cut at a character boundary and ends in
@@ -42,9 +58,23 @@ std::string QuotedText(std::string_view text) {
 
 }  // namespace
 
-TReportItem NumberFieldItem(std::string_view field, std::string_view text,
+std::string_view EdgeName(int edge) {
+  constexpr std::array<std::string_view, 3> kNames = {"AB", "BC", "AC"};
+  return kNames.at(static_cast<size_t>(edge - 1));
+}
+
+std::string Glossed(std::string_view message) {
+  for (const TGloss& gloss : kGlosses) {
+    if (message == gloss.Message) {
+      return std::string(message) + " (" + std::string(gloss.Meaning) + ")";
+    }
+  }
+  return std::string(message);
+}
+
+TReportItem NumberFieldItem(TPanelField field, std::string_view text,
                             const TNumberReading& reading) {
-  std::string line = std::string(field) + ": " + QuotedText(text);
+  std::string line = std::string(PanelField(field).Label) + ": " + QuotedText(text);
   if (!reading.WellFormed && reading.OutOfRange) {
     line += " is not a well-formed number and its digits are out of range";
   } else if (reading.OutOfRange) {
@@ -55,25 +85,49 @@ TReportItem NumberFieldItem(std::string_view field, std::string_view text,
     line += " has no digits";
   }
   line += "; read as " + FormatNumber(reading.Value);
-  return {std::string(field), line};
+  return {{field}, line};
 }
 
 TReportItem CompileItem(int formula, std::string_view message) {
   const TFormulaRole& role = FormulaRole(formula);
-  return {FieldOf(role), std::string(role.Name) + ": " + std::string(message)};
+  return {{role.Field}, std::string(role.Name) + ": " + Glossed(message)};
 }
 
 TReportItem HeldBackItem() {
-  return {FieldOf(FormulaRole(2)), std::string(FormulaRole(1).Name) + ": not evaluated, since " +
-                                       std::string(FormulaRole(2).Name) + " did not compile"};
+  return {{FormulaRole(2).Field},
+          std::string(FormulaRole(1).Name) + ": not evaluated, since " +
+              std::string(FormulaRole(2).Name) + " did not compile"};
 }
 
 TReportItem EvaluationItem(int formula, const TFormulaTally& tally, int points) {
   const TFormulaRole& role = FormulaRole(formula);
-  std::string line = std::string(role.Name) + ": " + tally.FirstMessage;
+  std::string line = std::string(role.Name) + ": " + Glossed(tally.FirstMessage);
   if (tally.OtherMessages) line += " and other messages";
   line += " at " + std::to_string(tally.Count) + " of " + std::to_string(points) +
-          " points, first at edge " + std::to_string(tally.FirstEdge) +
-          ", T=" + FormatNumber(tally.FirstT);
-  return {FieldOf(role), line};
+          " points, first on edge " + std::string(EdgeName(tally.FirstEdge)) +
+          " at T = " + FormatBrief(tally.FirstT);
+  return {{role.Field}, line};
+}
+
+TReportItem DiagnosisItem(int formula, const TFormulaFinding& finding) {
+  const TFormulaRole& role = FormulaRole(formula);
+  std::string line = std::string(role.Name) + ": " + FindingLine(finding);
+  if (!finding.Suggestion.empty()) line += "; use: " + finding.Suggestion;
+  return {{role.Field}, line};
+}
+
+std::vector<TReportItem> DiagnoseFormulas(const TPanelTexts& texts) {
+  std::vector<TReportItem> items;
+  for (const TFormulaRole& role : kFormulaRoles) {
+    for (const TFormulaFinding& finding : DiagnoseFormula(texts[role.Field])) {
+      items.push_back(DiagnosisItem(role.Number, finding));
+    }
+  }
+  return items;
+}
+
+TReportItem CancelledItem(const TDrawStep& step, double t) {
+  std::string line = "Draw cancelled while " + DescribeStep(step);
+  if (step.Phase == TDrawPhase::Edges) line += ", at T=" + FormatNumber(t);
+  return {{}, line};
 }

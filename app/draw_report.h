@@ -5,33 +5,56 @@
 #include <string_view>
 #include <vector>
 
+#include "app/draw_control.h"
 #include "app/evaluation_tally.h"
+#include "app/panel_fields.h"
+#include "app/panel_texts.h"
 #include "app/text_to_number.h"
+#include "formula/diagnosis.h"
 
-// One finding: the panel field it concerns ("EditA2", "EditEq1", ...) and its line for the user,
-// which names the field or formula itself ("P'[1]: Chybny vyraz").
+// One finding: the panel fields it concerns, which the panel frames red, and its line for the
+// user, which names them as the panel labels them ("P'[1]: Chybny vyraz (malformed formula)").
 struct TReportItem {
-  std::string Field;
+  std::vector<TPanelField> Fields;
   std::string Text;
 };
 
 // The findings of one Draw in the order they were made: number fields, then the formulas'
-// compilation, then their evaluation. It changes nothing in what is drawn.
+// compilation, then their evaluation, then the cause of a fault that ended the run. It changes
+// nothing in what is drawn.
 struct TDrawReport {
   std::vector<TReportItem> Items;
   bool Empty() const { return Items.empty(); }
 };
 
+// The name of edge 1, 2 or 3 as the user knows it: "AB", "BC" or "AC".
+std::string_view EdgeName(int edge);
+
+// A message of the formula engine with its English gloss: "Dělení nulou (division by zero)".
+// The compile and evaluation spellings of a malformed formula get the same gloss; a text that
+// is no message of the engine comes back as it is.
+std::string Glossed(std::string_view message);
+
 // The number field whose text was not well formed, out of range or without a digit, read as
-// reading says: "EditA2: '-3 ' is not a well-formed number; read as 3", "EditX1: '.' has no
+// reading says: "A y: '-3 ' is not a well-formed number; read as 3", "x min: '.' has no
 // digits; read as 0".
-TReportItem NumberFieldItem(std::string_view field, std::string_view text,
+TReportItem NumberFieldItem(TPanelField field, std::string_view text,
                             const TNumberReading& reading);
-// Formula 1 or 2 did not compile: "P'[1]: Chybny vyraz".
+// Formula 1 or 2 did not compile: "P'[1]: Chybny vyraz (malformed formula)".
 TReportItem CompileItem(int formula, std::string_view message);
 // Formula 1 compiled but is not evaluated, since formula 2's failure stops every evaluation. The
-// field to mend is formula 2's, so the item concerns EditEq2.
+// field to mend is formula 2's, so the item concerns it.
 TReportItem HeldBackItem();
-// Formula 1 or 2 gave messages at tally.Count of points sampled points:
-// "P'[2]: Dělení nulou at 2 of 600 points, first at edge 1, T=0".
+// Formula 1 or 2 gave messages at tally.Count of points sampled points: "P'[2]: Dělení nulou
+// (division by zero) at 2 of 600 points, first on edge AB at T = 0".
 TReportItem EvaluationItem(int formula, const TFormulaTally& tally, int points);
+// The Draw was cancelled at step, with the parameter T at t while it traced an edge; the item
+// concerns no field: "Draw cancelled while tracing edge 2 of 3, at T=0.055".
+TReportItem CancelledItem(const TDrawStep& step, double t);
+
+// What the diagnosis of formula 1 or 2 found, as one line, with the mended text where there is
+// one: "P'[1]: column 7: blanks are not allowed in a formula; use: P[1]^2-P[2]^2".
+TReportItem DiagnosisItem(int formula, const TFormulaFinding& finding);
+// The diagnosis of both formula texts of texts, P'[1]'s findings first. It runs before a Draw
+// and changes nothing in what is drawn.
+std::vector<TReportItem> DiagnoseFormulas(const TPanelTexts& texts);

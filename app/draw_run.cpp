@@ -1,15 +1,19 @@
 // The Draw run: the steps from the panel's texts to the finished picture.
 #include "app/draw_run.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
+#include "app/draw_control.h"
 #include "app/evaluation_tally.h"
+#include "app/fault_cause.h"
 #include "app/formula_roles.h"
 #include "app/read_panel.h"
 #include "app/transform_point.h"
+#include "fp/cancel.h"
 #include "fp/extended.h"
 #include "fp/float_fault.h"
 
@@ -62,16 +66,36 @@ void AddEvaluationItems(const TEvaluationTally& tally, TDrawReport& report) {
   }
 }
 
+// Where the run is: kept for the report of a cancelled run and published to a watching thread.
+class TRunSteps {
+ public:
+  explicit TRunSteps(TDrawControl* control) : Control_(control) {}
+
+  void Enter(TDrawStep step) {
+    Current_ = step;
+    if (Control_ != nullptr) Control_->Publish(step);
+  }
+  const TDrawStep& Current() const { return Current_; }
+
+ private:
+  TDrawStep Current_;
+  TDrawControl* Control_;
+};
+
 // Samples edge from T = VarT on, mapping each point into MappedPoints, until the running sum T
 // exceeds 1. Returns the count of points: 200 with a step of 0.005.
 int SampleEdge(TDraw2D& draw2d, const TEdge& edge, TEvaluationTally& tally,
-               const TSampleObserver* observer) {
+               const TSampleObserver* observer, TRunSteps& steps) {
   const TPoint3 start = draw2d.*edge.Start;
   const TPoint3 end = draw2d.*edge.End;
   tally.Edge = edge.Number;
   int i = 0;
   // The bound keeps the arrays safe whatever the step; with 0.005 the T test ends the loop first.
   do {
+    // One point can take minutes (a power of 2^31 steps at each of its evaluations polls too).
+    ThrowIfCancelled();
+    steps.Enter({TDrawPhase::Edges, static_cast<uint8_t>(edge.Number),
+                 static_cast<uint16_t>(std::clamp(draw2d.VarT, 0.0, 1.0) * 100)});
     const TExtended t = draw2d.VarT;
     TPoint3& point = draw2d.EdgePoints[i];
     // The difference first, then the product, then the sum, as one extended expression.
@@ -99,50 +123,57 @@ std::vector<TViewPath> EdgePaths(const TDraw2D& draw2d) {
 }
 
 void Run(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report,
-         const TSampleObserver* observer, const TViewOptions& options,
+         const TSampleObserver* observer, TRunSteps& steps, const TViewOptions& options,
          const TCurveObserver& curveObserver) {
   report.Items.clear();
+  steps.Enter({TDrawPhase::Reading});
   ReadPanel(texts, draw2d, report);
   draw2d.Window().Show();
   draw2d.ClearPicture(255, 255, 255);
-  draw2d.SetScale(draw2d.XMin, draw2d.XMax, draw2d.YMin, draw2d.YMax);
 
+  // The phase the run is in is noted as it enters each, for the progress shown and so that a fault
+  // can be explained; while it traces the edges, the tally knows which.
+  TEvaluationTally tally;
   // The view options only take part when one of them changes the drawing.
   std::optional<TViewPicture> view;
-  if (options.ChangesDrawing()) {
-    view.emplace(draw2d, options, Formula1, Formula2, EdgePaths(draw2d), curveObserver);
-    view->DrawGrid(draw2d);
-  }
-
-  SetColor(draw2d, kAxesColor);
-  draw2d.Canvas().SetPenWidth(1);
-  draw2d.Canvas().SetFontHeight(10);
-  draw2d.AxisX(draw2d.XMin, draw2d.XMax, 0, draw2d.ColorR, draw2d.ColorG, draw2d.ColorB);
-  draw2d.AxisY(draw2d.YMin, draw2d.YMax, 0, draw2d.ColorR, draw2d.ColorG, draw2d.ColorB);
-
-  SetColor(draw2d, kTriangleColor);
-  draw2d.Canvas().SetPenWidth(2);
-  if (view) {
-    view->DrawTriangle(draw2d, RGBColor(draw2d.ColorR, draw2d.ColorG, draw2d.ColorB));
-  } else {
-    draw2d.TriangleOutline(draw2d.PointA, draw2d.PointB, draw2d.PointC, draw2d.ColorR,
-                           draw2d.ColorG, draw2d.ColorB);
-  }
-
-  SetColor(draw2d, kImageColor);
-  draw2d.StepT = kStepT;
-  draw2d.VarT = 0;
-  // After the last compilation FormulaError holds its outcome only; a failure of formula 2 holds
-  // back every evaluation of both formulas.
-  for (const TFormulaRole& formula : kFormulaRoles) Compile(draw2d, formula, report);
-  if (Code1Compiled && !Code2Compiled) report.Items.push_back(HeldBackItem());
-
-  TEvaluationTally tally;
   try {
+    draw2d.SetScale(draw2d.XMin, draw2d.XMax, draw2d.YMin, draw2d.YMax);
+    if (options.ChangesDrawing()) {
+      view.emplace(draw2d, options, Formula1, Formula2, EdgePaths(draw2d), curveObserver);
+      view->DrawGrid(draw2d);
+    }
+
+    SetColor(draw2d, kAxesColor);
+    draw2d.Canvas().SetPenWidth(1);
+    draw2d.Canvas().SetFontHeight(10);
+    steps.Enter({TDrawPhase::AxisX});
+    draw2d.AxisX(draw2d.XMin, draw2d.XMax, 0, draw2d.ColorR, draw2d.ColorG, draw2d.ColorB);
+    steps.Enter({TDrawPhase::AxisY});
+    draw2d.AxisY(draw2d.YMin, draw2d.YMax, 0, draw2d.ColorR, draw2d.ColorG, draw2d.ColorB);
+
+    SetColor(draw2d, kTriangleColor);
+    draw2d.Canvas().SetPenWidth(2);
+    steps.Enter({TDrawPhase::Triangle});
+    if (view) {
+      view->DrawTriangle(draw2d, RGBColor(draw2d.ColorR, draw2d.ColorG, draw2d.ColorB));
+    } else {
+      draw2d.TriangleOutline(draw2d.PointA, draw2d.PointB, draw2d.PointC, draw2d.ColorR,
+                             draw2d.ColorG, draw2d.ColorB);
+    }
+
+    steps.Enter({TDrawPhase::Formulas});
+    SetColor(draw2d, kImageColor);
+    draw2d.StepT = kStepT;
+    draw2d.VarT = 0;
+    // After the last compilation FormulaError holds its outcome only; a failure of formula 2
+    // holds back every evaluation of both formulas.
+    for (const TFormulaRole& formula : kFormulaRoles) Compile(draw2d, formula, report);
+    if (Code1Compiled && !Code2Compiled) report.Items.push_back(HeldBackItem());
+
     for (const TEdge& edge : kEdges) {
       // T restarts at 0 on every edge; the first edge starts from the VarT set above.
       if (edge.Number > 1) draw2d.VarT = 0;
-      const int count = SampleEdge(draw2d, edge, tally, observer);
+      const int count = SampleEdge(draw2d, edge, tally, observer, steps);
       if (view) {
         view->DrawEdgeImage(draw2d, edge.Number - 1, count,
                             RGBColor(draw2d.ColorR, draw2d.ColorG, draw2d.ColorB), curveObserver);
@@ -152,8 +183,13 @@ void Run(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report,
       }
     }
     if (view) view->DrawLabels(draw2d);
-  } catch (const TFloatFault&) {
-    // A fault ends the run, but what was found before it is still reported.
+  } catch (const TFloatFault& fault) {
+    // A fault ends the run, but what was found before it is still reported, and why it came.
+    AddEvaluationItems(tally, report);
+    report.Items.push_back(FaultCauseItem(draw2d, steps.Current().Phase, tally.Edge, fault.Kind()));
+    throw;
+  } catch (const TDrawCancelled&) {
+    // So does a cancel.
     AddEvaluationItems(tally, report);
     throw;
   }
@@ -161,19 +197,39 @@ void Run(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report,
   // Every drawing call of TDraw2D has told the window about its change, the last Polyline too.
 }
 
+// Runs the steps; a cancelled run ends its report with where it stopped.
+void RunReportingCancel(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report,
+                        const TSampleObserver* observer, TDrawControl* control,
+                        const TViewOptions& options, const TCurveObserver& curveObserver) {
+  TRunSteps steps(control);
+  try {
+    Run(draw2d, texts, report, observer, steps, options, curveObserver);
+  } catch (const TDrawCancelled&) {
+    report.Items.push_back(CancelledItem(steps.Current(), draw2d.VarT));
+    throw;
+  }
+}
+
 }  // namespace
 
 void Triangle(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report) {
-  Run(draw2d, texts, report, nullptr, {}, {});
+  RunReportingCancel(draw2d, texts, report, nullptr, nullptr, {}, {});
 }
 
 void Triangle(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report,
               const TSampleObserver& observer) {
-  Run(draw2d, texts, report, observer ? &observer : nullptr, {}, {});
+  RunReportingCancel(draw2d, texts, report, observer ? &observer : nullptr, nullptr, {}, {});
 }
 
 void Triangle(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report,
               const TSampleObserver& observer, const TViewOptions& view,
               const TCurveObserver& curveObserver) {
-  Run(draw2d, texts, report, observer ? &observer : nullptr, view, curveObserver);
+  RunReportingCancel(draw2d, texts, report, observer ? &observer : nullptr, nullptr, view,
+                     curveObserver);
+}
+
+void Triangle(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report, TDrawControl& control,
+              const TViewOptions& view) {
+  const TCancelScope scope(control.Token());
+  RunReportingCancel(draw2d, texts, report, nullptr, &control, view, {});
 }

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "app/draw_control.h"
 #include "app/draw_report.h"
 #include "app/panel_texts.h"
 #include "plot/draw2d.h"
@@ -28,7 +29,8 @@ using TSampleObserver = std::function<void(const TSample&)>;
 // then tells the window that the picture changed. report is emptied first and then lists the
 // ill-formed number fields, each formula's compile message and its evaluation messages.
 // A TFloatFault ends the run where it happens and propagates; the picture, the plot state and
-// report keep what was done and found before it.
+// report keep what was done and found before it, and report gains a last item with the fault's
+// cause.
 void Triangle(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report);
 // The same, handing observer each sampled point in the run's order as soon as it is mapped.
 void Triangle(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report,
@@ -41,3 +43,10 @@ void Triangle(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report,
 void Triangle(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report,
               const TSampleObserver& observer, const TViewOptions& view,
               const TCurveObserver& curveObserver);
+// The same for a watching thread: publishes the run's step to control as it goes, and ends the
+// run with TDrawCancelled once control is cancelled, at the next point of an edge or within a
+// few thousand steps of a power or of an axis's ticks. A cancelled run keeps, like a fault, what
+// it drew and found, and its report ends with a line that says where it stopped.
+// With view, as above.
+void Triangle(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report, TDrawControl& control,
+              const TViewOptions& view = {});

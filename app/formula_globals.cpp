@@ -1,4 +1,5 @@
-// The formula globals of the application: one Draw at a time, on one thread.
+// The formula globals of the application: one Draw at a time, and only the thread that runs it
+// touches them.
 #include "app/formula_globals.h"
 
 std::string Formula1;

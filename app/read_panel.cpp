@@ -14,7 +14,7 @@ void ReadPanelNumbers(const TPanelTexts& texts, TDraw2D& draw2d, TDrawReport& re
     const TNumberReading reading = ReadNumberText(text);
     field.Number(draw2d) = reading.Value;
     if (!reading.WellFormed || reading.OutOfRange || !reading.HasDigits) {
-      report.Items.push_back(NumberFieldItem(field.Control, text, reading));
+      report.Items.push_back(NumberFieldItem(field.Field, text, reading));
     }
   }
 }

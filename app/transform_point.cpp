@@ -12,7 +12,9 @@ double EvaluateCoordinate(TDraw2D& draw2d, const TFormulaRole& formula, TEvaluat
   if (!*formula.Compiled) return kNoValue;
   const double value = draw2d.EvalFormula(*formula.Code, FormulaError);
   if (tally != nullptr) tally->Note(formula.Number, FormulaError, draw2d.VarT);
-  return value;
+  // A value the engine flagged is never drawn: a program with an operand to spare (2P[1]*P[2])
+  // returns its top value together with "Chybný výraz", and that value is not the formula's.
+  return FormulaError.empty() ? value : kNoValue;
 }
 
 TPoint3 Transform(TDraw2D& draw2d, TPoint3 P, TEvaluationTally* tally) {

@@ -6,9 +6,10 @@
 #include "plot/point3.h"
 
 // Sets draw2d's VarX and VarY to P (VarT keeps the edge parameter) and returns (P'[1], P'[2]):
-// Code1 and Code2 evaluated with FormulaError, as EvalFormula returns them (NaN when it stops
-// with a message or returns at once). A coordinate whose formula did not compile is NaN without
-// an evaluation. z is 0. Floating-point faults propagate.
+// Code1 and Code2 evaluated with FormulaError. A coordinate is NaN (no value) when its
+// evaluation left any message in FormulaError, also when EvalFormula returned a value with it,
+// and when its formula did not compile (then without an evaluation). z is 0. Floating-point
+// faults propagate.
 TPoint3 TransformPoint(TDraw2D& draw2d, TPoint3 P);
 // The same, noting in tally each evaluation that left one of the evaluator's messages.
 TPoint3 TransformPoint(TDraw2D& draw2d, TPoint3 P, TEvaluationTally& tally);

@@ -8,6 +8,8 @@
 int RunDraw(std::string_view command, TDraw2D& draw2d, const TPanelTexts& texts,
             const TSampleObserver& observer, std::ostream& err, const TViewOptions& view,
             const TCurveObserver& curveObserver) {
+  // What is wrong with each formula as typed, before the run; it changes nothing in what is drawn.
+  for (const TReportItem& item : DiagnoseFormulas(texts)) err << item.Text << '\n';
   draw2d.SetPicture(500, 500);
   draw2d.ClearPicture(255, 255, 255);
   TDrawReport report;

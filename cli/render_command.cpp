@@ -14,8 +14,9 @@ namespace {
 constexpr std::string_view kRenderHelp =
     "Usage: nltransform render [FIELD OPTIONS] [VIEW OPTIONS] -o FILE.png\n"
     "Runs one Draw, as the Draw button does, on a fresh white 500 x 500 picture and writes the\n"
-    "picture to FILE.png. What the run finds wrong with the inputs (numbers that are not well\n"
-    "formed, formulas that do not compile or give messages) is printed on stderr, one line\n"
+    "picture to FILE.png. What is wrong with each formula as typed (where, and how to mend it),\n"
+    "then what the run finds wrong with the inputs (numbers that are not well formed, formulas\n"
+    "that do not compile or give messages, the cause of a fault) is printed on stderr, one line\n"
     "each.\n"
     "\n"
     "Options:\n"

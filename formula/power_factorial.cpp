@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "formula/exact_arithmetic.h"
+#include "fp/cancel.h"
 #include "fp/extended.h"
 
 namespace {
@@ -23,6 +24,10 @@ template <class TArithmetic>
   double r = x;
   --steps;
   while (steps > 0) {
+    // 2^31 products take seconds: a cancelled Draw must not wait for the end of one power.
+    if ((steps & kCancelPollMask) == 0) [[unlikely]] {
+      ThrowIfCancelled();
+    }
     const double next = TArithmetic::Multiply(r, x);
     --steps;
     if (std::fabs(next) == std::fabs(r)) {

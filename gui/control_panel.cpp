@@ -2,23 +2,33 @@
 #include "gui/control_panel.h"
 
 #include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFont>
+#include <QFontDatabase>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRect>
+#include <QShortcut>
 #include <QString>
 #include <QStringList>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <string>
 
+#include "app/draw_control.h"
 #include "app/draw_report.h"
 #include "app/draw_run.h"
+#include "app/formula_roles.h"
 #include "app/view_window.h"
-#include "fp/float_fault.h"
+#include "formula/diagnosis.h"
+#include "formula/formula_help.h"
 #include "gui/draw2d_window.h"
+#include "gui/draw_worker.h"
 #include "gui/explore_handlers.h"
 #include "gui/view_section.h"
 
@@ -26,10 +36,17 @@ TControl_Panel* Control_Panel = nullptr;
 
 namespace {
 
-// The client area: the layout's own 286 x 249, made taller for the report under the fields.
+// Under each formula field, room for its diagnosis (two lines) and its suggestion's button;
+// the controls below a formula field move down by this much.
+constexpr int kFormulaBlock = 42;
+constexpr int kDiagnosisHeight = 24;
+constexpr int kUseHeight = 16;
+
+// The client area: the layout's own 286 x 249, made taller for the report under the fields and
+// the formulas' diagnosis.
 constexpr int kClientWidth = 286;
-constexpr int kClientHeight = 314;
-constexpr QRect kReportGeometry(7, 245, 267, 62);
+constexpr int kClientHeight = 314 + 2 * kFormulaBlock;
+constexpr QRect kReportGeometry(7, 245 + 2 * kFormulaBlock, 267, 62);
 // Below the View section, which comes under the report.
 constexpr int kViewMargin = 6;
 
@@ -90,6 +107,29 @@ QLabel* MakeStaticText(QWidget* panel, const char* name, QRect geometry, const c
   return label;
 }
 
+// The label under field that shows its diagnosis, in two lines at most; all of it is in the
+// label's tooltip.
+QLabel* MakeDiagnosis(QWidget* panel, const char* name, const QLineEdit* field) {
+  auto* label = new QLabel(panel);
+  label->setObjectName(QString::fromUtf8(name));
+  label->setGeometry(field->x(), field->geometry().bottom() + 2, field->width(), kDiagnosisHeight);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setWordWrap(true);
+  return label;
+}
+
+// The button under field's diagnosis that replaces the field's text by the suggested one;
+// hidden while there is no suggestion.
+QPushButton* MakeUseButton(QWidget* panel, const char* name, const QLineEdit* field) {
+  auto* button = new QPushButton(panel);
+  button->setObjectName(QString::fromUtf8(name));
+  button->setGeometry(field->x(), field->geometry().bottom() + 2 + kDiagnosisHeight + 1,
+                      field->width(), kUseHeight);
+  button->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 0 4px; }"));
+  button->hide();
+  return button;
+}
+
 }  // namespace
 
 TControl_Panel::TControl_Panel() {
@@ -100,35 +140,46 @@ TControl_Panel::TControl_Panel() {
   constexpr TGrow kRight = TGrow::Right;
   constexpr TGrow kLeft = TGrow::Left;
   constexpr int kText = kStaticTextPixels;
+  // The controls under P'[1] move down by one formula block, those under P'[2] by two.
+  constexpr int kBelowEq1 = kFormulaBlock;
+  constexpr int kBelowEq2 = 2 * kFormulaBlock;
   Start_Button = MakeButton(this, "Start_Button", {7, 13, 59, 27}, "Draw");
-  EditA1 = MakeEdit(this, TPanelField::EditA1, {59, 163, 39, 21});
-  EditA2 = MakeEdit(this, TPanelField::EditA2, {111, 163, 39, 21});
-  EditB1 = MakeEdit(this, TPanelField::EditB1, {59, 189, 39, 21});
-  EditB2 = MakeEdit(this, TPanelField::EditB2, {111, 189, 39, 21});
-  EditC2 = MakeEdit(this, TPanelField::EditC2, {111, 215, 39, 21});
+  EditA1 = MakeEdit(this, TPanelField::EditA1, {59, 163 + kBelowEq2, 39, 21});
+  EditA2 = MakeEdit(this, TPanelField::EditA2, {111, 163 + kBelowEq2, 39, 21});
+  EditB1 = MakeEdit(this, TPanelField::EditB1, {59, 189 + kBelowEq2, 39, 21});
+  EditB2 = MakeEdit(this, TPanelField::EditB2, {111, 189 + kBelowEq2, 39, 21});
+  EditC2 = MakeEdit(this, TPanelField::EditC2, {111, 215 + kBelowEq2, 39, 21});
   Button1 = MakeButton(this, "Button1", {91, 13, 59, 27}, "Exit");
-  StaticText1 = MakeStaticText(this, "StaticText1", {33, 163, 20, 20}, "A=", kText, kLeft);
-  StaticText3 = MakeStaticText(this, "StaticText3", {33, 215, 20, 20}, "C=", kText, kLeft);
-  StaticText4 = MakeStaticText(this, "StaticText4", {65, 137, 54, 20}, "Triangle", kText, kRight);
-  StaticText5 = MakeStaticText(this, "StaticText5", {189, 137, 39, 20}, "Scale", kText, kRight);
-  EditC1 = MakeEdit(this, TPanelField::EditC1, {59, 215, 39, 21});
-  EditX1 = MakeEdit(this, TPanelField::EditX1, {182, 163, 40, 21});
-  StaticText6 = MakeStaticText(this, "StaticText6", {33, 189, 20, 20}, "B=", kText, kLeft);
-  EditX2 = MakeEdit(this, TPanelField::EditX2, {234, 163, 40, 21});
-  EditY1 = MakeEdit(this, TPanelField::EditY1, {182, 189, 40, 21});
-  EditY2 = MakeEdit(this, TPanelField::EditY2, {234, 189, 40, 21});
-  StaticText2 = MakeStaticText(this, "StaticText2", {163, 163, 10, 20}, "x", kText, kLeft);
-  StaticText7 = MakeStaticText(this, "StaticText7", {163, 189, 11, 20}, "y", kText, kLeft);
+  StaticText1 =
+      MakeStaticText(this, "StaticText1", {33, 163 + kBelowEq2, 20, 20}, "A=", kText, kLeft);
+  StaticText3 =
+      MakeStaticText(this, "StaticText3", {33, 215 + kBelowEq2, 20, 20}, "C=", kText, kLeft);
+  StaticText4 =
+      MakeStaticText(this, "StaticText4", {65, 137 + kBelowEq2, 54, 20}, "Triangle", kText, kRight);
+  StaticText5 =
+      MakeStaticText(this, "StaticText5", {189, 137 + kBelowEq2, 39, 20}, "Scale", kText, kRight);
+  EditC1 = MakeEdit(this, TPanelField::EditC1, {59, 215 + kBelowEq2, 39, 21});
+  EditX1 = MakeEdit(this, TPanelField::EditX1, {182, 163 + kBelowEq2, 40, 21});
+  StaticText6 =
+      MakeStaticText(this, "StaticText6", {33, 189 + kBelowEq2, 20, 20}, "B=", kText, kLeft);
+  EditX2 = MakeEdit(this, TPanelField::EditX2, {234, 163 + kBelowEq2, 40, 21});
+  EditY1 = MakeEdit(this, TPanelField::EditY1, {182, 189 + kBelowEq2, 40, 21});
+  EditY2 = MakeEdit(this, TPanelField::EditY2, {234, 189 + kBelowEq2, 40, 21});
+  StaticText2 =
+      MakeStaticText(this, "StaticText2", {163, 163 + kBelowEq2, 10, 20}, "x", kText, kLeft);
+  StaticText7 =
+      MakeStaticText(this, "StaticText7", {163, 189 + kBelowEq2, 11, 20}, "y", kText, kLeft);
   StaticText8 =
       MakeStaticText(this, "StaticText8", {59, 52, 124, 20}, "NonLinear transform", kText, kRight);
   EditEq1 = MakeEdit(this, TPanelField::EditEq1, {59, 78, 215, 21});
-  EditEq2 = MakeEdit(this, TPanelField::EditEq2, {59, 104, 215, 21});
+  EditEq2 = MakeEdit(this, TPanelField::EditEq2, {59, 104 + kBelowEq1, 215, 21});
   StaticText9 = MakeStaticText(this, "StaticText9", {13, 78, 41, 20}, "P' [1]=", kText, kLeft);
-  StaticText10 = MakeStaticText(this, "StaticText10", {13, 104, 41, 20}, "P' [2]=", kText, kLeft);
-  StaticText11 =
-      MakeStaticText(this, "StaticText11", {183, 222, 11, 15}, "\u00a9", kCreditPixels, kRight);
-  StaticText12 = MakeStaticText(this, "StaticText12", {196, 222, 74, 15}, "nltransform 2026",
+  StaticText10 =
+      MakeStaticText(this, "StaticText10", {13, 104 + kBelowEq1, 41, 20}, "P' [2]=", kText, kLeft);
+  StaticText11 = MakeStaticText(this, "StaticText11", {183, 222 + kBelowEq2, 11, 15}, "\u00a9",
                                 kCreditPixels, kRight);
+  StaticText12 = MakeStaticText(this, "StaticText12", {196, 222 + kBelowEq2, 74, 15},
+                                "nltransform 2026", kCreditPixels, kRight);
 
   Report = new QPlainTextEdit(this);
   Report->setObjectName(QStringLiteral("Report"));
@@ -139,10 +190,36 @@ TControl_Panel::TControl_Panel() {
   // A click lets the user select and copy the text; Tab keeps to the layout's controls.
   Report->setFocusPolicy(Qt::ClickFocus);
 
-  View = new TViewSection(this, kReportGeometry.left(), kClientHeight, kReportGeometry.width());
-  View->Changed = [this] { Triangle(); };
+  // Under each formula field: what is wrong with it, and a button that puts in the mended text.
+  DiagnosisEq1 = MakeDiagnosis(this, "DiagnosisEq1", EditEq1);
+  UseEq1 = MakeUseButton(this, "UseEq1", EditEq1);
+  DiagnosisEq2 = MakeDiagnosis(this, "DiagnosisEq2", EditEq2);
+  UseEq2 = MakeUseButton(this, "UseEq2", EditEq2);
+  HelpButton = MakeButton(this, "HelpButton", {254, 52, 20, 20}, "?");
+  HelpButton->setToolTip(QStringLiteral("What a formula may hold"));
+  // Each suggestion's button follows its field in the tab order.
+  setTabOrder(EditEq1, UseEq1);
+  setTabOrder(UseEq1, EditEq2);
+  setTabOrder(EditEq2, UseEq2);
+  setTabOrder(UseEq2, HelpButton);
+  connect(UseEq1, &QPushButton::clicked, this, [this] { UseSuggestion(1); });
+  connect(UseEq2, &QPushButton::clicked, this, [this] { UseSuggestion(2); });
+  connect(HelpButton, &QPushButton::clicked, this, [this] { ShowFormulaHelp(); });
 
-  connect(Start_Button, &QPushButton::clicked, this, [this] { Triangle(); });
+  // Under the report, and after the help button in the tab order.
+  View = new TViewSection(this, kReportGeometry.left(), kClientHeight, kReportGeometry.width());
+  View->Changed = [this] { Redraw(); };
+
+  Worker_ = std::make_unique<TDrawWorker>([this](TDrawResult& result) { ShowResult(result); },
+                                          [this](const TDrawStep& step) { ShowProgress(step); });
+  // While a run is going the button reads "Cancel" and stops it; Enter always starts a Draw.
+  connect(Start_Button, &QPushButton::clicked, this, [this] {
+    if (Drawing()) {
+      CancelDraw();
+    } else {
+      Triangle();
+    }
+  });
   connect(Button1, &QPushButton::clicked, this, [this] { Exit(); });
   // Draw is the default button: Enter in any field runs it.
   Start_Button->setDefault(true);
@@ -153,10 +230,16 @@ TControl_Panel::TControl_Panel() {
   resize(kClientWidth, kClientHeight + TViewSection::kHeight + kViewMargin);
   move(100, 42);
   SetDraw2D();
+  for (QWidget* window : {static_cast<QWidget*>(this), static_cast<QWidget*>(PlotWindow_.get())}) {
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), window), &QShortcut::activated, this,
+            [this] { CancelDraw(); });
+  }
   Explore_ = std::make_unique<TExploreHandlers>(*PlotWindow_, *this);
 }
 
 TControl_Panel::~TControl_Panel() {
+  // The run's thread is waited for before the windows go.
+  Worker_.reset();
   Draw2D = nullptr;
   Control_Panel = nullptr;
 }
@@ -177,20 +260,49 @@ void TControl_Panel::Triangle() {
   TPanelTexts texts = ReadTexts();
   ApplyWindowOptions(texts, view);
   WriteTexts(texts);
-  TDrawReport report;
-  QString fault;
-  try {
-    ::Triangle(*Draw2D, texts, report, {}, view, {});
-  } catch (const TFloatFault& error) {
-    fault = QString::fromUtf8(error.what());
+  ShowDiagnosis(texts);
+  PlotWindow_->Show();
+  Worker_->Start(texts, PlotWindow_->State(), view);
+  Start_Button->setText(QStringLiteral("Cancel"));
+}
+
+void TControl_Panel::Redraw() {
+  if (Drawing()) {
+    RedrawPending_ = true;
+  } else {
+    Triangle();
   }
+}
+
+void TControl_Panel::CancelDraw() {
+  Worker_->Cancel();
+}
+
+bool TControl_Panel::Drawing() const {
+  return Worker_->Running();
+}
+
+void TControl_Panel::ShowResult(TDrawResult& result) {
+  PlotWindow_->State().CopyPictureAndState(*result.Draw2D);
+  Start_Button->setText(QStringLiteral("Draw"));
   // What was drawn and found before a fault stays on show behind the error box.
-  ShowReport(report);
+  ShowReport(result.Report);
   PlotWindow_->update();
-  if (fault.isEmpty()) return;
-  // A playback would draw, and fail, again and again behind the box.
-  View->Stop();
-  QMessageBox::critical(this, QStringLiteral("nltransform"), fault);
+  // A change that came during the run is drawn now, unless the run failed or was cancelled.
+  const bool again = RedrawPending_ && result.Fault.empty() && !result.Cancelled;
+  RedrawPending_ = false;
+  if (again) Triangle();
+  if (!result.Fault.empty()) {
+    // A playback would draw, and fail, again and again behind the box.
+    View->Stop();
+    QMessageBox::critical(this, QStringLiteral("nltransform"),
+                          QString::fromStdString(result.Fault));
+  }
+}
+
+void TControl_Panel::ShowProgress(const TDrawStep& step) {
+  Report->setPlainText(QString::fromStdString(ProgressText(step)) +
+                       QStringLiteral("\nCancel or Escape stops it."));
 }
 
 void TControl_Panel::Exit() {
@@ -217,7 +329,7 @@ void TControl_Panel::ShowReport(const TDrawReport& report) {
   QStringList lines;
   for (const TReportItem& item : report.Items) {
     lines << QString::fromStdString(item.Text);
-    if (QLineEdit* field = FieldNamed(item.Field)) field->setStyleSheet(kMarkedField);
+    for (const TPanelField field : item.Fields) Field(field)->setStyleSheet(kMarkedField);
   }
   Report->setPlainText(lines.join(QLatin1Char('\n')));
 }
@@ -228,9 +340,76 @@ QLineEdit* TControl_Panel::Field(TPanelField field) const {
                                Qt::FindDirectChildrenOnly);
 }
 
-QLineEdit* TControl_Panel::FieldNamed(const std::string& name) const {
-  for (const TPanelFieldRow& row : kPanelFields) {
-    if (name == row.Control) return Field(row.Field);
+TControl_Panel::TFormulaControls TControl_Panel::FormulaControls(int formula) const {
+  if (formula == 1) return {EditEq1, DiagnosisEq1, UseEq1};
+  return {EditEq2, DiagnosisEq2, UseEq2};
+}
+
+void TControl_Panel::ShowDiagnosis(const TPanelTexts& texts) {
+  bool focused = false;
+  for (const TFormulaRole& role : kFormulaRoles) {
+    const TFormulaControls controls = FormulaControls(role.Number);
+    const std::string& typed = texts[role.Field];
+    const std::vector<TFormulaFinding> findings = DiagnoseFormula(typed);
+    QStringList lines;
+    QString suggestion;
+    const TFormulaFinding* marked = nullptr;
+    for (const TFormulaFinding& finding : findings) {
+      lines << QString::fromStdString(FindingLine(finding));
+      if (suggestion.isEmpty()) suggestion = QString::fromStdString(finding.Suggestion);
+      // A note says how the formula reads; only errors and warnings point at a place to mend.
+      if (marked == nullptr && finding.Column > 0 && finding.Severity != TFindingSeverity::Note) {
+        marked = &finding;
+      }
+    }
+    controls.Diagnosis->setText(lines.join(QLatin1Char('\n')));
+    controls.Diagnosis->setToolTip(controls.Diagnosis->text());
+    Suggestions_[role.Number - 1] = suggestion;
+    controls.Use->setText(QStringLiteral("Use: ") + suggestion);
+    controls.Use->setToolTip(suggestion);
+    controls.Use->setVisible(!suggestion.isEmpty());
+    if (marked == nullptr) continue;
+    // The column counts bytes of the typed text; the field counts characters.
+    const size_t bytes = std::min(typed.size(), static_cast<size_t>(marked->Column - 1));
+    const qsizetype at = QString::fromUtf8(typed.data(), static_cast<qsizetype>(bytes)).size();
+    // Selected backwards, so that the cursor stands just before the character.
+    controls.Field->setSelection(static_cast<int>(at) + 1, -1);
+    if (!focused && marked->Severity == TFindingSeverity::Error) {
+      controls.Field->setFocus();
+      focused = true;
+    }
   }
-  return nullptr;
+}
+
+void TControl_Panel::UseSuggestion(int formula) {
+  const QString suggestion = Suggestions_[formula - 1];
+  if (suggestion.isEmpty()) return;
+  FormulaControls(formula).Field->setText(suggestion);
+  Triangle();
+}
+
+void TControl_Panel::ShowFormulaHelp() {
+  if (FormulaHelp_ == nullptr) {
+    FormulaHelp_ = new QDialog(this);
+    FormulaHelp_->setObjectName(QStringLiteral("FormulaHelp"));
+    FormulaHelp_->setWindowTitle(QStringLiteral("Formulas"));
+    auto* text = new QPlainTextEdit(QString::fromStdString(FormulaHelpText()), FormulaHelp_);
+    text->setObjectName(QStringLiteral("FormulaHelpText"));
+    text->setReadOnly(true);
+    text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // The sheet lines its columns up with blanks.
+    text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, FormulaHelp_);
+    connect(buttons, &QDialogButtonBox::rejected, FormulaHelp_, &QDialog::close);
+    auto* layout = new QVBoxLayout(FormulaHelp_);
+    layout->addWidget(text);
+    layout->addWidget(buttons);
+    const QFontMetrics metrics(text->font());
+    FormulaHelp_->resize(metrics.horizontalAdvance(QString(90, QLatin1Char('M'))),
+                         metrics.lineSpacing() * 40);
+  }
+  // Not modal: the sheet may stay open while a formula is typed.
+  FormulaHelp_->show();
+  FormulaHelp_->raise();
+  FormulaHelp_->activateWindow();
 }

@@ -1,22 +1,29 @@
 // The control panel: the inputs of a Draw, the Draw and Exit buttons and the last Draw's report.
 #pragma once
 
+#include <QString>
 #include <QWidget>
+#include <array>
 #include <memory>
 
 #include "app/panel_texts.h"
 
+class QDialog;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class TDraw2DWindow;
+class TDrawWorker;
 class TExploreHandlers;
 class TViewSection;
 struct TDrawReport;
+struct TDrawResult;
+struct TDrawStep;
 
-// The 26 controls are created in the order they are declared, which is also their tab order
-// (labels take no focus); positions and sizes are client-area pixels.
+// The controls are created in the order they are declared, which is also their tab order (labels
+// take no focus) but for each suggestion's button, which follows its formula field; positions
+// and sizes are client-area pixels.
 class TControl_Panel final : public QWidget {
  public:
   // Creates the controls with their initial texts and then runs SetDraw2D, so the plot window
@@ -52,19 +59,42 @@ class TControl_Panel final : public QWidget {
   QLabel* StaticText11;
   QLabel* StaticText12;
   // What the last Draw found wrong, one line per finding; empty after a clean Draw. The fields
-  // concerned get a red frame.
+  // concerned get a red frame. A Draw that takes longer than 0.2 s shows its progress here.
   QPlainTextEdit* Report;
+  // What is wrong with each formula as typed, shown under its field before each Draw, and the
+  // button that puts the suggested text into the field and draws ("Use: P[1]^2-P[2]^2"), shown
+  // only when there is a suggestion.
+  QLabel* DiagnosisEq1;
+  QPushButton* UseEq1;
+  QLabel* DiagnosisEq2;
+  QPushButton* UseEq2;
+  // Opens the formulas' cheat-sheet in a window of its own, which may stay open.
+  QPushButton* HelpButton;
   // The view options, under the report; a change runs the Draw.
   TViewSection* View;
 
   // The creation handler: creates the plot window, places it at (400, 40) with a 500 x 500
   // client area and a white 500 x 500 picture, captions it "Nonlinear Transform" and shows it.
   void SetDraw2D();
-  // Draw: runs the transformation with the panel's texts and the View section's options, shows
-  // the report and repaints. Fit and equal first set the window fields. A floating-point fault
-  // ends the run and is shown in a modal error box with the fault's text.
+  // Draw: shows the formulas' diagnosis, lets the View section's fit and equal set the window
+  // fields, then starts the transformation with the panel's texts and the View section's options
+  // on a thread of its own, cancelling a run under way first; Start_Button reads "Cancel" until
+  // the run ends. At its end the picture, the report and the repaint follow; a floating-point
+  // fault is then shown in a modal error box with the fault's text (a morph's playback stops),
+  // and the report says why it came. A cancelled run shows no box: its report says where it
+  // stopped.
   void Triangle();
-  // Hides the plot window and ends the program with exit code 0.
+  // Draws again at once, or, while a Draw runs, once it has ended: for changes that come faster
+  // than Draws (a drag, a playback), so that every picture shown is whole and the last change is
+  // always drawn.
+  void Redraw();
+  // Stops the run under way within 0.1 s (the button while it reads "Cancel", and Escape in
+  // either window); it ends like a fault, without the box.
+  void CancelDraw();
+  // Whether a Draw has started and not yet been shown.
+  bool Drawing() const;
+  // Hides the plot window and ends the program with exit code 0; a run under way is cancelled
+  // when the panel goes.
   void Exit();
   // The twelve input texts as they are now.
   TPanelTexts ReadTexts() const;
@@ -74,13 +104,34 @@ class TControl_Panel final : public QWidget {
   TDraw2DWindow& PlotWindow() { return *PlotWindow_; }
 
  private:
+  // A formula field with its diagnosis label and suggestion button.
+  struct TFormulaControls {
+    QLineEdit* Field;
+    QLabel* Diagnosis;
+    QPushButton* Use;
+  };
+  TFormulaControls FormulaControls(int formula) const;
+
+  // Shows under each formula field what is wrong with its text and offers the suggestion; the
+  // first character concerned is selected with the cursor before it, and the first field with
+  // an error takes the focus. Changes nothing in what is drawn.
+  void ShowDiagnosis(const TPanelTexts& texts);
+  // Puts the suggestion for formula 1 or 2 into its field and draws.
+  void UseSuggestion(int formula);
+  void ShowFormulaHelp();
   void ShowReport(const TDrawReport& report);
-  // The edit field of field, and of the field a report names; nullptr for a name of no field.
+  // The edit field of field.
   QLineEdit* Field(TPanelField field) const;
-  QLineEdit* FieldNamed(const std::string& name) const;
+  void ShowResult(TDrawResult& result);
+  void ShowProgress(const TDrawStep& step);
 
   std::unique_ptr<TDraw2DWindow> PlotWindow_;
-  // After the plot window, so that it goes first.
+  std::unique_ptr<TDrawWorker> Worker_;
+  bool RedrawPending_ = false;  // a Redraw came while a Draw ran
+  // The suggested texts of formulas 1 and 2 from the last diagnosis; empty for none.
+  std::array<QString, 2> Suggestions_;
+  QDialog* FormulaHelp_ = nullptr;  // created on first use, owned by the panel
+  // After the plot window and the worker, so that it goes first.
   std::unique_ptr<TExploreHandlers> Explore_;
 };
 

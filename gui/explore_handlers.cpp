@@ -39,7 +39,7 @@ double PixelOf(double position) {
 }  // namespace
 
 TExploreHandlers::TExploreHandlers(TDraw2DWindow& window, TControl_Panel& panel)
-    : QObject(&window), Window_(window), Panel_(panel) {
+    : Window_(window), Panel_(panel) {
   Window_.installEventFilter(this);
   // The pointer's shape tells when a vertex can be grabbed.
   Window_.setMouseTracking(true);
@@ -58,7 +58,7 @@ void TExploreHandlers::FitWindow() {
   TPanelTexts texts = Panel_.ReadTexts();
   ApplyWindowOptions(texts, options);
   Panel_.WriteTexts(texts);
-  Panel_.Triangle();
+  Panel_.Redraw();
 }
 
 void TExploreHandlers::EqualAxes() {
@@ -67,7 +67,7 @@ void TExploreHandlers::EqualAxes() {
   TPanelTexts texts = Panel_.ReadTexts();
   ApplyWindowOptions(texts, options);
   Panel_.WriteTexts(texts);
-  Panel_.Triangle();
+  Panel_.Redraw();
 }
 
 bool TExploreHandlers::eventFilter(QObject* watched, QEvent* event) {
@@ -126,7 +126,7 @@ void TExploreHandlers::Move(const QMouseEvent& event) {
                                       moved.y() / PressMapping_.ScaleY));
   }
   Panel_.WriteTexts(texts);
-  Panel_.Triangle();
+  Panel_.Redraw();
 }
 
 void TExploreHandlers::Release() {
@@ -145,7 +145,7 @@ void TExploreHandlers::Wheel(const QWheelEvent& event) {
   TPanelTexts texts = Panel_.ReadTexts();
   SetWindowFields(texts, ZoomWindow(ShownWindow(), x, y, std::pow(kZoomPerNotch, notches)));
   Panel_.WriteTexts(texts);
-  Panel_.Triangle();
+  Panel_.Redraw();
 }
 
 int TExploreHandlers::VertexNear(QPointF position) const {

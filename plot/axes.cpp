@@ -7,6 +7,7 @@
 #include <string>
 
 #include "canvas/color.h"
+#include "fp/cancel.h"
 #include "fp/extended.h"
 #include "plot/draw2d.h"
 
@@ -72,13 +73,26 @@ int32_t FirstTickIndex(double a, double unit) {
   return i;
 }
 
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+// The fuzzer looks for crashes and broken contracts, not for the look of an axis with 10^8
+// ticks (the unit tests pin the ticks); such an axis would cost it a minute per input.
+constexpr uint32_t kFuzzTickLimit = 4096;
+#endif
+
 // Draws tick i0 and then each next index i while (i + 1) x unit <= b: the last multiple of the
 // unit within b gets no tick.
 template <typename TDrawTick>
 void ForEachTick(double a, double b, double unit, TDrawTick drawTick) {
   int32_t i = FirstTickIndex(a, unit);
+  uint32_t drawn = 0;
   do {
+    // A wide window has up to 2^32 ticks, a minute's work per 10^8: a cancelled Draw stops here.
+    if ((drawn & kCancelPollMask) == 0) ThrowIfCancelled();
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+    if (drawn == kFuzzTickLimit) return;
+#endif
     drawTick(i, StoreDouble(TickProduct(i, unit)));
+    ++drawn;
     ++i;
   } while (TickProduct(int64_t{i} + 1, unit) <= b);
 }

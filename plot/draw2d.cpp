@@ -31,6 +31,20 @@ void TDraw2D::SetPicture(int width, int height) {
   Window_.Show();
 }
 
+void TDraw2D::CopyPictureAndState(const TDraw2D& other) {
+  const TPictureChange change(Window_);
+  static_cast<TPlotState&>(*this) = other;
+  ImageWidth_ = other.ImageWidth_;
+  ImageHeight_ = other.ImageHeight_;
+  Picture_ = other.Picture_;
+  const TCanvas& from = other.Canvas_;
+  Canvas_.SetPenColor(from.PenColor());
+  Canvas_.SetPenWidth(from.PenWidth());
+  Canvas_.SetBrushColor(from.BrushColor());
+  Canvas_.SetFontColor(from.FontColor());
+  Canvas_.SetFontHeight(from.FontHeight());
+}
+
 void TDraw2D::SetScale(double X1, double X2, double Y1, double Y2) {
   // Each field is stored before the next is computed, so a fault leaves the earlier ones set.
   ScaleX = StoreDouble(DivideExtended(ImageWidth_, static_cast<TExtended>(X2) - X1));

@@ -10,6 +10,7 @@
 #include "canvas/bitmap.h"
 #include "canvas/canvas.h"
 #include "formula/formula_code.h"
+#include "plot/plot_state.h"
 #include "plot/plot_window.h"
 #include "plot/point3.h"
 
@@ -17,11 +18,8 @@
 // the axes' tick unit and tick coordinates are rounded to double where they are stored. Pixels are
 // the nearest signed 32-bit integers, ties to even. Floating-point faults are thrown as TFloatFault
 // where they happen; what was drawn and stored before the fault stays.
-class TDraw2D {
+class TDraw2D : public TPlotState {
  public:
-  static constexpr int kPointCount = 801;
-  using TPoints = std::array<TPoint3, kPointCount>;
-
   // A plot window with an owned headless frame.
   TDraw2D();
   // A plot window in the frame window, which must outlive it. Applies the window's layout:
@@ -32,33 +30,6 @@ class TDraw2D {
   TDraw2D(const TDraw2D&) = delete;
   TDraw2D& operator=(const TDraw2D&) = delete;
 
-  // The plot state, zero when the window is created.
-  double ScaleX = 0.0;  // pixels per unit along x
-  double ScaleY = 0.0;  // pixels per unit along y, positive for an upright window
-  double ShiftX = 0.0;  // pixel column of x = 0
-  double ShiftY = 0.0;  // pixel row of y = 0
-  TPoint3 PointA;
-  TPoint3 PointB;
-  TPoint3 PointC;
-  double XMin = 0.0;
-  double XMax = 0.0;
-  double YMin = 0.0;
-  double YMax = 0.0;
-  double VarX = 0.0;
-  double VarY = 0.0;
-  double VarT = 0.0;
-  double StepT = 0.0;
-  double VarR = 0.0;
-  double VarS = 0.0;
-  double VarZ = 0.0;
-  double VarK = 0.0;
-  double VarN = 0.0;
-  uint8_t ColorR = 0;
-  uint8_t ColorG = 0;
-  uint8_t ColorB = 0;
-  TPoints EdgePoints{};
-  TPoints MappedPoints{};
-
   // The picture (24 bits per pixel) and the canvas that draws on it; pen width, font height and
   // the other canvas settings persist between calls.
   TBitmap& Picture() { return Picture_; }
@@ -68,6 +39,9 @@ class TDraw2D {
   // The size the mapping and ClearPicture work with: 500 x 500 at creation, then SetPicture's.
   int ImageWidth() const { return ImageWidth_; }
   int ImageHeight() const { return ImageHeight_; }
+  // Makes the plot state, the picture with its size and the canvas's pen, brush and font those
+  // of other, and tells the window: a Draw done on a headless plot window is handed over whole.
+  void CopyPictureAndState(const TDraw2D& other);
 
   // Sizes the picture to width x height (negative counts as 0) and makes the window visible.
   // The new picture's pixels are undefined until ClearPicture.

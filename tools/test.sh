@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting of the sources, builds nltransform and runs
-# every test: the plain build, the sanitizer build (AddressSanitizer + UndefinedBehaviorSanitizer)
-# and a bounded fuzzing run.
+# every test: the plain build, the sanitizer build (AddressSanitizer + UndefinedBehaviorSanitizer),
+# the Draw run and the windows under ThreadSanitizer, and a bounded fuzzing run of each fuzz
+# target (NLT_FUZZ_SECONDS each).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-packages.sh
@@ -23,7 +24,13 @@ cmake --preset sanitize
 cmake --build --preset sanitize -j "$jobs"
 ctest --preset sanitize -j "$jobs"
 
-echo "== fuzzing the formula engine"
+echo "== ThreadSanitizer build: the Draw run and the windows"
+cmake --preset tsan
+cmake --build --preset tsan -j "$jobs" --target app_tests gui_tests
+ctest --preset tsan -j "$jobs"
+
+echo "== fuzzing the formula engine and the whole Draw"
 cmake --preset fuzz
 cmake --build --preset fuzz -j "$jobs"
-bash fuzz/run.sh build-fuzz/fuzz/formula_fuzz "${NLT_FUZZ_SECONDS:-60}"
+bash fuzz/run.sh build-fuzz/fuzz/formula_fuzz "${NLT_FUZZ_SECONDS:-30}"
+bash fuzz/run.sh build-fuzz/fuzz/draw_fuzz "${NLT_FUZZ_SECONDS:-30}"

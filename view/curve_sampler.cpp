@@ -4,7 +4,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <exception>
+#include <optional>
 #include <thread>
+
+#include "fp/cancel.h"
 
 namespace {
 
@@ -22,6 +26,8 @@ class TSampler {
       : Map_(map), Path_(path), Mapping_(mapping), Curve_(curve) {}
 
   TCurvePoint At(double t) const {
+    // A curve may take many thousands of evaluations.
+    ThrowIfCancelled();
     TCurvePoint sample;
     sample.T = t;
     const TPoint3 drawn = Map_.Drawn(PathPoint(Path_, t), t);
@@ -159,19 +165,36 @@ void SampleCurves(const TViewMap& map, std::span<const TViewPath> paths,
                   const TPixelMapping& mapping, std::vector<TCurve>& curves) {
   curves.resize(paths.size());
   std::atomic<size_t> next{0};
+  // Once either thread fails (a cancel), the other takes no further path.
+  std::atomic<bool> failed{false};
   const auto work = [&] {
-    for (size_t i = next++; i < paths.size(); i = next++) {
+    for (size_t i = next++; i < paths.size() && !failed; i = next++) {
       SampleCurve(map, paths[i], mapping, curves[i]);
     }
   };
   // Each curve lands in its own slot, so the result does not depend on who sampled what.
-  if (paths.size() > 1 && std::thread::hardware_concurrency() > 1) {
-    std::thread helper(work);
+  if (paths.size() <= 1 || std::thread::hardware_concurrency() <= 1) return work();
+  std::exception_ptr helperFailure;
+  std::thread helper([&, token = CurrentCancelToken()] {
+    // The helper answers the same cancel as the thread it helps.
+    std::optional<TCancelScope> scope;
+    if (token != nullptr) scope.emplace(*token);
+    try {
+      work();
+    } catch (...) {
+      helperFailure = std::current_exception();
+      failed = true;
+    }
+  });
+  try {
     work();
+  } catch (...) {
+    failed = true;
     helper.join();
-  } else {
-    work();
+    throw;
   }
+  helper.join();
+  if (helperFailure) std::rethrow_exception(helperFailure);
 }
 
 std::vector<TCurve> SampleCurves(const TViewMap& map, std::span<const TViewPath> paths,

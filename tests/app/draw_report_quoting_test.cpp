@@ -35,7 +35,7 @@ TEST(ReportQuoting, ShowsTypedTextOnOneLineAsValidUtf8) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
-    const TReportItem item = NumberFieldItem("EditA1", c.Typed, TNumberReading{});
+    const TReportItem item = NumberFieldItem(TPanelField::EditA1, c.Typed, TNumberReading{});
     EXPECT_NE(item.Text.find(c.Shown), std::string::npos) << item.Text;
   }
 }

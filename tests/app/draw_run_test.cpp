@@ -3,12 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "app/draw_control.h"
 #include "app/formula_globals.h"
 #include "canvas/color.h"
+#include "fp/cancel.h"
 #include "fp/extended.h"
 #include "plot/headless_plot_window.h"
 #include "tests/support/pixels.h"
@@ -205,8 +212,11 @@ TEST_F(TriangleRun, AnEmptyWindowEndsTheRunWithDivisionByZeroOnAWhitePicture) {
     const char* X2;
     const char* Y1;
     const char* Y2;
+    const char* Cause;
   };
-  for (const TCase& c : {TCase{"1", "1", "-2", "8"}, TCase{"-3", "20", "5", "5."}}) {
+  for (const TCase& c :
+       {TCase{"1", "1", "-2", "8", "x min and x max are equal: the window has no width"},
+        TCase{"-3", "20", "5", "5.", "y min and y max are equal: the window has no height"}}) {
     SCOPED_TRACE(testing::Message() << c.X1 << " " << c.X2 << " " << c.Y1 << " " << c.Y2);
     Texts[EditX1] = c.X1;
     Texts[EditX2] = c.X2;
@@ -221,7 +231,7 @@ TEST_F(TriangleRun, AnEmptyWindowEndsTheRunWithDivisionByZeroOnAWhitePicture) {
     }
     EXPECT_EQ(CountPixels(Draw2D.Picture(), kWhite), 500 * 500);
     EXPECT_TRUE(Samples.empty());
-    EXPECT_TRUE(Report.Empty());
+    EXPECT_EQ(Lines(Report), std::vector<std::string>{c.Cause});
   }
 }
 
@@ -229,11 +239,11 @@ TEST_F(TriangleRun, ASecondFormulaThatDoesNotCompileHoldsBackBothFormulas) {
   Texts[EditEq2] = "sqrt(P[1]";
   RunDraw();
   EXPECT_EQ(Lines(Report),
-            (std::vector<std::string>{"P'[2]: Chybny vyraz",
+            (std::vector<std::string>{"P'[2]: Chybny vyraz (malformed formula)",
                                       "P'[1]: not evaluated, since P'[2] did not compile"}));
   // Both lines point at the field to mend.
-  EXPECT_EQ(Report.Items[0].Field, "EditEq2");
-  EXPECT_EQ(Report.Items[1].Field, "EditEq2");
+  EXPECT_EQ(Report.Items[0].Fields, std::vector<TPanelField>{EditEq2});
+  EXPECT_EQ(Report.Items[1].Fields, std::vector<TPanelField>{EditEq2});
   ASSERT_EQ(Samples.size(), 600u);
   for (const TSample& sample : Samples) {
     ASSERT_TRUE(std::isnan(sample.Image.x));
@@ -249,8 +259,9 @@ TEST_F(TriangleRun, ASecondFormulaThatDoesNotCompileHoldsBackBothFormulas) {
 TEST_F(TriangleRun, ALonePlusAsSecondFormulaIsEvaluatedAtEveryPoint) {
   Texts[EditEq2] = "+";
   RunDraw();
-  EXPECT_EQ(Lines(Report), std::vector<std::string>{"P'[2]: Chybný výraz at 600 of 600 points, "
-                                                    "first at edge 1, T=0"});
+  EXPECT_EQ(Lines(Report),
+            std::vector<std::string>{"P'[2]: Chybný výraz (malformed formula) at "
+                                     "600 of 600 points, first on edge AB at T = 0"});
   ASSERT_EQ(Samples.size(), 600u);
   EXPECT_EQ(SampleAt(1, 0).Image.x, 2);
   EXPECT_EQ(SampleAt(2, 0).Image.x, 16);
@@ -260,8 +271,8 @@ TEST_F(TriangleRun, ALonePlusAsSecondFormulaIsEvaluatedAtEveryPoint) {
 TEST_F(TriangleRun, AFirstFormulaThatDoesNotCompileHasNoImagesAndIsReported) {
   Texts[EditEq1] = "P[3]*2";
   RunDraw();
-  EXPECT_EQ(Lines(Report), std::vector<std::string>{"P'[1]: Chybny vyraz"});
-  EXPECT_EQ(Report.Items[0].Field, "EditEq1");
+  EXPECT_EQ(Lines(Report), std::vector<std::string>{"P'[1]: Chybny vyraz (malformed formula)"});
+  EXPECT_EQ(Report.Items[0].Fields, std::vector<TPanelField>{EditEq1});
   ASSERT_EQ(Samples.size(), 600u);
   for (const TSample& sample : Samples) ASSERT_TRUE(std::isnan(sample.Image.x));
   // P'[2] is evaluated as before.
@@ -298,10 +309,41 @@ TEST_F(TriangleRun, AMessageAtOnePointLeavesAGapAndTheRunGoesOn) {
     EXPECT_EQ(std::isnan(sample.Image.x), atA) << sample.Edge << " " << sample.Index;
     EXPECT_FALSE(std::isnan(sample.Image.y));
   }
-  EXPECT_EQ(Lines(Report), std::vector<std::string>{"P'[1]: Dělení nulou at 2 of 600 points, "
-                                                    "first at edge 1, T=0"});
+  EXPECT_EQ(Lines(Report), std::vector<std::string>{"P'[1]: Dělení nulou (division by zero) at 2 "
+                                                    "of 600 points, first on edge AB at T = 0"});
   EXPECT_EQ(FormulaError, "");  // the message is gone at the next evaluation
   EXPECT_GT(CountPixels(Draw2D.Picture(), kImages), 0);
+}
+
+// The evaluator returns its top value with "Chybný výraz" when an operand is left over; that
+// value is not the formula's, so the point has no value there and nothing of it is drawn.
+TEST_F(TriangleRun, AValueTheEngineFlaggedIsAGap) {
+  struct TCase {
+    TPanelField Field;
+    const char* Text;
+    const char* Line;
+  };
+  const TCase cases[] = {
+      {EditEq1, "2P[1]*P[2]",
+       "P'[1]: Chybný výraz (malformed formula) at 600 of 600 points, first on edge AB at T = 0"},
+      {EditEq2, "(P[1]+1)(P[1]-1)",
+       "P'[2]: Chybný výraz (malformed formula) at 600 of 600 points, first on edge AB at T = 0"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Text);
+    Texts = TPanelTexts{};
+    Texts[c.Field] = c.Text;
+    RunDraw();
+    ASSERT_EQ(Samples.size(), 600u);
+    for (const TSample& sample : Samples) {
+      const double flagged = c.Field == EditEq1 ? sample.Image.x : sample.Image.y;
+      const double other = c.Field == EditEq1 ? sample.Image.y : sample.Image.x;
+      ASSERT_TRUE(std::isnan(flagged)) << sample.Edge << " " << sample.Index;
+      ASSERT_FALSE(std::isnan(other)) << sample.Edge << " " << sample.Index;
+    }
+    EXPECT_EQ(Lines(Report), std::vector<std::string>{c.Line});
+    EXPECT_EQ(CountPixels(Draw2D.Picture(), kImages), 0);
+  }
 }
 
 TEST_F(TriangleRun, AFaultInAFormulaKeepsWhatWasDrawnAndFound) {
@@ -315,9 +357,11 @@ TEST_F(TriangleRun, AFaultInAFormulaKeepsWhatWasDrawnAndFound) {
     EXPECT_EQ(fault.Kind(), TFloatFaultKind::Overflow);
   }
   ASSERT_EQ(Samples.size(), 142u);
-  EXPECT_EQ(Lines(Report), (std::vector<std::string>{
-                               "EditA2: '0 ' is not a well-formed number; read as 0",
-                               "P'[2]: Dělení nulou at 1 of 142 points, first at edge 1, T=0"}));
+  EXPECT_EQ(Lines(Report),
+            (std::vector<std::string>{"A y: '0 ' is not a well-formed number; read as 0",
+                                      "P'[2]: Dělení nulou (division by zero) at 1 of 142 points, "
+                                      "first on edge AB at T = 0",
+                                      "P'[1] overflows on edge AB at T = 0.71"}));
   EXPECT_GT(CountPixels(Draw2D.Picture(), kAxes), 0);
   EXPECT_GT(CountPixels(Draw2D.Picture(), kTriangle), 0);
   EXPECT_EQ(CountPixels(Draw2D.Picture(), kImages), 0);  // edge 1's polyline was never drawn
@@ -327,7 +371,7 @@ TEST_F(TriangleRun, DifferentMessagesOfOneFormulaAreSaidToBeSeveral) {
   Texts[EditEq2] = "1/P[1]+SQRT(P[1]-1)";  // division by zero at A, negative root below x = 1
   RunDraw();
   ASSERT_EQ(Report.Items.size(), 1u);
-  EXPECT_EQ(Report.Items[0].Text.rfind("P'[2]: Dělení nulou and other "
+  EXPECT_EQ(Report.Items[0].Text.rfind("P'[2]: Dělení nulou (division by zero) and other "
                                        "messages at ",
                                        0),
             0u)
@@ -354,6 +398,91 @@ TEST_F(TriangleRun, RunsWithUnchangedInputsGiveTheSamePicture) {
   RunDraw();
   EXPECT_TRUE(Draw2D.Picture() == first);
   EXPECT_TRUE(Report.Empty());
+}
+
+TEST_F(TriangleRun, ACancelBetweenTwoPointsStopsTheRunBeforeTheNextPoint) {
+  RunDraw();
+  const TPoint3 middleOfEdge1 = SampleAt(1, 100).Image;
+  const TPoint3 middleOfEdge2 = SampleAt(2, 100).Image;
+  Samples.clear();
+  TCancelToken token;
+  const TCancelScope scope(token);
+  EXPECT_THROW(Triangle(Draw2D, Texts, Report,
+                        [&](const TSample& sample) {
+                          Samples.push_back(sample);
+                          if (sample.Edge == 2 && sample.Index == 10) token.Cancel();
+                        }),
+               TDrawCancelled);
+  EXPECT_EQ(Samples.size(), 211u);
+  EXPECT_EQ(Lines(Report),
+            std::vector<std::string>{
+                "Draw cancelled while tracing edge 2 of 3, at T=0.05499999999999999"});
+  // Edge 1's image was drawn, edge 2's was not.
+  EXPECT_TRUE(ColorNear(Draw2D.Picture(), Column(middleOfEdge1.x), Row(middleOfEdge1.y), kImages));
+  EXPECT_FALSE(ColorNear(Draw2D.Picture(), Column(middleOfEdge2.x), Row(middleOfEdge2.y), kImages));
+}
+
+// A Draw whose every evaluation of P'[1] at the first points is a power of 2^31 - 1 steps,
+// seconds each: uncancelled it would run for more than an hour.
+TPanelTexts SlowTexts() {
+  TPanelTexts texts;
+  texts[EditA1] = "1.0000001";
+  texts[EditB1] = "1.00000015";
+  texts[EditC1] = "1.0000002";
+  texts[EditEq1] = "P[1]^2147483647";
+  return texts;
+}
+
+TEST_F(TriangleRun, ACancelledRunKeepsWhatWasDrawnAndSaysWhereItStopped) {
+  RunDraw();
+  const TBitmap defaultPicture = Draw2D.Picture();
+
+  // Cancelled before it starts: the first check is at the first tick of the x axis.
+  TDrawControl before;
+  before.Cancel();
+  EXPECT_THROW(Triangle(Draw2D, Texts, Report, before), TDrawCancelled);
+  EXPECT_EQ(Lines(Report), std::vector<std::string>{"Draw cancelled while drawing the axes"});
+  EXPECT_GT(CountPixels(Draw2D.Picture(), kAxes), 0);
+  EXPECT_EQ(CountPixels(Draw2D.Picture(), kTriangle), 0);
+
+  // Cancelled by another thread inside the power at the first point of edge 1, once the run has
+  // published that it traces the edges.
+  TDrawControl control;
+  Texts = SlowTexts();
+  std::promise<std::string> ended;
+  std::thread run([&] {
+    try {
+      Triangle(Draw2D, Texts, Report, control);
+      ended.set_value("finished");
+    } catch (const TDrawCancelled& cancelled) {
+      ended.set_value(cancelled.what());
+    }
+  });
+  std::future<std::string> outcome = ended.get_future();
+  while (control.Step().Phase != TDrawPhase::Edges &&
+         outcome.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    std::this_thread::yield();
+  }
+  control.Cancel();
+  // A guard against a cancellation that is never noticed, not a measurement.
+  if (outcome.wait_for(std::chrono::minutes(2)) != std::future_status::ready) {
+    std::fprintf(stderr, "the cancelled run did not stop\n");
+    std::abort();
+  }
+  run.join();
+  EXPECT_EQ(outcome.get(), "Draw cancelled");
+  ASSERT_EQ(Lines(Report),
+            std::vector<std::string>{"Draw cancelled while tracing edge 1 of 3, at T=0"});
+  EXPECT_TRUE(Report.Items.back().Fields.empty());
+  EXPECT_GT(CountPixels(Draw2D.Picture(), kTriangle), 0);
+  EXPECT_EQ(CountPixels(Draw2D.Picture(), kImages), 0);
+
+  // The next Draw starts afresh.
+  Texts = TPanelTexts{};
+  RunDraw();
+  EXPECT_EQ(Samples.size(), 600u);
+  EXPECT_TRUE(Report.Empty());
+  EXPECT_TRUE(Draw2D.Picture() == defaultPicture);
 }
 
 }  // namespace

@@ -38,4 +38,29 @@ TEST(FormatNumber, GivesTheShortestTextThatReadsBack) {
   }
 }
 
+TEST(FormatBrief, KeepsAtMostFourSignificantDigitsAndAPlainExponent) {
+  struct Case {
+    double Value;
+    const char* Text;
+  };
+  const Case cases[] = {
+      {0.0, "0"},
+      {0.35000000000000026, "0.35"},
+      {0.9950000000000008, "0.995"},
+      {0.12345, "0.1235"},
+      {1.0000000000000007, "1"},
+      {3.2e10, "3.2e10"},
+      {-1234567e6, "-1.235e12"},
+      {2e8, "2e8"},
+      {123456, "1.235e5"},
+      {1e-5, "1e-5"},
+      {2.5e-300, "2.5e-300"},
+      {std::numeric_limits<double>::quiet_NaN(), "nan"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Text);
+    EXPECT_EQ(FormatBrief(c.Value), c.Text);
+  }
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/formula_globals.h"
 
 namespace {
@@ -76,17 +78,22 @@ TEST(ReadPanel, ReportsEachFieldThatIsNotAWellFormedNumberWithTheValueUsed) {
   EXPECT_EQ(draw2d.YMin, 0);
   EXPECT_EQ(draw2d.YMax, 8);
   ASSERT_EQ(report.Items.size(), 7u);
-  const TReportItem expected[] = {
-      {"EditA2", "EditA2: '-3 ' is not a well-formed number; read as 3"},
-      {"EditB1", "EditB1: '2,5' is not a well-formed number; read as 2"},
-      {"EditC1", "EditC1: 'e5' has no digits; read as 0"},
-      {"EditC2", "EditC2: '-.' has no digits; read as -0"},
-      {"EditX2", "EditX2: '1e999' is out of range; read as 0"},
-      {"EditY1", "EditY1: '' is not a well-formed number; read as 0"},
-      {"EditY2", "EditY2: '8?' is not a well-formed number; read as 8"},  // one line per item
+  struct TExpected {
+    TPanelField Field;
+    const char* Text;
+  };
+  // Each line names its field as the panel labels it.
+  const TExpected expected[] = {
+      {EditA2, "A y: '-3 ' is not a well-formed number; read as 3"},
+      {EditB1, "B x: '2,5' is not a well-formed number; read as 2"},
+      {EditC1, "C x: 'e5' has no digits; read as 0"},
+      {EditC2, "C y: '-.' has no digits; read as -0"},
+      {EditX2, "x max: '1e999' is out of range; read as 0"},
+      {EditY1, "y min: '' is not a well-formed number; read as 0"},
+      {EditY2, "y max: '8?' is not a well-formed number; read as 8"},  // one line per item
   };
   for (size_t i = 0; i < report.Items.size(); ++i) {
-    EXPECT_EQ(report.Items[i].Field, expected[i].Field);
+    EXPECT_EQ(report.Items[i].Fields, std::vector<TPanelField>{expected[i].Field});
     EXPECT_EQ(report.Items[i].Text, expected[i].Text);
   }
 }
@@ -100,7 +107,7 @@ TEST(ReadPanel, LongTextsAreShortenedInTheReportAtACharacterBoundary) {
   ReadPanel(texts, draw2d, report);
   ASSERT_EQ(report.Items.size(), 1u);
   EXPECT_EQ(report.Items[0].Text,
-            "EditA1: '" + std::string(39, '1') +
+            "A x: '" + std::string(39, '1') +
                 "...' is not a well-formed number; read as 1.111111111111111e+38");
 }
 

@@ -38,6 +38,22 @@ TEST_F(TransformPointTest, BothFormulasSeeThePointAndTheEdgeParameter) {
   EXPECT_EQ(FormulaError, "");
 }
 
+// An operand to spare: the evaluator returns its top value (Y) together with "Chybný výraz".
+TEST_F(TransformPointTest, ACoordinateWhoseEvaluationLeftAMessageHasNoValue) {
+  Compile("2P[1]*P[2]", "P[1]+1");
+  ASSERT_TRUE(Code1Compiled);
+  const TPoint3 image = TransformPoint(Draw2D, TPoint3{3, 4, 0});
+  EXPECT_TRUE(std::isnan(image.x));
+  EXPECT_EQ(image.y, 4);
+  Compile("P[1]+1", "(P[1]+1)(P[1]-1)");
+  TEvaluationTally tally;
+  const TPoint3 tallied = TransformPoint(Draw2D, TPoint3{3, 4, 0}, tally);
+  EXPECT_EQ(tallied.x, 4);
+  EXPECT_TRUE(std::isnan(tallied.y));
+  EXPECT_EQ(FormulaError, "Chybný výraz");
+  EXPECT_EQ(tally.Formula(2).Count, 1);
+}
+
 TEST_F(TransformPointTest, AFormulaThatDidNotCompileIsNotEvaluated) {
   Compile("P[1]+", "P[1]");  // both compile
   Compile("(", "P[2]");

@@ -11,7 +11,7 @@ namespace {
 TEST(EvalCommand, PrintsValueAndErrorTextPerFormula) {
   const TCommandRun run =
       RunCommand({"eval", "--x", "1", "--y", "4", "P[1]^2-2*sqrt(P[2])+2", "sqrt(P[1])+P[1]*P[2]-1",
-                  "1/0", "X+", "X Y", "1..2", "2^3^2"});
+                  "1/0", "X+", "X Y", "1..2", "2^3^2", "2P[1]*P[2]"});
   EXPECT_EQ(run.Status, 0);
   EXPECT_EQ(run.Out,
             "-1\t\n"
@@ -20,7 +20,9 @@ TEST(EvalCommand, PrintsValueAndErrorTextPerFormula) {
             "nan\tChybn\xC3\xBD v\xC3\xBDraz\n"
             "nan\tChybny vyraz\n"
             "nan\tChybne cislo\n"
-            "64\t\n");
+            "64\t\n"
+            // An operand to spare: the engine's top value and its message, as they are.
+            "4\tChybn\xC3\xBD v\xC3\xBDraz\n");
   EXPECT_EQ(run.Err, "");
 }
 

@@ -62,8 +62,9 @@ TEST_F(RenderCommand, FieldOptionsTakeTheTextsAsTypedAndReportThem) {
       RunCommand({"render", "--a2", "-3 ", "--eq1=P[3]", "--x1", "-5", "-o", file});
   EXPECT_EQ(run.Status, 0);
   EXPECT_EQ(run.Err,
-            "EditA2: '-3 ' is not a well-formed number; read as 3\n"
-            "P'[1]: Chybny vyraz\n");
+            "P'[1]: column 1: the point has only the coordinates P[1] and P[2]\n"
+            "A y: '-3 ' is not a well-formed number; read as 3\n"
+            "P'[1]: Chybny vyraz (malformed formula)\n");
   TBitmap picture;
   std::string error;
   ASSERT_TRUE(ReadPng(file, picture, error)) << error;
@@ -75,7 +76,9 @@ TEST_F(RenderCommand, AFaultStillWritesThePictureAsFarAsItWasDrawn) {
   const std::string file = (Directory / "fault.png").string();
   const TCommandRun run = RunCommand({"render", "--x1", "1", "--x2", "1", "-o", file});
   EXPECT_EQ(run.Status, 3);
-  EXPECT_EQ(run.Err, "nltransform render: Floating point division by zero\n");
+  EXPECT_EQ(run.Err,
+            "x min and x max are equal: the window has no width\n"
+            "nltransform render: Floating point division by zero\n");
   TBitmap picture;
   std::string error;
   ASSERT_TRUE(ReadPng(file, picture, error)) << error;
@@ -150,24 +153,57 @@ TEST(PointsCommand, PrintsAHeaderAndOneRowPerSampledPoint) {
 TEST(PointsCommand, NoValueIsNanAndTheReportGoesToStderr) {
   const TCommandRun run = RunCommand({"points", "--eq1", "1/P[1]", "--eq2", "P[2]"});
   EXPECT_EQ(run.Status, 0);
-  EXPECT_EQ(run.Err, "P'[1]: Dělení nulou at 2 of 600 points, first at edge 1, T=0\n");
+  EXPECT_EQ(run.Err,
+            "P'[1]: Dělení nulou (division by zero) at 2 of 600 points, first on edge AB at "
+            "T = 0\n");
   const std::vector<std::string> lines = SplitLines(run.Out);
   ASSERT_EQ(lines.size(), 601u);
   EXPECT_EQ(lines[1], "1,0,0,0,0,nan,0");
   EXPECT_EQ(lines[201], "2,0,0,4,1,0.25,1");
 }
 
+// The diagnosis comes first, then the Draw's own findings; the flagged values are gaps.
+TEST(PointsCommand, TheDiagnosisLeadsStderrAndAFlaggedValueIsNan) {
+  const std::string product =
+      "P'[1]: column 2: '2' is followed by 'P' with no operator; write 2*P[1]; use: "
+      "2*P[1]*P[2]\n";
+  const TCommandRun run = RunCommand({"points", "--eq1", "2P[1]*P[2]", "--eq2", "P[2] "});
+  EXPECT_EQ(run.Status, 0);
+  EXPECT_EQ(run.Err, product +
+                         "P'[2]: column 5: blanks are not allowed in a formula; use: P[2]\n"
+                         "P'[2]: Chybny vyraz (malformed formula)\n"
+                         "P'[1]: not evaluated, since P'[2] did not compile\n");
+  const std::vector<std::string> lines = SplitLines(run.Out);
+  ASSERT_EQ(lines.size(), 601u);
+  EXPECT_EQ(lines[1], "1,0,0,0,0,nan,nan");
+
+  const TCommandRun flagged = RunCommand({"points", "--eq1", "2P[1]*P[2]", "--eq2", "P[2]"});
+  EXPECT_EQ(flagged.Err,
+            product +
+                "P'[1]: Chybný výraz (malformed formula) at 600 of 600 points, first on edge AB at "
+                "T = 0\n");
+  const std::vector<std::string> rows = SplitLines(flagged.Out);
+  ASSERT_EQ(rows.size(), 601u);
+  EXPECT_EQ(rows[2], "1,1,0.005,0.02,0.005,nan,0.005");
+  EXPECT_EQ(rows[201], "2,0,0,4,1,nan,1");
+}
+
 TEST(PointsCommand, AFaultEndsTheRowsWhereItHappened) {
   const TCommandRun empty = RunCommand({"points", "--x1", "1", "--x2", "1"});
   EXPECT_EQ(empty.Status, 3);
   EXPECT_EQ(empty.Out, "edge,i,t,x,y,px,py\n");
-  EXPECT_EQ(empty.Err, "nltransform points: Floating point division by zero\n");
+  EXPECT_EQ(empty.Err,
+            "x min and x max are equal: the window has no width\n"
+            "nltransform points: Floating point division by zero\n");
 
   // EXP(1000 T) leaves the double range at the point with T = 0.71, the 143rd of edge 1.
   const TCommandRun partial = RunCommand({"points", "--eq1", "EXP(T*1000)"});
   EXPECT_EQ(partial.Status, 3);
   EXPECT_EQ(SplitLines(partial.Out).size(), 1u + 142u);
-  EXPECT_EQ(partial.Err, "nltransform points: Floating point overflow\n");
+  EXPECT_EQ(partial.Err,
+            "P'[1]: column 5: T runs from 0 to 1 along each edge\n"
+            "P'[1] overflows on edge AB at T = 0.71\n"
+            "nltransform points: Floating point overflow\n");
 }
 
 TEST(PointsCommand, ViewOptionsAddTheirCurvesAfterTheDrawsOwnRows) {

@@ -183,6 +183,8 @@ TEST(DiagnoseFormula, EveryTextTheEngineRefusesGetsAnError) {
   for (const char* folder : {"corpus", "regressions"}) {
     for (const auto& entry :
          std::filesystem::directory_iterator(std::filesystem::path(NLT_FUZZ_DIR) / folder)) {
+      // The Draw fuzzer's inputs lie in a folder of their own.
+      if (!entry.is_regular_file()) continue;
       std::ifstream file(entry.path(), std::ios::binary);
       texts.emplace_back(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     }

@@ -1,16 +1,19 @@
-// Replays the fuzzer's seeds and every input it once broke the engine with.
+// Replays the fuzzers' seeds and every input they once broke the engine or the Draw with.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 
+#include "fuzz/draw_input.h"
 #include "fuzz/fuzz_input.h"
 
 namespace {
 
-void ReplayFolder(const std::filesystem::path& folder) {
+// Replays each file of folder (not of its subfolders, which belong to other targets).
+void ReplayFolder(const std::filesystem::path& folder, void (*replay)(std::string_view)) {
   ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     if (!entry.is_regular_file()) continue;
@@ -18,16 +21,26 @@ void ReplayFolder(const std::filesystem::path& folder) {
     std::ifstream file(entry.path(), std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(file)),
                             std::istreambuf_iterator<char>());
-    ReplayFormulaInput(bytes);  // aborts on a broken contract
+    replay(bytes);  // aborts on a broken contract
   }
 }
 
+const std::filesystem::path kFuzzDir = NLT_FUZZ_DIR;
+
 TEST(FuzzRegression, RegressionInputsReplayCleanly) {
-  ReplayFolder(std::filesystem::path(NLT_FUZZ_DIR) / "regressions");
+  ReplayFolder(kFuzzDir / "regressions", ReplayFormulaInput);
 }
 
 TEST(FuzzRegression, SeedCorpusReplaysCleanly) {
-  ReplayFolder(std::filesystem::path(NLT_FUZZ_DIR) / "corpus");
+  ReplayFolder(kFuzzDir / "corpus", ReplayFormulaInput);
+}
+
+TEST(DrawFuzzRegression, RegressionInputsReplayCleanly) {
+  ReplayFolder(kFuzzDir / "regressions" / "draw", ReplayDrawInput);
+}
+
+TEST(DrawFuzzRegression, SeedCorpusReplaysCleanly) {
+  ReplayFolder(kFuzzDir / "corpus" / "draw", ReplayDrawInput);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "fp/cancel.h"
 #include "fp/extended.h"
 
 namespace {
@@ -99,6 +100,18 @@ TEST(IntPower, RaisesOverflowAndDivisionByZero) {
     } catch (const TFloatFault& fault) {
       EXPECT_EQ(fault.Kind(), c.Kind);
     }
+  }
+}
+
+// A base next to 1 takes every one of the 2^31 steps, seconds of work; a cancelled Draw
+// stops within the first few thousand.
+TEST(IntPower, ACancelledDrawStopsTheLongestPowers) {
+  TCancelToken token;
+  token.Cancel();
+  const TCancelScope scope(token);
+  for (const int32_t n : {INT32_MAX, INT32_MIN}) {
+    SCOPED_TRACE(n);
+    EXPECT_THROW(IntPower(1.0000001, n), TDrawCancelled);
   }
 }
 

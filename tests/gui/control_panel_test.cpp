@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QFont>
 #include <QFontInfo>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QTest>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/draw_report.h"
@@ -22,6 +24,7 @@
 #include "app/panel_texts.h"
 #include "canvas/bitmap.h"
 #include "canvas/color.h"
+#include "formula/formula_help.h"
 #include "gui/draw2d_window.h"
 #include "gui/view_section.h"
 #include "gui/windows_app.h"
@@ -36,6 +39,11 @@ constexpr TColorRef kRed = RGBColor(255, 0, 0);
 constexpr TColorRef kTriangleColor = RGBColor(0, 160, 160);
 constexpr TColorRef kImageColor = RGBColor(160, 0, 160);
 
+// The controls under P'[1] lie one formula's diagnosis lower than in the classic layout, those
+// under P'[2] two.
+constexpr int kBelowEq1 = 42;
+constexpr int kBelowEq2 = 2 * kBelowEq1;
+
 // The form's controls in declared order: kind, place in the client area, caption or text.
 enum class TKind { Button, Edit, Static };
 struct TControlRow {
@@ -47,31 +55,51 @@ struct TControlRow {
 
 const TControlRow kLayout[] = {
     {"Start_Button", TKind::Button, {7, 13, 59, 27}, "Draw"},
-    {"EditA1", TKind::Edit, {59, 163, 39, 21}, "0"},
-    {"EditA2", TKind::Edit, {111, 163, 39, 21}, "0"},
-    {"EditB1", TKind::Edit, {59, 189, 39, 21}, "4"},
-    {"EditB2", TKind::Edit, {111, 189, 39, 21}, "1"},
-    {"EditC2", TKind::Edit, {111, 215, 39, 21}, "4"},
+    {"EditA1", TKind::Edit, {59, 163 + kBelowEq2, 39, 21}, "0"},
+    {"EditA2", TKind::Edit, {111, 163 + kBelowEq2, 39, 21}, "0"},
+    {"EditB1", TKind::Edit, {59, 189 + kBelowEq2, 39, 21}, "4"},
+    {"EditB2", TKind::Edit, {111, 189 + kBelowEq2, 39, 21}, "1"},
+    {"EditC2", TKind::Edit, {111, 215 + kBelowEq2, 39, 21}, "4"},
     {"Button1", TKind::Button, {91, 13, 59, 27}, "Exit"},
-    {"StaticText1", TKind::Static, {33, 163, 20, 20}, "A="},
-    {"StaticText3", TKind::Static, {33, 215, 20, 20}, "C="},
-    {"StaticText4", TKind::Static, {65, 137, 54, 20}, "Triangle"},
-    {"StaticText5", TKind::Static, {189, 137, 39, 20}, "Scale"},
-    {"EditC1", TKind::Edit, {59, 215, 39, 21}, "1"},
-    {"EditX1", TKind::Edit, {182, 163, 40, 21}, "-3"},
-    {"StaticText6", TKind::Static, {33, 189, 20, 20}, "B="},
-    {"EditX2", TKind::Edit, {234, 163, 40, 21}, "20"},
-    {"EditY1", TKind::Edit, {182, 189, 40, 21}, "-2"},
-    {"EditY2", TKind::Edit, {234, 189, 40, 21}, "8"},
-    {"StaticText2", TKind::Static, {163, 163, 10, 20}, "x"},
-    {"StaticText7", TKind::Static, {163, 189, 11, 20}, "y"},
+    {"StaticText1", TKind::Static, {33, 163 + kBelowEq2, 20, 20}, "A="},
+    {"StaticText3", TKind::Static, {33, 215 + kBelowEq2, 20, 20}, "C="},
+    {"StaticText4", TKind::Static, {65, 137 + kBelowEq2, 54, 20}, "Triangle"},
+    {"StaticText5", TKind::Static, {189, 137 + kBelowEq2, 39, 20}, "Scale"},
+    {"EditC1", TKind::Edit, {59, 215 + kBelowEq2, 39, 21}, "1"},
+    {"EditX1", TKind::Edit, {182, 163 + kBelowEq2, 40, 21}, "-3"},
+    {"StaticText6", TKind::Static, {33, 189 + kBelowEq2, 20, 20}, "B="},
+    {"EditX2", TKind::Edit, {234, 163 + kBelowEq2, 40, 21}, "20"},
+    {"EditY1", TKind::Edit, {182, 189 + kBelowEq2, 40, 21}, "-2"},
+    {"EditY2", TKind::Edit, {234, 189 + kBelowEq2, 40, 21}, "8"},
+    {"StaticText2", TKind::Static, {163, 163 + kBelowEq2, 10, 20}, "x"},
+    {"StaticText7", TKind::Static, {163, 189 + kBelowEq2, 11, 20}, "y"},
     {"StaticText8", TKind::Static, {59, 52, 124, 20}, "NonLinear transform"},
     {"EditEq1", TKind::Edit, {59, 78, 215, 21}, "P[1]^2-2*sqrt(P[2])+2"},
-    {"EditEq2", TKind::Edit, {59, 104, 215, 21}, "sqrt(P[1])+P[1]*P[2]-1"},
+    {"EditEq2", TKind::Edit, {59, 104 + kBelowEq1, 215, 21}, "sqrt(P[1])+P[1]*P[2]-1"},
     {"StaticText9", TKind::Static, {13, 78, 41, 20}, "P' [1]="},
-    {"StaticText10", TKind::Static, {13, 104, 41, 20}, "P' [2]="},
-    {"StaticText11", TKind::Static, {183, 222, 11, 15}, nullptr},
-    {"StaticText12", TKind::Static, {196, 222, 74, 15}, nullptr},
+    {"StaticText10", TKind::Static, {13, 104 + kBelowEq1, 41, 20}, "P' [2]="},
+    {"StaticText11", TKind::Static, {183, 222 + kBelowEq2, 11, 15}, nullptr},
+    {"StaticText12", TKind::Static, {196, 222 + kBelowEq2, 74, 15}, nullptr},
+    // Under each formula field its diagnosis and the button of its suggestion, empty at first.
+    {"DiagnosisEq1", TKind::Static, {59, 100, 215, 24}, ""},
+    {"UseEq1", TKind::Button, {59, 125, 215, 16}, ""},
+    {"DiagnosisEq2", TKind::Static, {59, 104 + kBelowEq1 + 22, 215, 24}, ""},
+    {"UseEq2", TKind::Button, {59, 104 + kBelowEq1 + 47, 215, 16}, ""},
+    {"HelpButton", TKind::Button, {254, 52, 20, 20}, "?"},
+};
+
+// The slowest legal Draw: at the first points every evaluation of P'[1] is a power of 2^31 - 1
+// steps, seconds each, so that uncancelled it would run for more than an hour.
+struct TFieldText {
+  const char* Field;
+  const char* Slow;
+  const char* Initial;
+};
+const TFieldText kSlowDraw[] = {
+    {"EditA1", "1.0000001", "0"},
+    {"EditB1", "1.00000015", "4"},
+    {"EditC1", "1.0000002", "1"},
+    {"EditEq1", "P[1]^2147483647", "P[1]^2-2*sqrt(P[2])+2"},
 };
 
 // The Draw of the toolkit-free run on its own, for the picture and report the panel must show.
@@ -90,7 +118,10 @@ TCoreDraw DrawWithoutWindows(const TPanelTexts& texts) {
   TCoreDraw result{draw2d.Picture(), {}, {}};
   for (const TReportItem& item : report.Items) {
     result.Report << QString::fromStdString(item.Text);
-    result.Fields << QString::fromStdString(item.Field);
+    for (const TPanelField field : item.Fields) {
+      const std::string_view name = PanelField(field).Control;
+      result.Fields << QString::fromUtf8(name.data(), name.size());
+    }
   }
   return result;
 }
@@ -122,9 +153,35 @@ class ControlPanelTest : public testing::Test {
     QTest::keyClicks(field, text);
   }
 
-  // Clicks Draw; returns what an error box said, if one was shown.
+  // Lets the event loop run until the Draw under way has been shown. The bound is a guard
+  // against a run that never ends, not a measurement.
+  void WaitForDraw() {
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !Panel->Drawing(); }, 120000));
+  }
+
+  // Clicks Draw and waits for the run's end; returns what an error box said, if one was shown.
   TBoxSeen ClickDraw() {
-    return AnswerMessageBox([this] { QTest::mouseClick(Panel->Start_Button, Qt::LeftButton); });
+    return AnswerMessageBox([this] {
+      QTest::mouseClick(Panel->Start_Button, Qt::LeftButton);
+      WaitForDraw();
+    });
+  }
+
+  // Types the slow Draw's texts, or the initial texts back, into the fields.
+  void TypeSlowDraw(bool slow) {
+    for (const TFieldText& row : kSlowDraw) Type(Field(row.Field), slow ? row.Slow : row.Initial);
+  }
+
+  // Starts the slow Draw and waits until its progress shows it inside the first point's power.
+  void StartSlowDraw() {
+    TypeSlowDraw(true);
+    QTest::mouseClick(Panel->Start_Button, Qt::LeftButton);
+    EXPECT_TRUE(Panel->Drawing());
+    EXPECT_EQ(Panel->Start_Button->text(), "Cancel");
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return Panel->Report->toPlainText().startsWith("Draw: tracing edge 1 of 3, 0%"); },
+        120000))
+        << Panel->Report->toPlainText().toStdString();
   }
 
   QStringList ReportLines() {
@@ -139,9 +196,9 @@ TEST_F(ControlPanelTest, StartsWithBothWindowsPlacedAndCaptioned) {
   EXPECT_TRUE(Panel->isVisible());
   EXPECT_EQ(Panel->windowTitle(), "Control panel");
   EXPECT_EQ(Panel->pos(), QPoint(100, 42));
-  // The layout's 286 x 314, and the View section below.
+  // The layout's 286 x 314 with the formulas' diagnosis, and the View section below.
   EXPECT_EQ(Panel->width(), 286);
-  EXPECT_EQ(Panel->View->y(), 314);
+  EXPECT_EQ(Panel->View->y(), 314 + kBelowEq2);
   EXPECT_TRUE(Panel->rect().contains(Panel->View->geometry()));
 
   EXPECT_TRUE(Plot().isVisible());
@@ -169,7 +226,7 @@ TEST_F(ControlPanelTest, HasTheLayoutsControlsInDeclaredOrder) {
   std::vector<QWidget*> controls;
   for (QObject* child : Panel->children()) {
     if (auto* widget = qobject_cast<QWidget*>(child);
-        widget && widget != Panel->Report && widget != Panel->View) {
+        widget && widget != Panel->Report && widget != Panel->View && !widget->isWindow()) {
       controls.push_back(widget);
     }
   }
@@ -221,10 +278,11 @@ TEST_F(ControlPanelTest, TabMovesThroughButtonsAndFieldsInLayoutOrder) {
   Panel->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(Panel.get()));
   Panel->Start_Button->setFocus();
-  const QStringList expected = {
-      "EditA1", "EditA2", "EditB1",    "EditB2",  "EditC2",      "Button1", "EditC1",      "EditX1",
-      "EditX2", "EditY1", "EditY2",    "EditEq1", "EditEq2",     "labels",  "smooth",      "fit",
-      "equal",  "grid",   "gridCount", "morph",   "morphSlider", "Play",    "Start_Button"};
+  const QStringList expected = {"EditA1",  "EditA2",      "EditB1",  "EditB2",      "EditC2",
+                                "Button1", "EditC1",      "EditX1",  "EditX2",      "EditY1",
+                                "EditY2",  "EditEq1",     "EditEq2", "HelpButton",  "labels",
+                                "smooth",  "fit",         "equal",   "grid",        "gridCount",
+                                "morph",   "morphSlider", "Play",    "Start_Button"};
   QStringList visited;
   for (qsizetype i = 0; i < expected.size(); ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -272,8 +330,10 @@ TEST_F(ControlPanelTest, EnterInAnyFieldRunsDraw) {
     if (row.Kind != TKind::Edit) continue;
     SCOPED_TRACE(row.Name);
     Draw2D->ClearPicture(255, 255, 255);
-    const TBoxSeen box =
-        AnswerMessageBox([&] { QTest::keyClick(Field(row.Name), Qt::Key_Return); });
+    const TBoxSeen box = AnswerMessageBox([&] {
+      QTest::keyClick(Field(row.Name), Qt::Key_Return);
+      WaitForDraw();
+    });
     EXPECT_FALSE(box.Shown);
     EXPECT_EQ(Picture(), expected);
   }
@@ -333,6 +393,185 @@ TEST_F(ControlPanelTest, ReportNamesWhatWentWrongAndMarksTheField) {
     EXPECT_EQ(field->font(), font);
     EXPECT_EQ(QFontInfo(field->font()).pixelSize(), QFontInfo(font).pixelSize());
   }
+}
+
+TEST_F(ControlPanelTest, CancelStopsALongDrawAndTheNextDrawPaintsTheDefaultPicture) {
+  StartSlowDraw();
+  // The windows answer while the run goes on.
+  EXPECT_FALSE(Plot().grab().isNull());
+
+  const TBoxSeen box = ClickDraw();  // the button reads "Cancel"
+  EXPECT_FALSE(box.Shown);
+  EXPECT_EQ(ReportLines(), QStringList{"Draw cancelled while tracing edge 1 of 3, at T=0"});
+  EXPECT_EQ(Panel->Start_Button->text(), "Draw");
+  // The picture keeps what was drawn: the axes and the triangle, no image yet.
+  EXPECT_GT(CountPixels(Picture(), kTriangleColor), 0);
+  EXPECT_EQ(CountPixels(Picture(), kImageColor), 0);
+
+  TypeSlowDraw(false);
+  EXPECT_FALSE(ClickDraw().Shown);
+  EXPECT_EQ(Picture(), DrawWithoutWindows(TPanelTexts{}).Picture);
+  EXPECT_TRUE(ReportLines().isEmpty());
+}
+
+TEST_F(ControlPanelTest, EscapeInEitherWindowCancelsTheDraw) {
+  for (QWidget* window : {static_cast<QWidget*>(Panel.get()), static_cast<QWidget*>(&Plot())}) {
+    SCOPED_TRACE(window->windowTitle().toStdString());
+    StartSlowDraw();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_Escape);
+    WaitForDraw();
+    EXPECT_EQ(ReportLines(), QStringList{"Draw cancelled while tracing edge 1 of 3, at T=0"});
+  }
+}
+
+TEST_F(ControlPanelTest, DrawDuringARunStartsAgainWithTheCurrentTexts) {
+  StartSlowDraw();
+  TypeSlowDraw(false);
+  const TBoxSeen box = AnswerMessageBox([this] {
+    QTest::keyClick(Field("EditEq1"), Qt::Key_Return);
+    WaitForDraw();
+  });
+  EXPECT_FALSE(box.Shown);
+  // The first run's end is not shown: only the second one's picture and report.
+  EXPECT_EQ(Picture(), DrawWithoutWindows(TPanelTexts{}).Picture);
+  EXPECT_TRUE(ReportLines().isEmpty());
+}
+
+TEST_F(ControlPanelTest, AFaultShowsItsCauseAndFramesTheFieldsConcerned) {
+  struct TCase {
+    std::vector<std::pair<const char*, const char*>> Typed;
+    const char* Box;
+    const char* Cause;
+    QStringList Framed;
+  };
+  const TCase cases[] = {
+      {{{"EditX2", "-3"}},
+       "Floating point division by zero",
+       "x min and x max are equal: the window has no width",
+       {"EditX1", "EditX2"}},
+      {{{"EditY1", "8"}, {"EditY2", "-2"}},
+       "Floating point division by zero",
+       "y max is less than y min: the window is upside down",
+       {"EditY1", "EditY2"}},
+      {{{"EditEq1", "EXP(T*1000)"}},
+       "Floating point overflow",
+       "P'[1] overflows on edge AB at T = 0.71",
+       {"EditEq1"}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Cause);
+    QStringList initial;
+    for (const auto& [name, text] : c.Typed) {
+      initial << Field(name)->text();
+      Type(Field(name), text);
+    }
+    const TBoxSeen box = ClickDraw();
+    EXPECT_TRUE(box.Shown);
+    EXPECT_EQ(box.Text, c.Box);  // the fault's own text
+    ASSERT_FALSE(ReportLines().isEmpty());
+    EXPECT_EQ(ReportLines().back(), c.Cause);
+    for (const TControlRow& row : kLayout) {
+      if (row.Kind == TKind::Edit) {
+        SCOPED_TRACE(row.Name);
+        EXPECT_EQ(Marked(Field(row.Name)), c.Framed.contains(row.Name));
+      }
+    }
+    for (qsizetype i = 0; i < initial.size(); ++i) Type(Field(c.Typed[i].first), initial[i]);
+  }
+}
+
+// Before each Draw the diagnosis shows under its formula, the place concerned is selected with
+// the cursor before it, and the field with an error takes the focus; the picture is the run's.
+TEST_F(ControlPanelTest, TheDiagnosisShowsUnderItsFormulaAndMarksTheColumn) {
+  Panel->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Panel.get()));
+  struct TCase {
+    const char* Field;
+    const char* Text;
+    int Column;  // 0 when nothing is marked
+    QString Selected;
+    QString Shown;
+    QString Use;  // empty when the button is hidden
+    bool Focused;
+  };
+  const TCase cases[] = {
+      {"EditEq2", "P[1]^2 - P[2]^2", 7, " ", "column 7: blanks are not allowed in a formula",
+       "Use: P[1]^2-P[2]^2", true},
+      {"EditEq1", "2P[1]*P[2]", 2, "P",
+       "column 2: '2' is followed by 'P' with no operator; write 2*P[1]", "Use: 2*P[1]*P[2]", true},
+      {"EditEq1", "r*cos(t)", 1, "r",
+       "column 1: R always reads 0 here\ncolumn 7: T runs from 0 to 1 along each edge", "", false},
+      // A note marks nothing: the cursor stays where the typing left it.
+      {"EditEq2", "P[1]*T", 0, "", "column 6: T runs from 0 to 1 along each edge", "", false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Text);
+    QLineEdit* field = Field(c.Field);
+    const bool first = QString(c.Field) == "EditEq1";
+    QLabel* diagnosis = first ? Panel->DiagnosisEq1 : Panel->DiagnosisEq2;
+    QPushButton* use = first ? Panel->UseEq1 : Panel->UseEq2;
+    const QString initial = field->text();
+    Type(field, c.Text);
+    Panel->Start_Button->setFocus();
+    ClickDraw();
+    EXPECT_EQ(diagnosis->text(), c.Shown);
+    EXPECT_EQ(field->cursorPosition(), c.Column > 0 ? c.Column - 1 : field->text().size());
+    EXPECT_EQ(field->selectionStart(), c.Column - 1);  // -1 for no selection
+    EXPECT_EQ(field->selectedText(), c.Selected);
+    EXPECT_EQ(use->isVisible(), !c.Use.isEmpty());
+    if (!c.Use.isEmpty()) {
+      EXPECT_EQ(use->text(), c.Use);
+    }
+    EXPECT_EQ(QApplication::focusWidget() == field, c.Focused);
+    EXPECT_EQ(Picture(), DrawWithoutWindows(Panel->ReadTexts()).Picture);
+
+    // A formula with nothing to say clears its diagnosis.
+    Type(field, initial);
+    ClickDraw();
+    EXPECT_EQ(diagnosis->text(), "");
+    EXPECT_FALSE(use->isVisible());
+  }
+}
+
+TEST_F(ControlPanelTest, OneClickOnTheSuggestionPutsItInAndDraws) {
+  Type(Panel->EditEq2, "P[1]^2 - P[2]^2");
+  ClickDraw();
+  ASSERT_TRUE(Panel->UseEq2->isVisible());
+  EXPECT_EQ(CountPixels(Picture(), kImageColor), 0);  // P'[2] does not compile: no images
+
+  const TBoxSeen box = AnswerMessageBox([this] {
+    QTest::mouseClick(Panel->UseEq2, Qt::LeftButton);
+    WaitForDraw();
+  });
+  EXPECT_FALSE(box.Shown);
+  EXPECT_EQ(Panel->EditEq2->text(), "P[1]^2-P[2]^2");
+  TPanelTexts texts;
+  texts[TPanelField::EditEq2] = "P[1]^2-P[2]^2";
+  EXPECT_EQ(Picture(), DrawWithoutWindows(texts).Picture);
+  EXPECT_GT(CountPixels(Picture(), kImageColor), 0);
+  EXPECT_TRUE(ReportLines().isEmpty());
+  EXPECT_EQ(Panel->DiagnosisEq2->text(), "");
+  EXPECT_FALSE(Panel->UseEq2->isVisible());
+}
+
+TEST_F(ControlPanelTest, TheHelpButtonOpensTheCheatSheetBesideThePanel) {
+  QTest::mouseClick(Panel->HelpButton, Qt::LeftButton);
+  const QList<QDialog*> dialogs = Panel->findChildren<QDialog*>("FormulaHelp");
+  ASSERT_EQ(dialogs.size(), 1);
+  QDialog* help = dialogs.front();
+  EXPECT_TRUE(help->isVisible());
+  EXPECT_FALSE(help->isModal());  // the formulas can be typed while it is open
+  auto* text = help->findChild<QPlainTextEdit*>("FormulaHelpText");
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->toPlainText().toStdString(), FormulaHelpText());
+
+  // Closed and asked for again, the same sheet comes back.
+  help->close();
+  QTest::mouseClick(Panel->HelpButton, Qt::LeftButton);
+  EXPECT_EQ(Panel->findChildren<QDialog*>("FormulaHelp").size(), 1);
+  EXPECT_TRUE(help->isVisible());
 }
 
 TEST_F(ControlPanelTest, ClosingThePanelOnlyHidesIt) {

@@ -36,6 +36,12 @@ class ExploreTest : public testing::Test {
     QSettings().remove(QStringLiteral("view"));
     Panel = StartWindows();
     Panel->Triangle();
+    WaitForDraw();
+  }
+
+  // The Draw runs on a thread of its own: this waits for its end.
+  void WaitForDraw() {
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !Panel->Drawing(); }, 120000));
   }
 
   TDraw2DWindow& Plot() { return Panel->PlotWindow(); }
@@ -49,6 +55,7 @@ class ExploreTest : public testing::Test {
     QWheelEvent event(at, Plot().mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(&Plot(), &event);
+    WaitForDraw();
   }
 
   QAction* Action(const char* text) {
@@ -72,6 +79,7 @@ TEST_F(ExploreTest, DraggingAVertexSetsItsFieldsAndDrawsAtEveryMove) {
   for (const QPoint to : {QPoint(200, 150), QPoint(20, 480), QPoint(301, 2)}) {
     SCOPED_TRACE(testing::Message() << to.x() << ", " << to.y());
     QTest::mouseMove(&Plot(), to);
+    WaitForDraw();
     // The field holds the shortest text of the centre of the pixel under the pointer ...
     const double x = before.PlaneX(to.x()), y = before.PlaneY(to.y());
     EXPECT_EQ(Text(TPanelField::EditB1), FieldNumberText(x));
@@ -103,6 +111,7 @@ TEST_F(ExploreTest, APressFartherThanSixPixelsFromEveryVertexPans) {
   // 7 px right of B; the pointer moves 50 px right and 20 px up.
   QTest::mousePress(&Plot(), Qt::LeftButton, {}, QPoint(159, 350));
   QTest::mouseMove(&Plot(), QPoint(209, 330));
+  WaitForDraw();
   QTest::mouseRelease(&Plot(), Qt::LeftButton, {}, QPoint(209, 330));
   EXPECT_EQ(Text(TPanelField::EditB1), "4");
   EXPECT_EQ(Text(TPanelField::EditB2), "1");
@@ -143,16 +152,19 @@ TEST_F(ExploreTest, ZoomAndPanTurnFitOffAndTheContextMenuFitsAndEqualises) {
   ASSERT_NE(fit, nullptr);
   ASSERT_NE(equal, nullptr);
   fit->trigger();
+  WaitForDraw();
   EXPECT_EQ(Text(TPanelField::EditX1), "-5");
   EXPECT_EQ(Text(TPanelField::EditY2), "8");
   EXPECT_EQ(State().XMin, -5);
   equal->trigger();
+  WaitForDraw();
   EXPECT_EQ(Text(TPanelField::EditY1), "-9.5");
   EXPECT_EQ(Text(TPanelField::EditY2), "15.5");
   EXPECT_EQ(State().YMax, 15.5);
 
   // With fit on, every Draw fits; a zoom or a pan takes the window in hand.
   Panel->View->Check("fit")->setChecked(true);
+  WaitForDraw();
   EXPECT_EQ(Text(TPanelField::EditY1), "-2");
   Wheel(QPoint(250, 250), 120);
   EXPECT_FALSE(Panel->View->Check("fit")->isChecked());
@@ -163,8 +175,10 @@ TEST_F(ExploreTest, ViewOptionsDrawAtOnceAndAreRememberedForTheNextSession) {
   const TColorRef edge1 = kEdgeColors[0];
   EXPECT_EQ(CountPixels(State().Picture(), edge1), 0);
   Panel->View->Check("labels")->click();
+  WaitForDraw();
   EXPECT_GT(CountPixels(State().Picture(), edge1), 100);
   Panel->View->GridCount->setValue(4);
+  WaitForDraw();
   EXPECT_EQ(Panel->View->Options().Grid, 4);
   EXPECT_GT(CountPixels(State().Picture(), kGridColor), 100);
 
@@ -181,24 +195,33 @@ TEST_F(ExploreTest, PlayRunsTheMorphFromZeroToOneInTwoSeconds) {
   view.Play();
   EXPECT_TRUE(view.Playing());
   EXPECT_EQ(view.Options().Morph, 0.0);
-  // S = 0 draws the triangle itself: the image of A is A.
+  EXPECT_EQ(view.PlayButton->text(), "Stop");
+  // The steps as the playback's clock gives them, without its timer.
+  view.Stop();
   view.PlayStep(0.5);
   EXPECT_EQ(view.Options().Morph, 0.25);
   view.PlayStep(1);
   EXPECT_EQ(view.Options().Morph, 0.5);
   EXPECT_EQ(view.MorphSlider->value(), 500);
+  WaitForDraw();
   // Half way, A = (0, 0) goes to the middle of A and its image (2, -1).
   EXPECT_TRUE(ColorNear(State().Picture(), State().PixelX(1), State().PixelY(-0.5),
                         RGBColor(160, 0, 160), 2));
+  view.Play();
   view.PlayStep(2.5);
   EXPECT_EQ(view.Options().Morph, 1.0);
   EXPECT_FALSE(view.Playing());
   EXPECT_EQ(view.PlayButton->text(), "Play");
+  WaitForDraw();
 
   // A fault stops the playback, so that one error box is shown, not one per step.
   Panel->findChild<QLineEdit*>("EditEq1")->setText("EXP(T*1000)");
-  EXPECT_TRUE(AnswerMessageBox([&view] { view.Play(); }).Shown);
+  EXPECT_TRUE(AnswerMessageBox([this, &view] {
+                view.Play();
+                WaitForDraw();
+              }).Shown);
   EXPECT_FALSE(view.Playing());
+  EXPECT_LT(*view.Options().Morph, 1.0);
 }
 
 }  // namespace

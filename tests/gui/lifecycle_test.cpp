@@ -18,6 +18,9 @@ TEST(LifecycleTest, ExitAndClosingThePlotWindowEndTheProgramClosingThePanelDoesN
       {"exit", false, "at the end the plot window is hidden"},
       {"close-plot", false, "at the end the plot window is hidden"},
       {"close-panel", true, "at the end the plot window is hidden"},
+      // A Draw under way is cancelled: it does not hold up the end, nor crash it.
+      {"exit-while-drawing", false, "at the end the plot window is hidden"},
+      {"close-plot-while-drawing", false, "at the end the plot window is hidden"},
   };
   for (const TEnding& ending : endings) {
     SCOPED_TRACE(ending.Scenario);

@@ -1,8 +1,11 @@
 // The program's windows, started as nltransform starts them, acting out the scenario named by
 // the first argument: "exit" clicks Exit, "close-plot" closes the plot window, "close-panel"
-// closes the control panel. It prints "still running" if the event loop goes on afterwards
-// (and then closes the plot window), and at the end whether the plot window was still shown.
+// closes the control panel; with "-while-drawing" after the name, it first starts a Draw that
+// would run for more than an hour and acts 0.3 s later. It prints "still running" if the event loop
+// goes on afterwards (and then closes the plot window), and at the end whether the plot window was
+// still shown.
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
@@ -35,12 +38,24 @@ int main(int argc, char** argv) {
                   panel.PlotWindow().isVisible() ? "shown" : "hidden");
       std::fflush(stdout);
     });
-    QTimer::singleShot(0, &panel, [&panel, scenario] {
-      if (scenario == "exit") {
+    std::string action = scenario;
+    int delay = 0;
+    if (const size_t at = scenario.find("-while-drawing"); at != std::string::npos) {
+      action = scenario.substr(0, at);
+      delay = 300;
+      // Each evaluation of P'[1] at the first points is a power of 2^31 - 1 steps.
+      panel.EditA1->setText("1.0000001");
+      panel.EditB1->setText("1.00000015");
+      panel.EditC1->setText("1.0000002");
+      panel.EditEq1->setText("P[1]^2147483647");
+      panel.Start_Button->click();
+    }
+    QTimer::singleShot(delay, &panel, [&panel, action] {
+      if (action == "exit") {
         panel.Button1->click();
-      } else if (scenario == "close-plot") {
+      } else if (action == "close-plot") {
         panel.PlotWindow().close();
-      } else if (scenario == "close-panel") {
+      } else if (action == "close-panel") {
         panel.close();
       }
       AfterSomeRounds(&panel, 3, [&panel] {

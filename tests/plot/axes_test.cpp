@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "canvas/png_writer.h"
+#include "fp/cancel.h"
 #include "fp/float_fault.h"
 #include "plot/draw2d.h"
 #include "tests/support/picture_probe.h"
@@ -324,6 +325,24 @@ TEST_F(Axes, WindowBeyondTheIndexLimitFaultsBeforeAnyTick) {
         EXPECT_EQ(fault.Kind(), TFloatFaultKind::InvalidOperation);
       }
       ExpectPicture(draw.Picture(), expected);
+    }
+  }
+}
+
+// A window 2e36 wide has two million ticks of the largest unit, 1e30 (1e38 gives 10^8, nearly
+// a minute's work): a cancelled Draw stops within the first few thousand, after the axis line.
+TEST_F(Axes, ACancelledDrawStopsAnAxisOfManyTicks) {
+  TCancelToken token;
+  token.Cancel();
+  const TCancelScope scope(token);
+  for (const bool xAxis : {true, false}) {
+    SCOPED_TRACE(xAxis ? "x axis" : "y axis");
+    draw.ClearPicture(255, 255, 255);
+    draw.SetScale(-1e36, 1e36, -1e36, 1e36);
+    if (xAxis) {
+      EXPECT_THROW(draw.AxisX(-1e36, 1e36, 0, 255, 0, 0), TDrawCancelled);
+    } else {
+      EXPECT_THROW(draw.AxisY(-1e36, 1e36, 0, 255, 0, 0), TDrawCancelled);
     }
   }
 }

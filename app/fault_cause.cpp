@@ -1,0 +1,200 @@
+// Finding the cause of a fault from the phase of the Draw and the plot state it left.
+#include "app/fault_cause.h"
+
+#include <array>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "app/format_number.h"
+#include "app/formula_roles.h"
+#include "fp/extended.h"
+
+namespace {
+
+using enum TPanelField;
+
+std::string Label(TPanelField field) {
+  return std::string(PanelField(field).Label);
+}
+
+// Whether PixelX or PixelY of value is a 32-bit integer, as every drawing call needs.
+bool HasPixel(const TDraw2D& draw2d, int32_t (TDraw2D::*pixel)(double) const, double value) {
+  try {
+    (draw2d.*pixel)(value);
+    return true;
+  } catch (const TFloatFault&) {
+    return false;
+  }
+}
+bool HasColumn(const TDraw2D& draw2d, double x) {
+  return HasPixel(draw2d, &TDraw2D::PixelX, x);
+}
+bool HasRow(const TDraw2D& draw2d, double y) {
+  return HasPixel(draw2d, &TDraw2D::PixelY, y);
+}
+
+// Whether SetScale maps [low, high] onto pixels with a scale and a shift (origin times the
+// scale) inside the double range.
+bool MapsOnto(double low, double high, double origin, int pixels) {
+  const TExtended scale = static_cast<TExtended>(pixels) / (static_cast<TExtended>(high) - low);
+  if (!(std::fabs(scale) <= DBL_MAX)) return false;
+  return std::fabs(static_cast<TExtended>(origin) * static_cast<double>(scale)) <= DBL_MAX;
+}
+
+// One direction of the window, x or y: its bounds, their fields, and what its axis needs. The
+// axis is drawn at 0 of the other direction, so its line needs that 0 on the picture's 32-bit
+// pixels, and its ticks a window the right way round and within 2^31 units of 0.
+struct TDirection {
+  int32_t (TDraw2D::*Pixel)(double) const;  // PixelX
+  double TDraw2D::*Min;
+  double TDraw2D::*Max;
+  TPanelField MinField, MaxField;
+  std::string_view Extent;    // what the window has none of when its bounds are equal
+  std::string_view Axis;      // "x axis"
+  std::string_view Reversed;  // what a window with its max below its min is
+};
+constexpr TDirection kX = {&TDraw2D::PixelX, &TDraw2D::XMin, &TDraw2D::XMax, EditX1,
+                           EditX2,           "width",        "x axis",       "reversed"};
+constexpr TDirection kY = {&TDraw2D::PixelY, &TDraw2D::YMin, &TDraw2D::YMax, EditY1,
+                           EditY2,           "height",       "y axis",       "upside down"};
+
+// "[-3, 20]": the window in direction, its bounds exactly, since they may differ only in far
+// digits.
+std::string WindowOf(const TDraw2D& draw2d, const TDirection& direction) {
+  return "[" + FormatNumber(draw2d.*direction.Min) + ", " + FormatNumber(draw2d.*direction.Max) +
+         "]";
+}
+
+TReportItem ScaleCause(const TDraw2D& draw2d) {
+  for (const TDirection& direction : {kX, kY}) {
+    if (draw2d.*direction.Min == draw2d.*direction.Max) {
+      return {{direction.MinField, direction.MaxField},
+              Label(direction.MinField) + " and " + Label(direction.MaxField) +
+                  " are equal: the window has no " + std::string(direction.Extent)};
+    }
+  }
+  // The mapping of x shifts by x min, that of y by y max.
+  const TDirection& direction =
+      MapsOnto(draw2d.XMin, draw2d.XMax, draw2d.XMin, draw2d.ImageWidth()) ? kY : kX;
+  return {{direction.MinField, direction.MaxField},
+          "the window " + WindowOf(draw2d, direction) +
+              " is too narrow or too wide to map onto the picture"};
+}
+
+// The axis of direction, drawn at 0 of other.
+TReportItem AxisCause(const TDraw2D& draw2d, const TDirection& direction, const TDirection& other) {
+  if (!HasPixel(draw2d, other.Pixel, 0)) {
+    return {{other.MinField, other.MaxField},
+            "the window " + WindowOf(draw2d, other) + " is too far from 0 to draw the " +
+                std::string(direction.Axis)};
+  }
+  if (draw2d.*direction.Max < draw2d.*direction.Min) {
+    return {{direction.MinField, direction.MaxField},
+            Label(direction.MaxField) + " is less than " + Label(direction.MinField) +
+                ": the window is " + std::string(direction.Reversed)};
+  }
+  return {{direction.MinField, direction.MaxField},
+          "the window " + WindowOf(draw2d, direction) + " is too far from 0 for the axis labels"};
+}
+
+// A vertex and its two fields, in the order TriangleOutline converts them.
+struct TVertex {
+  TPoint3 TDraw2D::*Point;
+  TPanelField X, Y;
+};
+constexpr std::array<TVertex, 3> kVertices = {{
+    {&TDraw2D::PointA, EditA1, EditA2},
+    {&TDraw2D::PointB, EditB1, EditB2},
+    {&TDraw2D::PointC, EditC1, EditC2},
+}};
+
+std::string TooFar(TPanelField field, double value) {
+  return Label(field) + " = " + FormatBrief(value) + " is too far outside the window to draw";
+}
+
+TReportItem TriangleCause(const TDraw2D& draw2d) {
+  for (const TVertex& vertex : kVertices) {
+    const TPoint3& point = draw2d.*vertex.Point;
+    if (!HasColumn(draw2d, point.x)) return {{vertex.X}, TooFar(vertex.X, point.x)};
+    if (!HasRow(draw2d, point.y)) return {{vertex.Y}, TooFar(vertex.Y, point.y)};
+  }
+  return {{EditA1, EditA2, EditB1, EditB2, EditC1, EditC2}, "the triangle could not be drawn"};
+}
+
+// The formula whose evaluation raised the fault, 0 when none did. The run evaluates P'[1], then
+// P'[2], with the variables it leaves set, and an evaluation depends on nothing else, so
+// evaluating them again raises the fault again at the formula that raised it.
+int FaultingFormula(const TDraw2D& draw2d) {
+  for (const TFormulaRole& formula : kFormulaRoles) {
+    if (!*formula.Compiled) continue;
+    std::string error;
+    try {
+      draw2d.EvalFormula(*formula.Code, error);
+    } catch (const TFloatFault&) {
+      return formula.Number;
+    }
+  }
+  return 0;
+}
+
+TReportItem EvaluationCause(const TDraw2D& draw2d, int formula, int edge, TFloatFaultKind kind) {
+  const TFormulaRole& role = FormulaRole(formula);
+  std::string line(role.Name);
+  switch (kind) {
+    case TFloatFaultKind::Overflow: line += " overflows"; break;
+    case TFloatFaultKind::DivisionByZero:
+      line += " divides by zero (a negative power of 0 or of a number too near it)";
+      break;
+    case TFloatFaultKind::InvalidOperation:
+      line += " needs a whole number beyond the 32-bit range (an exponent or a factorial)";
+      break;
+  }
+  line += " on edge " + std::string(EdgeName(edge)) + " at T = " + FormatBrief(draw2d.VarT);
+  return {{role.Field}, line};
+}
+
+std::string ImageTooFar(int edge, int formula, double value) {
+  return "the image of a point of edge " + std::string(EdgeName(edge)) + " under " +
+         std::string(FormulaRole(formula).Name) + " is " + FormatBrief(value) +
+         ", too far outside the window to draw";
+}
+
+// The first image, in the order Polyline converts them, whose pixel is no 32-bit integer;
+// images without a value are left out of the line. The edge's images come first in
+// MappedPoints, so the first such image is the one that stopped the line, even if older points
+// after them would not convert either.
+TReportItem PolylineCause(const TDraw2D& draw2d, int edge) {
+  for (const TPoint3& image : draw2d.MappedPoints) {
+    if (!std::isfinite(image.x) || !std::isfinite(image.y)) continue;
+    if (!HasColumn(draw2d, image.x)) {
+      return {{FormulaRole(1).Field}, ImageTooFar(edge, 1, image.x)};
+    }
+    if (!HasRow(draw2d, image.y)) {
+      return {{FormulaRole(2).Field}, ImageTooFar(edge, 2, image.y)};
+    }
+  }
+  return {{FormulaRole(1).Field, FormulaRole(2).Field},
+          "the images of edge " + std::string(EdgeName(edge)) + " could not be drawn"};
+}
+
+}  // namespace
+
+TReportItem FaultCauseItem(const TDraw2D& draw2d, TDrawPhase phase, int edge,
+                           TFloatFaultKind kind) {
+  switch (phase) {
+    case TDrawPhase::Reading: return ScaleCause(draw2d);
+    case TDrawPhase::AxisX: return AxisCause(draw2d, kX, kY);
+    case TDrawPhase::AxisY: return AxisCause(draw2d, kY, kX);
+    case TDrawPhase::Triangle: return TriangleCause(draw2d);
+    case TDrawPhase::Edges: {
+      // A fault in an edge's part is its points' evaluation's, or else its line's.
+      const int formula = FaultingFormula(draw2d);
+      if (formula != 0) return EvaluationCause(draw2d, formula, edge, kind);
+      return PolylineCause(draw2d, edge);
+    }
+    case TDrawPhase::Formulas: break;  // compiling raises no fault
+  }
+  return {{}, ""};
+}

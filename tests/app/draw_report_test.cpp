@@ -1,0 +1,92 @@
+// The report's wording: the engine's messages with their gloss, edges, T and the diagnosis line.
+#include "app/draw_report.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "formula/alphabet.h"
+
+namespace {
+
+TEST(DrawReport, EveryMessageOfTheEngineKeepsItsTextAndGainsAGloss) {
+  struct TCase {
+    std::string_view Message;
+    const char* Line;
+  };
+  const TCase cases[] = {
+      // The compile and evaluation spellings stay apart and are explained alike.
+      {kMessageBadExpression, "Chybny vyraz (malformed formula)"},
+      {kMessageEvalBadExpression, "Chybný výraz (malformed formula)"},
+      {kMessageBadNumber, "Chybne cislo (malformed number)"},
+      {kMessageDivisionByZero, "Dělení nulou (division by zero)"},
+      {kMessageBadPowerBase,
+       "Nepřípustný základ reálné mocniny (a power with a fractional exponent needs a positive "
+       "base)"},
+      {kMessageBadLogArgument,
+       "Nepřípustný argument logaritmu (logarithm of a number that is not positive)"},
+      {kMessageUndefinedTangent, "Nedefinovaný tangens (tangent where the cosine is 0)"},
+      {kMessageNegativeSqrtArgument,
+       "Záporný argument odmocniny (square root of a negative number)"},
+      {kMessageBadArcSinArgument,
+       "Nepřípustný argument arcsin (arcsin of a number outside -1 to 1)"},
+      {kMessageBadArcCosArgument,
+       "Nepřípustný argument arccos (arccos of a number outside -1 to 1)"},
+      {kMessageBadFactorialArgument,
+       "Nepřípustný argument faktoriálu (factorial of a number that is not a whole number from 0 "
+       "up)"},
+      {"Chybny Vyraz", "Chybny Vyraz"},  // no message of the engine: no gloss
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Line);
+    EXPECT_EQ(Glossed(c.Message), c.Line);
+  }
+}
+
+TEST(DrawReport, EvaluationLinesNameTheFormulaEdgeAndAShortT) {
+  struct TCase {
+    int Formula;
+    TFormulaTally Tally;
+    const char* Line;
+  };
+  const TCase cases[] = {
+      {1,
+       {2, "Dělení nulou", 1, 0.0, false},
+       "P'[1]: Dělení nulou (division by zero) at 2 of 600 points, first on edge AB at T = 0"},
+      {2,
+       {5, "Nedefinovaný tangens", 2, 0.35000000000000026, false},
+       "P'[2]: Nedefinovaný tangens (tangent where the cosine is 0) at 5 of 600 points, first on "
+       "edge BC at T = 0.35"},
+      {2,
+       {7, "Chybný výraz", 3, 0.9950000000000008, true},
+       "P'[2]: Chybný výraz (malformed formula) and other messages at 7 of 600 points, first on "
+       "edge AC at T = 0.995"},
+      {1,
+       {1, "Záporný argument odmocniny", 3, 0.12345, false},
+       "P'[1]: Záporný argument odmocniny (square root of a negative number) at 1 of 600 points, "
+       "first on edge AC at T = 0.1235"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Line);
+    const TReportItem item = EvaluationItem(c.Formula, c.Tally, 600);
+    EXPECT_EQ(item.Text, c.Line);
+    EXPECT_EQ(item.Fields, std::vector<TPanelField>{c.Formula == 1 ? TPanelField::EditEq1
+                                                                   : TPanelField::EditEq2});
+  }
+}
+
+TEST(DrawReport, TheDiagnosisOfBothFormulasComesFirstForP1WithTheMend) {
+  TPanelTexts texts;
+  texts[TPanelField::EditEq1] = "r*cos(t)";
+  texts[TPanelField::EditEq2] = "P[1]^2 - P[2]^2";
+  const std::vector<TReportItem> items = DiagnoseFormulas(texts);
+  ASSERT_EQ(items.size(), 3u);
+  EXPECT_EQ(items[0].Text, "P'[1]: column 1: R always reads 0 here");
+  EXPECT_EQ(items[1].Text, "P'[1]: column 7: T runs from 0 to 1 along each edge");
+  EXPECT_EQ(items[2].Text,
+            "P'[2]: column 7: blanks are not allowed in a formula; use: P[1]^2-P[2]^2");
+  EXPECT_EQ(items[2].Fields, std::vector<TPanelField>{TPanelField::EditEq2});
+  EXPECT_TRUE(DiagnoseFormulas(TPanelTexts{}).empty());
+}
+
+}  // namespace
