@@ -190,6 +190,18 @@ TEST_F(ExploreTest, ViewOptionsDrawAtOnceAndAreRememberedForTheNextSession) {
   EXPECT_EQ(Panel->View->Options(), expected);
 }
 
+TEST_F(ExploreTest, ARedrawDuringADrawComesOnceItEnds) {
+  QLineEdit* b1 = Panel->findChild<QLineEdit*>("EditB1");
+  b1->setText("5");
+  Panel->Redraw();
+  ASSERT_TRUE(Panel->Drawing());
+  // Faster than the Draw: this one waits for it, and is not lost.
+  b1->setText("6");
+  Panel->Redraw();
+  WaitForDraw();
+  EXPECT_EQ(State().PointB.x, 6);
+}
+
 TEST_F(ExploreTest, PlayRunsTheMorphFromZeroToOneInTwoSeconds) {
   TViewSection& view = *Panel->View;
   view.Play();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "canvas/color.h"
+#include "fp/cancel.h"
 #include "view/view_picture.h"
 
 namespace {
@@ -216,6 +217,17 @@ TEST(SmoothCurve, SharedAmongThreadsGivesEachCurveAsAloneAndInOrder) {
       EXPECT_EQ(curves[i][k].Connected, alone[k].Connected);
     }
   }
+}
+
+TEST(SmoothCurve, ACancelEndsTheSamplingOnBothThreads) {
+  TDraw2D draw;
+  draw.SetScale(-3, 3, -3, 3);
+  const TViewMap map("SIN(3*X)*Y", "COS(2*Y)+X");
+  const std::vector<TViewPath> paths = GridPaths(-3, 3, -3, 3, 6);
+  TCancelToken token;
+  token.Cancel();
+  const TCancelScope scope(token);
+  EXPECT_THROW(SampleCurves(map, paths, TPixelMapping::Of(draw)), TDrawCancelled);
 }
 
 TEST(SmoothCurve, PointsWithAMessageOrAFaultHaveNoValue) {
