@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "app/draw_control.h"
 #include "app/evaluation_tally.h"
@@ -111,8 +113,18 @@ int SampleEdge(TDraw2D& draw2d, const TEdge& edge, TEvaluationTally& tally,
   return i;
 }
 
+// The Draw's edges as paths from start to end vertex, for the view options.
+std::vector<TViewPath> EdgePaths(const TDraw2D& draw2d) {
+  std::vector<TViewPath> paths;
+  for (const TEdge& edge : kEdges) {
+    paths.push_back({"e" + std::to_string(edge.Number), draw2d.*edge.Start, draw2d.*edge.End});
+  }
+  return paths;
+}
+
 void Run(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report,
-         const TSampleObserver* observer, TRunSteps& steps) {
+         const TSampleObserver* observer, TRunSteps& steps, const TViewOptions& options,
+         const TCurveObserver& curveObserver) {
   report.Items.clear();
   steps.Enter({TDrawPhase::Reading});
   ReadPanel(texts, draw2d, report);
@@ -122,8 +134,14 @@ void Run(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report,
   // The phase the run is in is noted as it enters each, for the progress shown and so that a fault
   // can be explained; while it traces the edges, the tally knows which.
   TEvaluationTally tally;
+  // The view options only take part when one of them changes the drawing.
+  std::optional<TViewPicture> view;
   try {
     draw2d.SetScale(draw2d.XMin, draw2d.XMax, draw2d.YMin, draw2d.YMax);
+    if (options.ChangesDrawing()) {
+      view.emplace(draw2d, options, Formula1, Formula2, EdgePaths(draw2d), curveObserver);
+      view->DrawGrid(draw2d);
+    }
 
     SetColor(draw2d, kAxesColor);
     draw2d.Canvas().SetPenWidth(1);
@@ -136,8 +154,12 @@ void Run(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report,
     SetColor(draw2d, kTriangleColor);
     draw2d.Canvas().SetPenWidth(2);
     steps.Enter({TDrawPhase::Triangle});
-    draw2d.TriangleOutline(draw2d.PointA, draw2d.PointB, draw2d.PointC, draw2d.ColorR,
-                           draw2d.ColorG, draw2d.ColorB);
+    if (view) {
+      view->DrawTriangle(draw2d, RGBColor(draw2d.ColorR, draw2d.ColorG, draw2d.ColorB));
+    } else {
+      draw2d.TriangleOutline(draw2d.PointA, draw2d.PointB, draw2d.PointC, draw2d.ColorR,
+                             draw2d.ColorG, draw2d.ColorB);
+    }
 
     steps.Enter({TDrawPhase::Formulas});
     SetColor(draw2d, kImageColor);
@@ -152,9 +174,15 @@ void Run(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report,
       // T restarts at 0 on every edge; the first edge starts from the VarT set above.
       if (edge.Number > 1) draw2d.VarT = 0;
       const int count = SampleEdge(draw2d, edge, tally, observer, steps);
-      draw2d.Polyline(draw2d.MappedPoints, static_cast<uint16_t>(count), draw2d.ColorR,
-                      draw2d.ColorG, draw2d.ColorB);
+      if (view) {
+        view->DrawEdgeImage(draw2d, edge.Number - 1, count,
+                            RGBColor(draw2d.ColorR, draw2d.ColorG, draw2d.ColorB), curveObserver);
+      } else {
+        draw2d.Polyline(draw2d.MappedPoints, static_cast<uint16_t>(count), draw2d.ColorR,
+                        draw2d.ColorG, draw2d.ColorB);
+      }
     }
+    if (view) view->DrawLabels(draw2d);
   } catch (const TFloatFault& fault) {
     // A fault ends the run, but what was found before it is still reported, and why it came.
     AddEvaluationItems(tally, report);
@@ -171,10 +199,11 @@ void Run(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report,
 
 // Runs the steps; a cancelled run ends its report with where it stopped.
 void RunReportingCancel(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report,
-                        const TSampleObserver* observer, TDrawControl* control) {
+                        const TSampleObserver* observer, TDrawControl* control,
+                        const TViewOptions& options, const TCurveObserver& curveObserver) {
   TRunSteps steps(control);
   try {
-    Run(draw2d, texts, report, observer, steps);
+    Run(draw2d, texts, report, observer, steps, options, curveObserver);
   } catch (const TDrawCancelled&) {
     report.Items.push_back(CancelledItem(steps.Current(), draw2d.VarT));
     throw;
@@ -184,16 +213,23 @@ void RunReportingCancel(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& 
 }  // namespace
 
 void Triangle(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report) {
-  RunReportingCancel(draw2d, texts, report, nullptr, nullptr);
+  RunReportingCancel(draw2d, texts, report, nullptr, nullptr, {}, {});
 }
 
 void Triangle(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report,
               const TSampleObserver& observer) {
-  RunReportingCancel(draw2d, texts, report, observer ? &observer : nullptr, nullptr);
+  RunReportingCancel(draw2d, texts, report, observer ? &observer : nullptr, nullptr, {}, {});
 }
 
 void Triangle(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report,
-              TDrawControl& control) {
+              const TSampleObserver& observer, const TViewOptions& view,
+              const TCurveObserver& curveObserver) {
+  RunReportingCancel(draw2d, texts, report, observer ? &observer : nullptr, nullptr, view,
+                     curveObserver);
+}
+
+void Triangle(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report, TDrawControl& control,
+              const TViewOptions& view) {
   const TCancelScope scope(control.Token());
-  RunReportingCancel(draw2d, texts, report, nullptr, &control);
+  RunReportingCancel(draw2d, texts, report, nullptr, &control, view, {});
 }

@@ -8,6 +8,8 @@
 #include "app/panel_texts.h"
 #include "plot/draw2d.h"
 #include "plot/point3.h"
+#include "view/view_options.h"
+#include "view/view_picture.h"
 
 // One sampled point of an edge: edge 1 (A to B), 2 (B to C) or 3 (A to C), its index from 0,
 // the parameter T at which it was sampled, the point and its image.
@@ -33,9 +35,18 @@ void Triangle(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report);
 // The same, handing observer each sampled point in the run's order as soon as it is mapped.
 void Triangle(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report,
               const TSampleObserver& observer);
+// The same with view options: with every option off it is the run above, pixel for pixel.
+// Otherwise the grid comes first (under the axes), then the axes, the triangle, the images (the
+// smooth curves, or the Draw's samples morphed, in the edges' own colours with labels) and the
+// labels last; fit and equal are not applied here (see ApplyWindowOptions). observer still sees
+// the Draw's own samples; curveObserver sees every point of the curves the options draw.
+void Triangle(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report,
+              const TSampleObserver& observer, const TViewOptions& view,
+              const TCurveObserver& curveObserver);
 // The same for a watching thread: publishes the run's step to control as it goes, and ends the
 // run with TDrawCancelled once control is cancelled, at the next point of an edge or within a
 // few thousand steps of a power or of an axis's ticks. A cancelled run keeps, like a fault, what
 // it drew and found, and its report ends with a line that says where it stopped.
-void Triangle(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report,
-              TDrawControl& control);
+// With view, as above.
+void Triangle(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report, TDrawControl& control,
+              const TViewOptions& view = {});

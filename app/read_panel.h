@@ -10,3 +10,6 @@
 // of the formula fields' texts. Adds to report one item per number text that is not well formed,
 // out of range or without a digit. Never fails.
 void ReadPanel(const TPanelTexts& texts, TDraw2D& draw2d, TDrawReport& report);
+// The number fields alone, as ReadPanel reads them: the formula globals are left alone, so that
+// the window can be worked out while a Draw runs elsewhere.
+void ReadPanelNumbers(const TPanelTexts& texts, TDraw2D& draw2d, TDrawReport& report);

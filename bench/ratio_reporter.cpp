@@ -17,7 +17,9 @@ void TRatioReporter::ReportRuns(const std::vector<Run>& runs) {
     if (run.run_type == Run::RT_Aggregate && !isMedian) continue;
     TTiming& timing = Timings_[run.run_name.function_name];
     if (timing.FromMedian && !isMedian) continue;
-    timing.Seconds = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+    const double unit = benchmark::GetTimeUnitMultiplier(run.time_unit);
+    timing.Seconds = run.GetAdjustedCPUTime() / unit;
+    timing.WallSeconds = run.GetAdjustedRealTime() / unit;
     timing.FromMedian = isMedian;
   }
 }
@@ -27,22 +29,26 @@ void TRatioReporter::Finalize() {
   int width = 0;
   for (const TBenchRatio& ratio : Ratios_) {
     width =
-        std::max(width, static_cast<int>(ratio.Numerator.size() + ratio.Denominator.size()) + 3);
+        std::max(width, static_cast<int>(ratio.Numerator.size() + ratio.Denominator.size()) + 10);
   }
-  out << "\nRatios of CPU time per iteration\n";
+  out << "\nRatios of CPU time per iteration (of wall-clock time where marked)\n";
   Missed_ = 0;
   for (const TBenchRatio& ratio : Ratios_) {
-    const std::string label = ratio.Numerator + " / " + ratio.Denominator;
+    const std::string label =
+        ratio.Numerator + " / " + ratio.Denominator + (ratio.WallClock ? " (wall)" : "");
     char target[64] = "no target";
     if (ratio.Target) std::snprintf(target, sizeof target, "target <= %g", *ratio.Target);
     const auto numerator = Timings_.find(ratio.Numerator);
     const auto denominator = Timings_.find(ratio.Denominator);
     char line[512];
+    const auto seconds = [&ratio](const TTiming& timing) {
+      return ratio.WallClock ? timing.WallSeconds : timing.Seconds;
+    };
     if (numerator == Timings_.end() || denominator == Timings_.end() ||
-        denominator->second.Seconds <= 0) {
+        seconds(denominator->second) <= 0) {
       std::snprintf(line, sizeof line, "%-*s  %8s  %s\n", width, label.c_str(), "not run", target);
     } else {
-      const double value = numerator->second.Seconds / denominator->second.Seconds;
+      const double value = seconds(numerator->second) / seconds(denominator->second);
       const char* verdict = "";
       if (ratio.Target) {
         const bool met = value <= *ratio.Target;

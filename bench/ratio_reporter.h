@@ -15,6 +15,8 @@ struct TBenchRatio {
   std::string Numerator;
   std::string Denominator;
   std::optional<double> Target;
+  // Compare wall-clock time instead: for work shared among threads, where CPU time adds up.
+  bool WallClock = false;
 };
 
 // Prints every run as the console reporter does and, at the end, one line per ratio with its
@@ -33,6 +35,7 @@ class TRatioReporter final : public benchmark::ConsoleReporter {
  private:
   struct TTiming {
     double Seconds = 0.0;
+    double WallSeconds = 0.0;
     bool FromMedian = false;
   };
 

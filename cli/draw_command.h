@@ -12,5 +12,7 @@
 // (a white 500 x 500 picture), runs the Draw from texts with observer, then writes the report's
 // lines and any floating-point fault's text to err. Returns kExitSuccess, or kExitFault when a
 // fault ended the run.
+// view and curveObserver go to the run as Triangle takes them.
 int RunDraw(std::string_view command, TDraw2D& draw2d, const TPanelTexts& texts,
-            const TSampleObserver& observer, std::ostream& err);
+            const TSampleObserver& observer, std::ostream& err, const TViewOptions& view = {},
+            const TCurveObserver& curveObserver = {});

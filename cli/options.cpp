@@ -67,6 +67,15 @@ TOptionsOutcome ReadOptions(std::string_view command, const std::vector<std::str
       }
       return TOptionsOutcome::UsageError;
     }
+    if (option->Seen != nullptr) *option->Seen = true;
+    if (option->Number == nullptr && option->Text == nullptr && !option->Apply) {
+      if (equals != std::string::npos) {
+        ReportUsageError(command, "option " + std::string(name) + " takes no value", err);
+        return TOptionsOutcome::UsageError;
+      }
+      ++i;
+      continue;
+    }
     std::string value;
     if (equals != std::string::npos) {
       value = arg.substr(equals + 1);

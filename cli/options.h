@@ -12,14 +12,16 @@
 // One option: its long name (spelled --name), an optional one-letter spelling (-o), and where its
 // value goes: a number, read as a decimal, a text taken as it stands, or a text that Apply acts
 // on at once, in the order of the arguments (so that later options override what it set); Apply
-// returns false after setting its message when it refuses the value. Exactly one of Number, Text
-// and Apply is set.
+// returns false after setting its message when it refuses the value. At most one of Number, Text
+// and Apply is set; with none, the option is a switch that takes no value. Seen, when set, is
+// made true once the option is read.
 struct TOption {
   std::string_view Name;
   char Short = 0;
   double* Number = nullptr;
   std::string* Text = nullptr;
   std::function<bool(const std::string& value, std::string& message)> Apply = nullptr;
+  bool* Seen = nullptr;
 };
 
 enum class TOptionsOutcome { Operands, Help, UsageError };
@@ -29,7 +31,8 @@ enum class TOptionsOutcome { Operands, Help, UsageError };
 // firstOperand, reading stops at "--" (skipped) or at the first argument that is no option ("-"
 // and any not beginning with '-'), and firstOperand is set to it; without, every argument must be
 // an option. Returns Operands when the options were read, Help, or UsageError after a message on
-// err (unknown option, missing or malformed value, an argument that is no option).
+// err (unknown option, missing or malformed value, a switch given a value, an argument that is no
+// option).
 TOptionsOutcome ReadOptions(std::string_view command, const std::vector<std::string>& args,
                             std::span<const TOption> options, std::ostream& err,
                             size_t* firstOperand);

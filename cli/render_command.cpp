@@ -4,16 +4,18 @@
 #include <cctype>
 #include <string>
 
+#include "app/view_window.h"
 #include "canvas/png_writer.h"
 #include "canvas/svg_document.h"
 #include "cli/commands.h"
 #include "cli/draw_command.h"
 #include "cli/panel_options.h"
+#include "cli/view_arguments.h"
 
 namespace {
 
 constexpr std::string_view kRenderHelp =
-    "Usage: nltransform render [FIELD OPTIONS] -o FILE.png|FILE.svg\n"
+    "Usage: nltransform render [FIELD OPTIONS] [VIEW OPTIONS] -o FILE.png|FILE.svg\n"
     "Runs one Draw, as the Draw button does, on a fresh white 500 x 500 picture and writes the\n"
     "picture to FILE.png, or as an SVG document of the same lines and texts (the formulas in\n"
     "its title) to FILE.svg. What is wrong with each formula as typed (where, and how to mend\n"
@@ -55,13 +57,17 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
   std::string output;
   std::vector<TOption> options = PanelFieldOptions(texts);
   options.push_back({.Name = "output", .Short = 'o', .Text = &output});
+  TViewArguments viewArguments;
+  for (const TOption& option : viewArguments.Options()) options.push_back(option);
   switch (ReadOptions("render", args, options, err, nullptr)) {
     case TOptionsOutcome::Help:
-      out << kRenderHelp << PanelOptionsHelp() << kRenderStatus;
+      out << kRenderHelp << PanelOptionsHelp() << ViewOptionsHelp() << kRenderStatus;
       return kExitSuccess;
     case TOptionsOutcome::UsageError: return kExitUsage;
     case TOptionsOutcome::Operands: break;
   }
+  TViewOptions view;
+  if (!viewArguments.Apply("render", view, err)) return kExitUsage;
   if (output.empty()) {
     ReportUsageError("render", "no output file given (-o FILE.png)", err);
     return kExitUsage;
@@ -73,10 +79,11 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
     return kExitUsage;
   }
 
+  ApplyWindowOptions(texts, view);
   TDraw2D draw2d;
   TCanvasRecording recording;
   if (format == TPictureFormat::Svg) draw2d.Canvas().SetRecording(&recording);
-  const int status = RunDraw("render", draw2d, texts, {}, err);
+  const int status = RunDraw("render", draw2d, texts, {}, err, view);
   draw2d.Canvas().SetRecording(nullptr);
   std::string error;
   const bool written =

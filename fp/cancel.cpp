@@ -19,6 +19,10 @@ TCancelScope::~TCancelScope() {
   CurrentToken = Previous_;
 }
 
+const TCancelToken* CurrentCancelToken() noexcept {
+  return CurrentToken;
+}
+
 void ThrowIfCancelled() {
   if (CurrentToken != nullptr && CurrentToken->Cancelled()) throw TDrawCancelled();
 }

@@ -35,6 +35,10 @@ class TCancelScope {
   const TCancelToken* Previous_;
 };
 
+// This thread's current token, or nullptr: a computation that shares its work with threads of
+// its own makes it theirs too.
+const TCancelToken* CurrentCancelToken() noexcept;
+
 // Throws TDrawCancelled when this thread has a current token and it has been cancelled; does
 // nothing otherwise. Long loops call it every few thousand steps, so it is kept out of line and
 // their fast paths stay as they are.

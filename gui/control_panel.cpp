@@ -22,11 +22,15 @@
 
 #include "app/draw_control.h"
 #include "app/draw_report.h"
+#include "app/draw_run.h"
 #include "app/formula_roles.h"
+#include "app/view_window.h"
 #include "formula/diagnosis.h"
 #include "formula/formula_help.h"
 #include "gui/draw2d_window.h"
 #include "gui/draw_worker.h"
+#include "gui/explore_handlers.h"
+#include "gui/view_section.h"
 
 TControl_Panel* Control_Panel = nullptr;
 
@@ -43,6 +47,8 @@ constexpr int kUseHeight = 16;
 constexpr int kClientWidth = 286;
 constexpr int kClientHeight = 314 + 2 * kFormulaBlock;
 constexpr QRect kReportGeometry(7, 245 + 2 * kFormulaBlock, 267, 62);
+// Below the View section, which comes under the report.
+constexpr int kViewMargin = 6;
 
 // Character heights in pixels: buttons, fields and the report use the form's font.
 constexpr int kFormFontPixels = 10;
@@ -200,6 +206,10 @@ TControl_Panel::TControl_Panel() {
   connect(UseEq2, &QPushButton::clicked, this, [this] { UseSuggestion(2); });
   connect(HelpButton, &QPushButton::clicked, this, [this] { ShowFormulaHelp(); });
 
+  // Under the report, and after the help button in the tab order.
+  View = new TViewSection(this, kReportGeometry.left(), kClientHeight, kReportGeometry.width());
+  View->Changed = [this] { Redraw(); };
+
   Worker_ = std::make_unique<TDrawWorker>([this](TDrawResult& result) { ShowResult(result); },
                                           [this](const TDrawStep& step) { ShowProgress(step); });
   // While a run is going the button reads "Cancel" and stops it; Enter always starts a Draw.
@@ -217,13 +227,14 @@ TControl_Panel::TControl_Panel() {
     connect(Field(row.Field), &QLineEdit::returnPressed, this, [this] { Triangle(); });
   }
 
-  resize(kClientWidth, kClientHeight);
+  resize(kClientWidth, kClientHeight + TViewSection::kHeight + kViewMargin);
   move(100, 42);
   SetDraw2D();
   for (QWidget* window : {static_cast<QWidget*>(this), static_cast<QWidget*>(PlotWindow_.get())}) {
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), window), &QShortcut::activated, this,
             [this] { CancelDraw(); });
   }
+  Explore_ = std::make_unique<TExploreHandlers>(*PlotWindow_, *this);
 }
 
 TControl_Panel::~TControl_Panel() {
@@ -245,11 +256,22 @@ void TControl_Panel::SetDraw2D() {
 }
 
 void TControl_Panel::Triangle() {
-  const TPanelTexts texts = ReadTexts();
+  const TViewOptions view = View->Options();
+  TPanelTexts texts = ReadTexts();
+  ApplyWindowOptions(texts, view);
+  WriteTexts(texts);
   ShowDiagnosis(texts);
   PlotWindow_->Show();
-  Worker_->Start(texts, PlotWindow_->State());
+  Worker_->Start(texts, PlotWindow_->State(), view);
   Start_Button->setText(QStringLiteral("Cancel"));
+}
+
+void TControl_Panel::Redraw() {
+  if (Drawing()) {
+    RedrawPending_ = true;
+  } else {
+    Triangle();
+  }
 }
 
 void TControl_Panel::CancelDraw() {
@@ -266,7 +288,13 @@ void TControl_Panel::ShowResult(TDrawResult& result) {
   // What was drawn and found before a fault stays on show behind the error box.
   ShowReport(result.Report);
   PlotWindow_->update();
+  // A change that came during the run is drawn now, unless the run failed or was cancelled.
+  const bool again = RedrawPending_ && result.Fault.empty() && !result.Cancelled;
+  RedrawPending_ = false;
+  if (again) Triangle();
   if (!result.Fault.empty()) {
+    // A playback would draw, and fail, again and again behind the box.
+    View->Stop();
     QMessageBox::critical(this, QStringLiteral("nltransform"),
                           QString::fromStdString(result.Fault));
   }
@@ -287,6 +315,13 @@ TPanelTexts TControl_Panel::ReadTexts() const {
   for (const TPanelFieldRow& row : kPanelFields)
     texts[row.Field] = Field(row.Field)->text().toStdString();
   return texts;
+}
+
+void TControl_Panel::WriteTexts(const TPanelTexts& texts) {
+  for (const TPanelFieldRow& row : kPanelFields) {
+    const QString text = QString::fromStdString(texts[row.Field]);
+    if (Field(row.Field)->text() != text) Field(row.Field)->setText(text);
+  }
 }
 
 void TControl_Panel::ShowReport(const TDrawReport& report) {

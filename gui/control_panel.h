@@ -15,6 +15,8 @@ class QPlainTextEdit;
 class QPushButton;
 class TDraw2DWindow;
 class TDrawWorker;
+class TExploreHandlers;
+class TViewSection;
 struct TDrawReport;
 struct TDrawResult;
 struct TDrawStep;
@@ -68,16 +70,24 @@ class TControl_Panel final : public QWidget {
   QPushButton* UseEq2;
   // Opens the formulas' cheat-sheet in a window of its own, which may stay open.
   QPushButton* HelpButton;
+  // The view options, under the report; a change runs the Draw.
+  TViewSection* View;
 
   // The creation handler: creates the plot window, places it at (400, 40) with a 500 x 500
   // client area and a white 500 x 500 picture, captions it "Nonlinear Transform" and shows it.
   void SetDraw2D();
-  // Draw: shows the formulas' diagnosis, then starts the transformation with the panel's texts on
-  // a thread of its own, cancelling a run under way first; Start_Button reads "Cancel" until the
-  // run ends. At its end the picture, the report and the repaint follow; a floating-point fault is
-  // then shown in a modal error box with the fault's text, and the report says why it came. A
-  // cancelled run shows no box: its report says where it stopped.
+  // Draw: shows the formulas' diagnosis, lets the View section's fit and equal set the window
+  // fields, then starts the transformation with the panel's texts and the View section's options
+  // on a thread of its own, cancelling a run under way first; Start_Button reads "Cancel" until
+  // the run ends. At its end the picture, the report and the repaint follow; a floating-point
+  // fault is then shown in a modal error box with the fault's text (a morph's playback stops),
+  // and the report says why it came. A cancelled run shows no box: its report says where it
+  // stopped.
   void Triangle();
+  // Draws again at once, or, while a Draw runs, once it has ended: for changes that come faster
+  // than Draws (a drag, a playback), so that every picture shown is whole and the last change is
+  // always drawn.
+  void Redraw();
   // Stops the run under way within 0.1 s (the button while it reads "Cancel", and Escape in
   // either window); it ends like a fault, without the box.
   void CancelDraw();
@@ -88,6 +98,8 @@ class TControl_Panel final : public QWidget {
   void Exit();
   // The twelve input texts as they are now.
   TPanelTexts ReadTexts() const;
+  // Sets the fields whose text differs from texts.
+  void WriteTexts(const TPanelTexts& texts);
 
   TDraw2DWindow& PlotWindow() { return *PlotWindow_; }
 
@@ -115,9 +127,12 @@ class TControl_Panel final : public QWidget {
 
   std::unique_ptr<TDraw2DWindow> PlotWindow_;
   std::unique_ptr<TDrawWorker> Worker_;
+  bool RedrawPending_ = false;  // a Redraw came while a Draw ran
   // The suggested texts of formulas 1 and 2 from the last diagnosis; empty for none.
   std::array<QString, 2> Suggestions_;
   QDialog* FormulaHelp_ = nullptr;  // created on first use, owned by the panel
+  // After the plot window and the worker, so that it goes first.
+  std::unique_ptr<TExploreHandlers> Explore_;
 };
 
 // The one control panel, set while it exists.

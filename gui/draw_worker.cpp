@@ -31,7 +31,7 @@ TDrawWorker::~TDrawWorker() {
   Stop();
 }
 
-void TDrawWorker::Start(const TPanelTexts& texts, const TDraw2D& like) {
+void TDrawWorker::Start(const TPanelTexts& texts, const TDraw2D& like, const TViewOptions& view) {
   Stop();
   Control_ = std::make_unique<TDrawControl>();
   Result_ = std::make_unique<TDrawResult>();
@@ -39,9 +39,9 @@ void TDrawWorker::Start(const TPanelTexts& texts, const TDraw2D& like) {
   Result_->Draw2D->CopyPictureAndState(like);
   Done_.store(false);
   ShowingProgress_ = false;
-  Thread_ = std::thread([this, texts, control = Control_.get(), result = Result_.get()] {
+  Thread_ = std::thread([this, texts, view, control = Control_.get(), result = Result_.get()] {
     try {
-      Triangle(*result->Draw2D, texts, result->Report, *control);
+      Triangle(*result->Draw2D, texts, result->Report, *control, view);
     } catch (const TFloatFault& fault) {
       result->Fault = fault.what();
     } catch (const TDrawCancelled&) {

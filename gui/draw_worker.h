@@ -13,6 +13,7 @@
 #include "app/draw_report.h"
 #include "app/panel_texts.h"
 #include "plot/draw2d.h"
+#include "view/view_options.h"
 
 // What one Draw left: its headless plot window with the picture and plot state, its report and
 // how it ended.
@@ -39,9 +40,9 @@ class TDrawWorker {
   TDrawWorker(const TDrawWorker&) = delete;
   TDrawWorker& operator=(const TDrawWorker&) = delete;
 
-  // Starts a Draw of texts on a copy of like's picture and plot state. A run under way is
-  // cancelled and waited for first, and its result dropped.
-  void Start(const TPanelTexts& texts, const TDraw2D& like);
+  // Starts a Draw of texts with the view options view on a copy of like's picture and plot
+  // state. A run under way is cancelled and waited for first, and its result dropped.
+  void Start(const TPanelTexts& texts, const TDraw2D& like, const TViewOptions& view = {});
   // Asks the run under way to stop; it ends within 0.1 s and is handed over like any other.
   // Does nothing when no run is going.
   void Cancel();

@@ -21,6 +21,8 @@ int RunWindows(int& argc, char** argv, const std::function<void(TControl_Panel&)
       Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("nltransform"));
+  // The View section's settings go to ~/.config/nltransform/nltransform.conf.
+  QApplication::setOrganizationName(QStringLiteral("nltransform"));
   const std::unique_ptr<TControl_Panel> panel = StartWindows();
   if (started) started(*panel);
   return QApplication::exec();

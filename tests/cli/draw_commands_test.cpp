@@ -102,6 +102,10 @@ TEST_F(RenderCommand, UsageErrorsWriteNoFile) {
       {{"render", "-o", file, "--eq1"}, "option --eq1 needs a value"},
       {{"render", "-o", file, "extra"}, "unexpected argument 'extra'"},
       {{"render", "-o", unwritable}, unwritable},
+      {{"render", "-o", file, "--grid", "0"}, "--grid: '0' is not a whole number from 1 to 100"},
+      {{"render", "-o", file, "--morph=1.5"}, "--morph: '1.5' is not a number from 0 to 1"},
+      {{"render", "-o", file, "--labels=yes"}, "option --labels takes no value"},
+      {{"render", "-o", file, "--grid"}, "option --grid needs a value"},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.Args));
@@ -202,6 +206,34 @@ TEST(PointsCommand, AFaultEndsTheRowsWhereItHappened) {
             "nltransform points: Floating point overflow\n");
 }
 
+TEST(PointsCommand, ViewOptionsAddTheirCurvesAfterTheDrawsOwnRows) {
+  const std::vector<std::string> classic = SplitLines(RunCommand({"points"}).Out);
+  const TCommandRun run = RunCommand({"points", "--grid", "2", "--morph", "1", "--labels"});
+  EXPECT_EQ(run.Status, 0);
+  EXPECT_EQ(run.Err, "");
+  const std::vector<std::string> lines = SplitLines(run.Out);
+  ASSERT_GT(lines.size(), classic.size());
+  EXPECT_TRUE(std::equal(classic.begin(), classic.end(), lines.begin()));
+  // Then the curves in the order they are drawn, each from its index 0.
+  std::vector<std::string> curves;
+  for (size_t i = classic.size(); i < lines.size(); ++i) {
+    const std::string name = lines[i].substr(0, lines[i].find(','));
+    if (curves.empty() || curves.back() != name) curves.push_back(name);
+    if (lines[i].rfind(name + ",0,", 0) == 0) continue;
+    ASSERT_NE(lines[i - 1].rfind(name + ",", 0), std::string::npos) << lines[i];
+  }
+  EXPECT_EQ(curves,
+            (std::vector<std::string>{"v0", "v1", "v2", "h0", "h1", "h2", "e1", "e2", "e3"}));
+  // With morph 1 an edge's rows are the Draw's own rows.
+  EXPECT_EQ(lines[lines.size() - 200], "e3" + classic[401].substr(1));
+
+  // With smooth, each edge's curve closes at T = 1: edge 3 ends at C = (1, 4), image (-1, 4).
+  const std::vector<std::string> smooth = SplitLines(RunCommand({"points", "--smooth"}).Out);
+  const std::string& last = smooth.back();
+  EXPECT_EQ(last.rfind("e3,", 0), 0u) << last;
+  EXPECT_EQ(last.substr(last.find(',', 3)), ",1,1,4,-1,4");
+}
+
 TEST(DrawCommands, HelpListsTheFieldOptions) {
   for (const char* command : {"render", "points"}) {
     SCOPED_TRACE(command);
@@ -220,6 +252,8 @@ TEST(DrawCommands, HelpListsTheFieldOptions) {
                   "Each may also be written --a1=TEXT.\n"),
               std::string::npos)
         << run.Out;
+    EXPECT_NE(run.Out.find("--grid N"), std::string::npos);
+    EXPECT_NE(run.Out.find("--morph S"), std::string::npos);
     EXPECT_EQ(run.Err, "");
   }
 }

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QStringList>
 #include <QTest>
 #include <memory>
@@ -25,6 +26,7 @@
 #include "canvas/color.h"
 #include "formula/formula_help.h"
 #include "gui/draw2d_window.h"
+#include "gui/view_section.h"
 #include "gui/windows_app.h"
 #include "modal_catcher.h"
 #include "plot/draw2d.h"
@@ -133,7 +135,11 @@ bool Marked(QLineEdit* field) {
 
 class ControlPanelTest : public testing::Test {
  protected:
-  void SetUp() override { Panel = StartWindows(); }
+  void SetUp() override {
+    // Every view option off, whatever an earlier test left.
+    QSettings().remove(QStringLiteral("view"));
+    Panel = StartWindows();
+  }
 
   TDraw2DWindow& Plot() { return Panel->PlotWindow(); }
   const TBitmap& Picture() { return Plot().State().Picture(); }
@@ -190,7 +196,10 @@ TEST_F(ControlPanelTest, StartsWithBothWindowsPlacedAndCaptioned) {
   EXPECT_TRUE(Panel->isVisible());
   EXPECT_EQ(Panel->windowTitle(), "Control panel");
   EXPECT_EQ(Panel->pos(), QPoint(100, 42));
-  EXPECT_EQ(Panel->size(), QSize(286, 314 + kBelowEq2));
+  // The layout's 286 x 314 with the formulas' diagnosis, and the View section below.
+  EXPECT_EQ(Panel->width(), 286);
+  EXPECT_EQ(Panel->View->y(), 314 + kBelowEq2);
+  EXPECT_TRUE(Panel->rect().contains(Panel->View->geometry()));
 
   EXPECT_TRUE(Plot().isVisible());
   EXPECT_EQ(Plot().windowTitle(), "Nonlinear Transform");
@@ -217,7 +226,7 @@ TEST_F(ControlPanelTest, HasTheLayoutsControlsInDeclaredOrder) {
   std::vector<QWidget*> controls;
   for (QObject* child : Panel->children()) {
     if (auto* widget = qobject_cast<QWidget*>(child);
-        widget && widget != Panel->Report && !widget->isWindow()) {
+        widget && widget != Panel->Report && widget != Panel->View && !widget->isWindow()) {
       controls.push_back(widget);
     }
   }
@@ -259,6 +268,7 @@ TEST_F(ControlPanelTest, HasTheLayoutsControlsInDeclaredOrder) {
       }
     }
     EXPECT_FALSE(control->geometry().intersects(Panel->Report->geometry()));
+    EXPECT_FALSE(control->geometry().intersects(Panel->View->geometry()));
   }
   EXPECT_FALSE(qobject_cast<QLabel*>(controls[24])->text().isEmpty());
   EXPECT_TRUE(client.contains(Panel->Report->geometry()));
@@ -268,9 +278,11 @@ TEST_F(ControlPanelTest, TabMovesThroughButtonsAndFieldsInLayoutOrder) {
   Panel->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(Panel.get()));
   Panel->Start_Button->setFocus();
-  const QStringList expected = {"EditA1",  "EditA2",  "EditB1",  "EditB2",     "EditC2",
-                                "Button1", "EditC1",  "EditX1",  "EditX2",     "EditY1",
-                                "EditY2",  "EditEq1", "EditEq2", "HelpButton", "Start_Button"};
+  const QStringList expected = {"EditA1",  "EditA2",      "EditB1",  "EditB2",      "EditC2",
+                                "Button1", "EditC1",      "EditX1",  "EditX2",      "EditY1",
+                                "EditY2",  "EditEq1",     "EditEq2", "HelpButton",  "labels",
+                                "smooth",  "fit",         "equal",   "grid",        "gridCount",
+                                "morph",   "morphSlider", "Play",    "Start_Button"};
   QStringList visited;
   for (qsizetype i = 0; i < expected.size(); ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -1,0 +1,24 @@
+// The window options fit and equal, applied to the panel's window fields before a Draw.
+#pragma once
+
+#include <string>
+
+#include "app/panel_texts.h"
+#include "view/fit_window.h"
+#include "view/view_options.h"
+
+// The shortest text that the panel reads (TextToNumber) as exactly value, which must be finite.
+std::string FieldNumberText(double value);
+
+// With fit, replaces EditX1 ... EditY2 of texts by a window with tidy bounds that holds the
+// triangle and its image (as the panel's texts give them) with a 10 % margin; then with equal,
+// by one with one unit as long on x as on y in the 500 x 500 picture. Each new text reads back
+// to the double chosen. Without fit and equal, texts stay as they are.
+void ApplyWindowOptions(TPanelTexts& texts, const TViewOptions& options);
+
+// Sets the text of field to FieldNumberText(value), unless it already reads as value (then the
+// text stays as typed).
+void SetNumberField(TPanelTexts& texts, TPanelField field, double value);
+
+// SetNumberField of the four window fields EditX1 ... EditY2 with the bounds of window.
+void SetWindowFields(TPanelTexts& texts, const TWindow& window);

@@ -1,0 +1,287 @@
+// Times one frame of the exploring picture against a straightforward peer, in one run.
+//
+// Each case is one Draw from the panel's texts with view options. nltransform runs the Draw
+// itself. The peer draws the same frame the straightforward way: muparser evaluates the same
+// sample points (the parameters our adaptive sampling chose, worked out before timing) and
+// QPainter draws white, the grid lines, the curves broken where ours are, the axes' lines and
+// texts, the triangle and the labels into a QImage of the same size and format. The cases:
+// classic (today's Draw), grid20 (--grid 20 --smooth --labels) and grid20wave (the same with a
+// wave for P'[1]). After the run the ratios are printed.
+#include <benchmark/benchmark.h>
+#include <muParser.h>
+#include <QtGui/QFont>
+#include <QtGui/QFontMetrics>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtGui/QPen>
+
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/draw_report.h"
+#include "app/draw_run.h"
+#include "app/panel_texts.h"
+#include "bench/axes_scene.h"
+#include "bench/ratio_reporter.h"
+#include "plot/draw2d.h"
+#include "view/view_picture.h"
+
+namespace {
+
+constexpr int kSize = 500;
+
+struct TFrameCase {
+  const char* Name;
+  const char* Formula1;   // as typed in the panel
+  const char* Muparser1;  // the same formula for muparser, in x, y and t
+  bool Explore;           // --grid 20 --smooth --labels
+};
+
+const TFrameCase kCases[] = {
+    {"classic", "P[1]^2-2*sqrt(P[2])+2", "x^2-2*sqrt(y)+2", false},
+    {"grid20", "P[1]^2-2*sqrt(P[2])+2", "x^2-2*sqrt(y)+2", true},
+    {"grid20wave", "SIN(P[1])*COS(P[2])+EXP(-(P[1]*P[1]+P[2]*P[2]))/(1+SQR(T))",
+     "sin(x)*cos(y)+exp(-(x*x+y*y))/(1+sqr(t))", true},
+};
+constexpr const char* kMuparser2 = "sqrt(x)+x*y-1";
+
+double Square(double value) {
+  return value * value;
+}
+
+TPanelTexts Texts(const TFrameCase& frame) {
+  TPanelTexts texts;
+  texts[TPanelField::EditEq1] = frame.Formula1;
+  return texts;
+}
+
+TViewOptions Options(const TFrameCase& frame) {
+  TViewOptions options;
+  if (frame.Explore) {
+    options.Grid = 20;
+    options.Smooth = true;
+    options.Labels = true;
+  }
+  return options;
+}
+
+// A sample point of a curve for the peer: the point, its parameter, and whether a line joins
+// it to the one before.
+struct TPeerPoint {
+  double X, Y, T;
+  bool Connected;
+};
+
+struct TPeerCurve {
+  QColor Color;
+  int PenWidth;
+  std::vector<TPeerPoint> Points;
+};
+
+// Everything the peer needs, worked out from one run of ours before timing.
+struct TPeerScene {
+  double ScaleX = 0, ScaleY = 0, ShiftX = 0, ShiftY = 0;
+  std::vector<QLine> GridLines;
+  std::vector<TPeerCurve> GridCurves;
+  TAxesScene Axes;
+  std::vector<QLine> Triangle;
+  std::vector<QColor> TriangleColors;
+  std::vector<TPeerCurve> EdgeCurves;
+  std::vector<std::pair<QPoint, QString>> Labels;
+};
+
+QColor ToQColor(TColorRef color) {
+  return QColor(RedOf(color), GreenOf(color), BlueOf(color));
+}
+
+TPeerScene DescribeFrame(const TFrameCase& frame) {
+  TDraw2D draw;
+  draw.SetPicture(kSize, kSize);
+  TDrawReport report;
+  TPeerScene scene;
+  const TViewOptions options = Options(frame);
+  std::vector<TPeerCurve> classic(3);
+  const TSampleObserver keepSample = [&](const TSample& sample) {
+    classic[sample.Edge - 1].Points.push_back(
+        {sample.Point.x, sample.Point.y, sample.T, sample.Index > 0});
+  };
+  std::vector<TPeerCurve> curves;
+  std::vector<std::string> names;
+  const TCurveObserver keepCurve = [&](const std::string& name, int index, const TCurveRow& p) {
+    if (index == 0) {
+      curves.emplace_back();
+      names.push_back(name);
+    }
+    curves.back().Points.push_back({p.Point.x, p.Point.y, p.T, p.Connected});
+  };
+  Triangle(draw, Texts(frame), report, keepSample, options, keepCurve);
+  scene.ScaleX = draw.ScaleX, scene.ScaleY = draw.ScaleY;
+  scene.ShiftX = draw.ShiftX, scene.ShiftY = draw.ShiftY;
+  scene.Axes = DescribeAxes(draw, draw.XMin, draw.XMax, draw.YMin, draw.YMax);
+  const TPoint3 vertices[] = {draw.PointA, draw.PointB, draw.PointC};
+  for (int side = 0; side < 3; ++side) {
+    const TPoint3 from = vertices[side], to = vertices[(side + 1) % 3];
+    scene.Triangle.emplace_back(draw.PixelX(from.x), draw.PixelY(from.y), draw.PixelX(to.x),
+                                draw.PixelY(to.y));
+    scene.TriangleColors.push_back(frame.Explore ? ToQColor(kEdgeColors[side == 2 ? 2 : side])
+                                                 : QColor(0, 160, 160));
+  }
+  for (const TViewPath& line :
+       GridPaths(draw.XMin, draw.XMax, draw.YMin, draw.YMax, options.Grid)) {
+    scene.GridLines.emplace_back(draw.PixelX(line.Start.x), draw.PixelY(line.Start.y),
+                                 draw.PixelX(line.End.x), draw.PixelY(line.End.y));
+  }
+  for (size_t i = 0; i < curves.size(); ++i) {
+    const bool edge = names[i][0] == 'e';
+    curves[i].PenWidth = edge ? 2 : 1;
+    curves[i].Color = edge ? ToQColor(kEdgeColors[names[i][1] - '1']) : ToQColor(kGridImageColor);
+    (edge ? scene.EdgeCurves : scene.GridCurves).push_back(std::move(curves[i]));
+  }
+  if (!frame.Explore) {
+    for (TPeerCurve& curve : classic) {
+      curve.Color = QColor(160, 0, 160);
+      curve.PenWidth = 2;
+    }
+    scene.EdgeCurves = std::move(classic);
+  } else {
+    const char* names[] = {"A", "B", "C"};
+    for (int k = 0; k < 3; ++k) {
+      scene.Labels.push_back(
+          {QPoint(draw.PixelX(vertices[k].x) + 4, draw.PixelY(vertices[k].y)), QString(names[k])});
+      scene.Labels.push_back({QPoint(draw.PixelX(vertices[k].x) + 40, draw.PixelY(vertices[k].y)),
+                              QString(names[k]) + QChar(0x2032)});
+    }
+  }
+  return scene;
+}
+
+// muparser over the two formulas, reading x, y and t from its own fields.
+struct TPeerMap {
+  mu::Parser First, Second;
+  double X = 0, Y = 0, T = 0;
+
+  explicit TPeerMap(const char* formula1) {
+    for (mu::Parser* parser : {&First, &Second}) {
+      parser->DefineVar("x", &X);
+      parser->DefineVar("y", &Y);
+      parser->DefineVar("t", &T);
+      parser->DefineFun("sqr", Square);
+    }
+    First.SetExpr(formula1);
+    Second.SetExpr(kMuparser2);
+  }
+};
+
+// Evaluates and draws one curve as polylines broken where ours is.
+void DrawPeerCurve(QPainter& painter, TPeerMap& map, const TPeerScene& scene,
+                   const TPeerCurve& curve, std::vector<QPointF>& run) {
+  painter.setPen(QPen(curve.Color, curve.PenWidth));
+  run.clear();
+  const auto flush = [&] {
+    if (run.size() > 1) painter.drawPolyline(run.data(), static_cast<int>(run.size()));
+    run.clear();
+  };
+  for (const TPeerPoint& point : curve.Points) {
+    map.X = point.X, map.Y = point.Y, map.T = point.T;
+    const double x = map.First.Eval();
+    const double y = map.Second.Eval();
+    if (!point.Connected || !std::isfinite(x) || !std::isfinite(y)) flush();
+    if (!std::isfinite(x) || !std::isfinite(y)) continue;
+    run.emplace_back(std::nearbyint(scene.ScaleX * x + scene.ShiftX),
+                     std::nearbyint(scene.ShiftY - scene.ScaleY * y));
+  }
+  flush();
+}
+
+void TimeOurs(benchmark::State& state, const TFrameCase* frame) {
+  TDraw2D draw;
+  draw.SetPicture(kSize, kSize);
+  const TPanelTexts texts = Texts(*frame);
+  const TViewOptions options = Options(*frame);
+  TDrawReport report;
+  for (auto _ : state) {
+    Triangle(draw, texts, report, {}, options, {});
+    benchmark::DoNotOptimize(draw.Picture().Row(0));
+    benchmark::ClobberMemory();
+  }
+}
+
+void TimePeer(benchmark::State& state, const TFrameCase* frame) {
+  const TPeerScene scene = DescribeFrame(*frame);
+  TPeerMap map(frame->Muparser1);
+  QImage image(kSize, kSize, QImage::Format_RGB888);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setRenderHint(QPainter::TextAntialiasing, false);
+  QFont font("DejaVu Sans");
+  font.setPixelSize(10);
+  font.setStyleStrategy(QFont::NoAntialias);
+  QFont labelFont = font;
+  labelFont.setPixelSize(14);
+  const int ascent = QFontMetrics(font).ascent();
+  painter.setBackgroundMode(Qt::OpaqueMode);
+  painter.setBackground(QBrush(Qt::white));
+  std::vector<QPointF> run;
+  for (auto _ : state) {
+    painter.fillRect(image.rect(), Qt::white);
+    painter.setPen(QPen(ToQColor(kGridColor), 1));
+    for (const QLine& line : scene.GridLines) painter.drawLine(line);
+    for (const TPeerCurve& curve : scene.GridCurves) {
+      DrawPeerCurve(painter, map, scene, curve, run);
+    }
+    painter.setPen(QPen(QColor(255, 0, 0), 1));
+    painter.setFont(font);
+    for (const TSceneLine& line : scene.Axes.Lines) {
+      painter.drawLine(line.X1, line.Y1, line.X2, line.Y2);
+    }
+    for (const TSceneText& text : scene.Axes.Texts) {
+      painter.drawText(text.Left, text.Top + ascent, QString::fromStdString(text.Text));
+    }
+    for (size_t side = 0; side < scene.Triangle.size(); ++side) {
+      painter.setPen(QPen(scene.TriangleColors[side], 2));
+      painter.drawLine(scene.Triangle[side]);
+    }
+    for (const TPeerCurve& curve : scene.EdgeCurves) {
+      DrawPeerCurve(painter, map, scene, curve, run);
+    }
+    painter.setFont(labelFont);
+    painter.setPen(ToQColor(kLabelColor));
+    for (const auto& [place, text] : scene.Labels) painter.drawText(place, text);
+    benchmark::DoNotOptimize(image.constBits());
+    benchmark::ClobberMemory();
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+  // QPainter needs the application for its fonts, and no display for a QImage.
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QGuiApplication application(argc, argv);
+
+  std::vector<TBenchRatio> ratios;
+  for (const TFrameCase& frame : kCases) {
+    const std::string prefix = std::string("Frame/") + frame.Name + "/";
+    benchmark::RegisterBenchmark((prefix + "nltransform").c_str(), TimeOurs, &frame)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark((prefix + "peer").c_str(), TimePeer, &frame)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    std::optional<double> target;
+    if (std::string(frame.Name) == "grid20") target = 0.5;
+    if (std::string(frame.Name) == "grid20wave") target = 1.0;
+    // A frame is waited for on the wall clock; ours shares its curves between two threads.
+    ratios.push_back({prefix + "nltransform", prefix + "peer", target, true});
+  }
+  TRatioReporter reporter(std::move(ratios));
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return reporter.MissedTargets() == 0 ? 0 : 1;
+}

@@ -1,0 +1,28 @@
+// The view options on the command line of render and points, read from the view options' table.
+#pragma once
+
+#include <array>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/options.h"
+#include "view/view_options.h"
+
+// The texts of the view options as ReadOptions leaves them, until Apply checks them.
+class TViewArguments {
+ public:
+  // One option per row of kViewOptionRows: "--labels" as a switch, "--grid N" with its text.
+  std::vector<TOption> Options();
+  // Turns on in options each view option that was given. Returns false after a usage-error
+  // message on err for a text that is not a value of its option.
+  bool Apply(std::string_view command, TViewOptions& options, std::ostream& err) const;
+
+ private:
+  std::array<std::string, kViewOptionRows.size()> Texts_;
+  std::array<bool, kViewOptionRows.size()> Seen_{};
+};
+
+// The help lines of the view options, from their table.
+std::string ViewOptionsHelp();

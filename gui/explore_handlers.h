@@ -1,0 +1,62 @@
+// Exploring in the plot window: dragging a vertex, zooming with the wheel, panning, and the
+// context menu's "Fit window" and "Equal axes".
+#pragma once
+
+#include <QObject>
+#include <QPointF>
+
+#include "view/curve_sampler.h"
+#include "view/fit_window.h"
+
+class QEvent;
+class QMouseEvent;
+class QWheelEvent;
+class TControl_Panel;
+class TDraw2DWindow;
+
+// Watches the plot window's mouse and turns each gesture into new texts of the panel's fields,
+// then runs the panel's Draw: the fields and the picture always agree. Gestures read the picture
+// as the last Draw left it; before the first Draw they do nothing.
+// - A left press within kGrabPixels of a vertex drags it: on every move its two fields are set
+//   to the point under the pointer (the centre of its pixel) and the Draw runs.
+// - A left press elsewhere pans: the window moves with the pointer.
+// - The wheel zooms about the point under the pointer, by kZoomPerNotch per notch.
+// Zooming and panning take the window in hand, so they turn the View section's fit off.
+class TExploreHandlers final : public QObject {
+ public:
+  static constexpr double kGrabPixels = 6;
+  static constexpr double kZoomPerNotch = 1.25;
+
+  TExploreHandlers(TDraw2DWindow& window, TControl_Panel& panel);
+
+  // The context menu's entries: the window fitted to the triangle and its image, and the window
+  // with equal axes, each set in the fields before a Draw.
+  void FitWindow();
+  void EqualAxes();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  enum class TGesture { None, Drag, Pan };
+
+  void Press(const QMouseEvent& event);
+  void Move(const QMouseEvent& event);
+  void Release();
+  void Wheel(const QWheelEvent& event);
+  // The vertex (0 for A, 1 for B, 2 for C) within kGrabPixels of position, or -1.
+  int VertexNear(QPointF position) const;
+  // The window of the last Draw.
+  TWindow ShownWindow() const;
+  // Turns the View section's fit off; the window is now the user's.
+  void TakeWindow();
+
+  TDraw2DWindow& Window_;
+  TControl_Panel& Panel_;
+  TGesture Gesture_ = TGesture::None;
+  int Vertex_ = -1;
+  // The pointer, the picture's mapping and its window when the gesture began.
+  QPointF PressedAt_;
+  TPixelMapping PressMapping_;
+  TWindow PressWindow_;
+};

@@ -1,0 +1,217 @@
+// The panel's View section: its controls, made from the table of view options, and their memory.
+#include "gui/view_section.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QSpinBox>
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+
+// The slider's steps from S = 0 to S = 1.
+constexpr int kMorphSteps = 1000;
+// How often a playback draws: about every frame.
+constexpr int kPlayIntervalMs = 16;
+
+// Places inside the section: its first row under the title, each row this tall.
+constexpr int kFirstRow = 18;
+constexpr int kRowHeight = 25;
+constexpr int kMargin = 8;
+constexpr int kCheckWidth = 62;
+
+QString SettingsKey(const TViewOptionRow& row, const char* suffix = "") {
+  return QStringLiteral("view/") + QString::fromUtf8(row.Name.data(), row.Name.size()) +
+         QString::fromUtf8(suffix);
+}
+
+// "labels" is shown as "Labels".
+QString Caption(std::string_view name) {
+  QString caption = QString::fromUtf8(name.data(), name.size());
+  if (!caption.isEmpty()) caption[0] = caption[0].toUpper();
+  return caption;
+}
+
+}  // namespace
+
+TViewSection::TViewSection(QWidget* panel, int left, int top, int width)
+    : QGroupBox(QStringLiteral("View"), panel) {
+  setObjectName(QStringLiteral("View"));
+  setGeometry(left, top, width, kHeight);
+  setFont(panel->font());
+
+  // The switches share the first row; a count or an amount has a row of its own.
+  int switchLeft = kMargin;
+  int rowTop = kFirstRow + kRowHeight;
+  for (const TViewOptionRow& row : kViewOptionRows) {
+    auto* check = new QCheckBox(Caption(row.Name), this);
+    check->setObjectName(QString::fromUtf8(row.Name.data(), row.Name.size()));
+    check->setToolTip(QString::fromUtf8(row.Help.data(), row.Help.size()));
+    Checks_.push_back(check);
+    if (row.Kind == TViewOptionKind::Switch) {
+      check->setGeometry(switchLeft, kFirstRow, kCheckWidth, kRowHeight - 4);
+      switchLeft += kCheckWidth;
+      continue;
+    }
+    check->setGeometry(kMargin, rowTop, kCheckWidth, kRowHeight - 4);
+    const int controlLeft = kMargin + kCheckWidth;
+    if (row.Kind == TViewOptionKind::Count) {
+      CountCheck_ = check;
+      GridCount = new QSpinBox(this);
+      GridCount->setObjectName(check->objectName() + QStringLiteral("Count"));
+      GridCount->setRange(static_cast<int>(row.Min), static_cast<int>(row.Max));
+      GridCount->setGeometry(controlLeft, rowTop, 56, kRowHeight - 4);
+    } else {
+      AmountCheck_ = check;
+      MorphSlider = new QSlider(Qt::Horizontal, this);
+      MorphSlider->setObjectName(check->objectName() + QStringLiteral("Slider"));
+      MorphSlider->setRange(0, kMorphSteps);
+      PlayButton = new QPushButton(QStringLiteral("Play"), this);
+      PlayButton->setObjectName(QStringLiteral("Play"));
+      const int playWidth = 50;
+      const int sliderWidth = width - controlLeft - playWidth - 2 * kMargin;
+      MorphSlider->setGeometry(controlLeft, rowTop, sliderWidth, kRowHeight - 4);
+      PlayButton->setGeometry(controlLeft + sliderWidth + kMargin, rowTop, playWidth,
+                              kRowHeight - 4);
+    }
+    rowTop += kRowHeight;
+  }
+
+  // Tab follows the rows: the switches, then each other row from the left.
+  std::vector<QWidget*> order;
+  for (size_t i = 0; i < kViewOptionRows.size(); ++i) {
+    if (kViewOptionRows[i].Kind == TViewOptionKind::Switch) order.push_back(Checks_[i]);
+  }
+  for (QWidget* control : {static_cast<QWidget*>(CountCheck_), static_cast<QWidget*>(GridCount),
+                           static_cast<QWidget*>(AmountCheck_), static_cast<QWidget*>(MorphSlider),
+                           static_cast<QWidget*>(PlayButton)}) {
+    if (control != nullptr) order.push_back(control);
+  }
+  for (size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+
+  // What the last session left, else every option off.
+  QSettings settings;
+  TViewOptions options;
+  for (const TViewOptionRow& row : kViewOptionRows) {
+    const double value = settings.value(SettingsKey(row, "Value"), row.Initial).toDouble();
+    if (row.Kind == TViewOptionKind::Count && GridCount != nullptr) {
+      GridCount->setValue(static_cast<int>(std::clamp(value, row.Min, row.Max)));
+    } else if (row.Kind == TViewOptionKind::Amount && std::isfinite(value)) {
+      Morph_ = std::clamp(value, row.Min, row.Max);
+    }
+    if (settings.value(SettingsKey(row), false).toBool()) {
+      row.Set(options, row.Kind == TViewOptionKind::Count ? GridCount->value() : Morph_);
+    }
+  }
+  SetOptions(options);
+
+  for (QCheckBox* check : Checks_) {
+    connect(check, &QCheckBox::toggled, this, [this] { UserChanged(); });
+  }
+  // Moving the count or the slider turns its option on.
+  if (GridCount != nullptr) {
+    connect(GridCount, &QSpinBox::valueChanged, this, [this] {
+      const QSignalBlocker blocker(CountCheck_);
+      CountCheck_->setChecked(true);
+      UserChanged();
+    });
+  }
+  if (MorphSlider != nullptr) {
+    connect(MorphSlider, &QSlider::valueChanged, this, [this](int value) {
+      Morph_ = static_cast<double>(value) / kMorphSteps;
+      const QSignalBlocker blocker(AmountCheck_);
+      AmountCheck_->setChecked(true);
+      UserChanged();
+    });
+    connect(PlayButton, &QPushButton::clicked, this, [this] { Play(); });
+  }
+  Timer_.setInterval(kPlayIntervalMs);
+  connect(&Timer_, &QTimer::timeout, this,
+          [this] { PlayStep(static_cast<double>(Clock_.elapsed()) / 1000); });
+}
+
+TViewOptions TViewSection::Options() const {
+  TViewOptions options;
+  for (size_t i = 0; i < kViewOptionRows.size(); ++i) {
+    const TViewOptionRow& row = kViewOptionRows[i];
+    if (!Checks_[i]->isChecked()) continue;
+    switch (row.Kind) {
+      case TViewOptionKind::Switch: row.Set(options, 0); break;
+      case TViewOptionKind::Count: row.Set(options, GridCount->value()); break;
+      case TViewOptionKind::Amount: row.Set(options, Morph_); break;
+    }
+  }
+  return options;
+}
+
+void TViewSection::SetOptions(const TViewOptions& options) {
+  for (size_t i = 0; i < kViewOptionRows.size(); ++i) {
+    const TViewOptionRow& row = kViewOptionRows[i];
+    const QSignalBlocker blocker(Checks_[i]);
+    Checks_[i]->setChecked(row.On(options));
+  }
+  if (options.Grid != 0) {
+    const QSignalBlocker blocker(GridCount);
+    GridCount->setValue(options.Grid);
+  }
+  if (options.Morph) Morph_ = *options.Morph;
+  const QSignalBlocker blocker(MorphSlider);
+  MorphSlider->setValue(static_cast<int>(std::lround(Morph_ * kMorphSteps)));
+  Remember();
+}
+
+void TViewSection::Play() {
+  if (Playing()) return Stop();
+  {
+    const QSignalBlocker blocker(AmountCheck_);
+    AmountCheck_->setChecked(true);
+  }
+  PlayButton->setText(QStringLiteral("Stop"));
+  Clock_.start();
+  Timer_.start();
+  PlayStep(0);
+}
+
+void TViewSection::PlayStep(double elapsed) {
+  Morph_ = std::clamp(elapsed / kPlaySeconds, 0.0, 1.0);
+  {
+    const QSignalBlocker blocker(MorphSlider);
+    MorphSlider->setValue(static_cast<int>(std::lround(Morph_ * kMorphSteps)));
+  }
+  if (Morph_ == 1) Stop();
+  UserChanged();
+}
+
+void TViewSection::Stop() {
+  Timer_.stop();
+  PlayButton->setText(QStringLiteral("Play"));
+}
+
+QCheckBox* TViewSection::Check(std::string_view name) const {
+  for (size_t i = 0; i < kViewOptionRows.size(); ++i) {
+    if (kViewOptionRows[i].Name == name) return Checks_[i];
+  }
+  return nullptr;
+}
+
+void TViewSection::UserChanged() {
+  Remember();
+  if (Changed) Changed();
+}
+
+void TViewSection::Remember() const {
+  QSettings settings;
+  for (size_t i = 0; i < kViewOptionRows.size(); ++i) {
+    const TViewOptionRow& row = kViewOptionRows[i];
+    settings.setValue(SettingsKey(row), Checks_[i]->isChecked());
+    if (row.Kind == TViewOptionKind::Count) {
+      settings.setValue(SettingsKey(row, "Value"), GridCount->value());
+    } else if (row.Kind == TViewOptionKind::Amount) {
+      settings.setValue(SettingsKey(row, "Value"), Morph_);
+    }
+  }
+}

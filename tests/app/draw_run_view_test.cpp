@@ -1,0 +1,245 @@
+// The Draw with view options: every option off is the classic Draw, and what each option adds.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/draw_run.h"
+#include "app/formula_globals.h"
+#include "app/text_to_number.h"
+#include "app/view_window.h"
+#include "canvas/color.h"
+#include "fp/float_fault.h"
+
+namespace {
+
+constexpr TColorRef kAxes = RGBColor(255, 0, 0);
+constexpr TColorRef kTriangle = RGBColor(0, 160, 160);
+constexpr TColorRef kImages = RGBColor(160, 0, 160);
+
+// Everything one Draw gives: its picture, its samples, the curves' rows, its report and fault.
+struct TDrawn {
+  TBitmap Picture;
+  std::vector<TSample> Samples;
+  std::vector<std::string> CurveNames;
+  std::vector<TCurveRow> CurvePoints;
+  std::vector<std::string> Report;
+  std::string Fault;
+};
+
+// One Draw on a plot window as start-up leaves it; classic runs the Triangle without options.
+TDrawn Draw(const TPanelTexts& texts, const TViewOptions* options) {
+  TDraw2D draw2d;
+  draw2d.SetPicture(500, 500);
+  draw2d.ClearPicture(255, 255, 255);
+  TDrawn drawn;
+  TDrawReport report;
+  const TSampleObserver keep = [&drawn](const TSample& sample) { drawn.Samples.push_back(sample); };
+  const TCurveObserver keepCurve = [&drawn](const std::string& name, int, const TCurveRow& p) {
+    drawn.CurveNames.push_back(name);
+    drawn.CurvePoints.push_back(p);
+  };
+  try {
+    if (options == nullptr) {
+      Triangle(draw2d, texts, report, keep);
+    } else {
+      Triangle(draw2d, texts, report, keep, *options, keepCurve);
+    }
+  } catch (const TFloatFault& fault) {
+    drawn.Fault = fault.what();
+  }
+  drawn.Picture = draw2d.Picture();
+  for (const TReportItem& item : report.Items) drawn.Report.push_back(item.Text);
+  return drawn;
+}
+
+bool SameBits(double a, double b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+void ExpectSameDraw(const TDrawn& classic, const TDrawn& drawn) {
+  EXPECT_TRUE(drawn.Picture == classic.Picture);
+  EXPECT_EQ(drawn.Report, classic.Report);
+  EXPECT_EQ(drawn.Fault, classic.Fault);
+  ASSERT_EQ(drawn.Samples.size(), classic.Samples.size());
+  for (size_t i = 0; i < classic.Samples.size(); ++i) {
+    const TSample& a = classic.Samples[i];
+    const TSample& b = drawn.Samples[i];
+    ASSERT_TRUE(a.Edge == b.Edge && a.Index == b.Index && SameBits(a.T, b.T) &&
+                SameBits(a.Point.x, b.Point.x) && SameBits(a.Point.y, b.Point.y) &&
+                SameBits(a.Image.x, b.Image.x) && SameBits(a.Image.y, b.Image.y))
+        << "row " << i;
+  }
+}
+
+bool ColorNear(const TBitmap& picture, int x, int y, TColorRef color) {
+  for (int dy = -2; dy <= 2; ++dy) {
+    for (int dx = -2; dx <= 2; ++dx) {
+      if (picture.Contains(x + dx, y + dy) && picture.Pixel(x + dx, y + dy) == color) return true;
+    }
+  }
+  return false;
+}
+
+// Inputs that reach every way of the classic Draw: defaults, messages, a failed compilation,
+// a fault in a formula, a point beyond the pixel range and an empty window.
+std::vector<TPanelTexts> ClassicInputs() {
+  std::vector<TPanelTexts> inputs(6);
+  inputs[1][TPanelField::EditEq1] = "1/P[1]";
+  inputs[1][TPanelField::EditEq2] = "SQRT(P[2]-2)";
+  inputs[2][TPanelField::EditEq2] = "(P[1]";
+  inputs[3][TPanelField::EditEq1] = "EXP(T*1000)";
+  inputs[4][TPanelField::EditEq2] = "P[2]*10000000000";
+  inputs[5][TPanelField::EditX2] = "-3";
+  return inputs;
+}
+
+TEST(TriangleWithViewOptions, EveryOptionOffGivesTheClassicDrawBitForBit) {
+  const TViewOptions off;
+  // Fit and equal only change the window fields before a Draw; the Draw itself is classic.
+  TViewOptions windowOnly;
+  windowOnly.Fit = true;
+  windowOnly.Equal = true;
+  for (const TPanelTexts& texts : ClassicInputs()) {
+    SCOPED_TRACE(texts[TPanelField::EditEq1] + " | " + texts[TPanelField::EditEq2] + " | " +
+                 texts[TPanelField::EditX2]);
+    const TDrawn classic = Draw(texts, nullptr);
+    ExpectSameDraw(classic, Draw(texts, &off));
+    ExpectSameDraw(classic, Draw(texts, &windowOnly));
+  }
+}
+
+TEST(TriangleWithViewOptions, MorphOneIsTheMapAndMorphZeroTheTriangle) {
+  for (const TPanelTexts& texts : ClassicInputs()) {
+    SCOPED_TRACE(texts[TPanelField::EditEq1] + " | " + texts[TPanelField::EditEq2] + " | " +
+                 texts[TPanelField::EditX2]);
+    TViewOptions one;
+    one.Morph = 1.0;
+    const TDrawn classic = Draw(texts, nullptr);
+    ExpectSameDraw(classic, Draw(texts, &one));
+  }
+  TViewOptions zero;
+  zero.Morph = 0.0;
+  const TDrawn drawn = Draw(TPanelTexts{}, &zero);
+  ASSERT_EQ(drawn.CurvePoints.size(), 600u);
+  for (const TCurveRow& point : drawn.CurvePoints) {
+    ASSERT_EQ(point.Drawn.x, point.Point.x);
+    ASSERT_EQ(point.Drawn.y, point.Point.y);
+  }
+  // The images lie on the triangle's sides, and nowhere near the map's image of B, (16, 5).
+  EXPECT_TRUE(ColorNear(drawn.Picture, 130, 362, kImages));  // (3, 0.75) on A-B
+  EXPECT_FALSE(ColorNear(drawn.Picture, 413, 150, kImages));
+  // Half way: the middle of each point and its image; at A = (0, 0), of (0, 0) and (2, -1).
+  zero.Morph = 0.5;
+  const TDrawn half = Draw(TPanelTexts{}, &zero);
+  ASSERT_EQ(half.CurveNames.at(0), "e1");
+  EXPECT_EQ(half.CurvePoints.at(0).Drawn.x, 1.0);
+  EXPECT_EQ(half.CurvePoints.at(0).Drawn.y, -0.5);
+}
+
+TEST(TriangleWithViewOptions, SmoothKeepsTheDrawsSamplesAndReportAndClipsFarPoints) {
+  TViewOptions smooth;
+  smooth.Smooth = true;
+  TPanelTexts texts;
+  texts[TPanelField::EditEq1] = "1/P[1]";
+  texts[TPanelField::EditEq2] = "SQRT(P[2]-2)";
+  const TDrawn classic = Draw(texts, nullptr);
+  const TDrawn drawn = Draw(texts, &smooth);
+  EXPECT_EQ(drawn.Report, classic.Report);
+  EXPECT_EQ(drawn.Samples.size(), classic.Samples.size());
+  // The classic Draw ends where an image is too far out for a pixel; smooth clips it.
+  texts = TPanelTexts{};
+  texts[TPanelField::EditEq2] = "P[2]*10000000000";
+  EXPECT_EQ(Draw(texts, nullptr).Fault, "Invalid floating point operation");
+  const TDrawn clipped = Draw(texts, &smooth);
+  EXPECT_EQ(clipped.Fault, "");
+  // Each edge's curve ends at the image of its end vertex.
+  for (const char* name : {"e1", "e2", "e3"}) {
+    SCOPED_TRACE(name);
+    size_t last = 0;
+    for (size_t i = 0; i < clipped.CurveNames.size(); ++i) {
+      if (clipped.CurveNames[i] == name) last = i;
+    }
+    EXPECT_EQ(clipped.CurvePoints[last].T, 1.0);
+  }
+}
+
+TEST(TriangleWithViewOptions, LabelsColourEachEdgeAndItsImageAlike) {
+  TViewOptions labels;
+  labels.Labels = true;
+  const TDrawn drawn = Draw(TPanelTexts{}, &labels);
+  const TBitmap& picture = drawn.Picture;
+  // Edge 1 runs from A = (0, 0) to B = (4, 1): side at (2, 0.5), image at B' = (16, 5) (its
+  // samples run up to (15.85, 4.96)); edge 2's image from B' to C' = (-1, 4).
+  EXPECT_TRUE(ColorNear(picture, 109, 375, kEdgeColors[0]));
+  EXPECT_TRUE(ColorNear(picture, 409, 152, kEdgeColors[0]));
+  EXPECT_TRUE(ColorNear(picture, 120, 275, kEdgeColors[1]));  // (2.5, 2.5) on B-C
+  int triangleOrImages = 0;
+  int labelInk = 0;
+  for (int y = 0; y < 500; ++y) {
+    for (int x = 0; x < 500; ++x) {
+      triangleOrImages += picture.Pixel(x, y) == kTriangle || picture.Pixel(x, y) == kImages;
+      labelInk += picture.Pixel(x, y) == kLabelColor;
+    }
+  }
+  EXPECT_EQ(triangleOrImages, 0);
+  EXPECT_GT(labelInk, 6 * 10);  // six letters
+}
+
+TEST(TriangleWithViewOptions, TheGridLiesUnderTheAxes) {
+  TViewOptions grid;
+  grid.Grid = 23;  // a vertical line at every whole x of the default window
+  const TDrawn drawn = Draw(TPanelTexts{}, &grid);
+  // No grid line or grid image shows on the x axis (row 400), though every one crosses it.
+  for (int x = 0; x < 500; ++x) {
+    ASSERT_NE(drawn.Picture.Pixel(x, 400), kGridColor) << x;
+    ASSERT_NE(drawn.Picture.Pixel(x, 400), kGridImageColor) << x;
+  }
+  int gridPixels = 0;
+  for (int y = 0; y < 500; ++y) gridPixels += drawn.Picture.Pixel(239, y) == kGridColor;
+  EXPECT_GT(gridPixels, 100);  // the line at x = 8
+}
+
+TEST(ViewWindow, FitAndEqualWriteTextsThatReadBackAndKeepTheOthers) {
+  TPanelTexts texts;
+  TViewOptions fit;
+  fit.Fit = true;
+  // The Draw's formulas, which another thread may be running, are not the fit's to touch.
+  Formula1 = "the Draw's";
+  ApplyWindowOptions(texts, fit);
+  EXPECT_EQ(Formula1, "the Draw's");
+  // The default triangle and its image span x -1.1 ... 16 and y -1 ... 6.7.
+  EXPECT_EQ(texts[TPanelField::EditX1], "-5");
+  EXPECT_EQ(texts[TPanelField::EditX2], "20");
+  EXPECT_EQ(texts[TPanelField::EditY1], "-2");
+  EXPECT_EQ(texts[TPanelField::EditY2], "8");
+  EXPECT_EQ(texts[TPanelField::EditA1], "0");
+  fit.Equal = true;
+  texts = TPanelTexts{};
+  texts[TPanelField::EditY2] = "8 ";  // typed with a blank; equal moves it anyway
+  ApplyWindowOptions(texts, fit);
+  EXPECT_EQ(texts[TPanelField::EditY1], "-9.5");  // -2 ... 8 widened to the 25 units of -5 ... 20
+  EXPECT_EQ(texts[TPanelField::EditY2], "15.5");
+}
+
+TEST(ViewWindow, FieldTextsReadBackAsTheSameDouble) {
+  std::mt19937_64 generator(7);
+  std::uniform_int_distribution<uint64_t> bits;
+  for (double value : {0.1, -0.0, 1e-300, 5e-324, 1.7976931348623157e308, 0.6000000000000001}) {
+    EXPECT_TRUE(SameBits(TextToNumber(FieldNumberText(value)), value)) << value;
+  }
+  for (int i = 0; i < 20000; ++i) {
+    double value;
+    const uint64_t pattern = bits(generator);
+    std::memcpy(&value, &pattern, sizeof value);
+    if (!std::isfinite(value)) continue;
+    const std::string text = FieldNumberText(value);
+    ASSERT_TRUE(SameBits(TextToNumber(text), value)) << text;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,239 @@
+// Exploring with the mouse and the View section: each change is in the fields and in the Draw.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSettings>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTest>
+#include <QWheelEvent>
+#include <memory>
+#include <string>
+
+#include "app/text_to_number.h"
+#include "app/view_window.h"
+#include "canvas/color.h"
+#include "gui/control_panel.h"
+#include "gui/draw2d_window.h"
+#include "gui/explore_handlers.h"
+#include "gui/view_section.h"
+#include "gui/windows_app.h"
+#include "modal_catcher.h"
+#include "tests/support/pixels.h"
+#include "view/curve_sampler.h"
+#include "view/view_picture.h"
+
+namespace {
+
+class ExploreTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    QSettings().remove(QStringLiteral("view"));
+    Panel = StartWindows();
+    Panel->Triangle();
+    WaitForDraw();
+  }
+
+  // The Draw runs on a thread of its own: this waits for its end.
+  void WaitForDraw() {
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !Panel->Drawing(); }, 120000));
+  }
+
+  TDraw2DWindow& Plot() { return Panel->PlotWindow(); }
+  const TDraw2D& State() { return Plot().State(); }
+  std::string Text(TPanelField field) { return Panel->ReadTexts()[field]; }
+  // The fields as numbers, and the window the last Draw used.
+  double Number(TPanelField field) { return TextToNumber(Text(field)); }
+  TPixelMapping Mapping() { return TPixelMapping::Of(State()); }
+
+  void Wheel(QPoint at, int angle) {
+    QWheelEvent event(at, Plot().mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&Plot(), &event);
+    WaitForDraw();
+  }
+
+  QAction* Action(const char* text) {
+    for (QAction* action : Plot().actions()) {
+      if (action->text() == text) return action;
+    }
+    return nullptr;
+  }
+
+  std::unique_ptr<TControl_Panel> Panel;
+};
+
+TEST_F(ExploreTest, DraggingAVertexSetsItsFieldsAndDrawsAtEveryMove) {
+  // B = (4, 1) is at pixel (152, 350) of the default window.
+  ASSERT_EQ(State().PixelX(4), 152);
+  ASSERT_EQ(State().PixelY(1), 350);
+  const TPixelMapping before = Mapping();
+  QTest::mouseMove(&Plot(), QPoint(156, 346));  // 5.7 px away
+  EXPECT_EQ(Plot().cursor().shape(), Qt::OpenHandCursor);
+  QTest::mousePress(&Plot(), Qt::LeftButton, {}, QPoint(156, 346));
+  for (const QPoint to : {QPoint(200, 150), QPoint(20, 480), QPoint(301, 2)}) {
+    SCOPED_TRACE(testing::Message() << to.x() << ", " << to.y());
+    QTest::mouseMove(&Plot(), to);
+    WaitForDraw();
+    // The field holds the shortest text of the centre of the pixel under the pointer ...
+    const double x = before.PlaneX(to.x()), y = before.PlaneY(to.y());
+    EXPECT_EQ(Text(TPanelField::EditB1), FieldNumberText(x));
+    EXPECT_EQ(Text(TPanelField::EditB2), FieldNumberText(y));
+    // ... and the Draw has run with it: B is drawn on that pixel.
+    EXPECT_EQ(State().PointB.x, x);
+    EXPECT_EQ(State().PointB.y, y);
+    EXPECT_EQ(State().PixelX(State().PointB.x), to.x());
+    EXPECT_EQ(State().PixelY(State().PointB.y), to.y());
+  }
+  QTest::mouseRelease(&Plot(), Qt::LeftButton, {}, QPoint(301, 2));
+  // Released, the pointer moves without dragging.
+  const std::string kept = Text(TPanelField::EditB1);
+  QTest::mouseMove(&Plot(), QPoint(400, 400));
+  EXPECT_EQ(Text(TPanelField::EditB1), kept);
+  EXPECT_NE(Plot().cursor().shape(), Qt::OpenHandCursor);
+  EXPECT_EQ(Text(TPanelField::EditA1), "0");
+  EXPECT_EQ(Text(TPanelField::EditX1), "-3");
+
+  // A release the window never sees (an error box took it) ends the drag at the next move.
+  QTest::mousePress(&Plot(), Qt::LeftButton, {}, QPoint(301, 2));
+  QMouseEvent unpressed(QEvent::MouseMove, QPointF(250, 250), Plot().mapToGlobal(QPointF(250, 250)),
+                        Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(&Plot(), &unpressed);
+  EXPECT_EQ(Text(TPanelField::EditB1), kept);
+}
+
+TEST_F(ExploreTest, APressFartherThanSixPixelsFromEveryVertexPans) {
+  // 7 px right of B; the pointer moves 50 px right and 20 px up.
+  QTest::mousePress(&Plot(), Qt::LeftButton, {}, QPoint(159, 350));
+  QTest::mouseMove(&Plot(), QPoint(209, 330));
+  WaitForDraw();
+  QTest::mouseRelease(&Plot(), Qt::LeftButton, {}, QPoint(209, 330));
+  EXPECT_EQ(Text(TPanelField::EditB1), "4");
+  EXPECT_EQ(Text(TPanelField::EditB2), "1");
+  // 50 px of 500 is 2.3 units of x; 20 px is 0.4 of y, and the plane follows the pointer.
+  EXPECT_DOUBLE_EQ(Number(TPanelField::EditX1), -5.3);
+  EXPECT_DOUBLE_EQ(Number(TPanelField::EditX2), 17.7);
+  EXPECT_DOUBLE_EQ(Number(TPanelField::EditY1), -2.4);
+  EXPECT_DOUBLE_EQ(Number(TPanelField::EditY2), 7.6);
+  EXPECT_EQ(State().XMin, Number(TPanelField::EditX1));
+  EXPECT_EQ(State().YMax, Number(TPanelField::EditY2));
+}
+
+TEST_F(ExploreTest, TheWheelZoomsAboutThePointUnderThePointer) {
+  struct TCase {
+    int Angle;
+    double Factor;  // of the window's spans
+  };
+  const TCase cases[] = {{120, 1 / 1.25}, {-240, 1.25 * 1.25}, {60, 1 / std::sqrt(1.25)}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Angle);
+    const QPoint at(300, 120);
+    const double x = Mapping().PlaneX(at.x()), y = Mapping().PlaneY(at.y());
+    const double width = State().XMax - State().XMin, height = State().YMax - State().YMin;
+    Wheel(at, c.Angle);
+    EXPECT_NEAR(State().XMax - State().XMin, width * c.Factor, 1e-12 * width);
+    EXPECT_NEAR(State().YMax - State().YMin, height * c.Factor, 1e-12 * height);
+    // The point under the pointer stays there.
+    EXPECT_NEAR(Mapping().PlaneX(at.x()), x, 1e-12 * width);
+    EXPECT_NEAR(Mapping().PlaneY(at.y()), y, 1e-12 * height);
+    EXPECT_EQ(State().XMin, Number(TPanelField::EditX1));
+    EXPECT_EQ(State().YMin, Number(TPanelField::EditY1));
+  }
+}
+
+TEST_F(ExploreTest, ZoomAndPanTurnFitOffAndTheContextMenuFitsAndEqualises) {
+  QAction* fit = Action("Fit window");
+  QAction* equal = Action("Equal axes");
+  ASSERT_NE(fit, nullptr);
+  ASSERT_NE(equal, nullptr);
+  fit->trigger();
+  WaitForDraw();
+  EXPECT_EQ(Text(TPanelField::EditX1), "-5");
+  EXPECT_EQ(Text(TPanelField::EditY2), "8");
+  EXPECT_EQ(State().XMin, -5);
+  equal->trigger();
+  WaitForDraw();
+  EXPECT_EQ(Text(TPanelField::EditY1), "-9.5");
+  EXPECT_EQ(Text(TPanelField::EditY2), "15.5");
+  EXPECT_EQ(State().YMax, 15.5);
+
+  // With fit on, every Draw fits; a zoom or a pan takes the window in hand.
+  Panel->View->Check("fit")->setChecked(true);
+  WaitForDraw();
+  EXPECT_EQ(Text(TPanelField::EditY1), "-2");
+  Wheel(QPoint(250, 250), 120);
+  EXPECT_FALSE(Panel->View->Check("fit")->isChecked());
+  EXPECT_EQ(State().XMax - State().XMin, 25 / 1.25);
+}
+
+TEST_F(ExploreTest, ViewOptionsDrawAtOnceAndAreRememberedForTheNextSession) {
+  const TColorRef edge1 = kEdgeColors[0];
+  EXPECT_EQ(CountPixels(State().Picture(), edge1), 0);
+  Panel->View->Check("labels")->click();
+  WaitForDraw();
+  EXPECT_GT(CountPixels(State().Picture(), edge1), 100);
+  Panel->View->GridCount->setValue(4);
+  WaitForDraw();
+  EXPECT_EQ(Panel->View->Options().Grid, 4);
+  EXPECT_GT(CountPixels(State().Picture(), kGridColor), 100);
+
+  Panel.reset();
+  Panel = StartWindows();
+  TViewOptions expected;
+  expected.Labels = true;
+  expected.Grid = 4;
+  EXPECT_EQ(Panel->View->Options(), expected);
+}
+
+TEST_F(ExploreTest, ARedrawDuringADrawComesOnceItEnds) {
+  QLineEdit* b1 = Panel->findChild<QLineEdit*>("EditB1");
+  b1->setText("5");
+  Panel->Redraw();
+  ASSERT_TRUE(Panel->Drawing());
+  // Faster than the Draw: this one waits for it, and is not lost.
+  b1->setText("6");
+  Panel->Redraw();
+  WaitForDraw();
+  EXPECT_EQ(State().PointB.x, 6);
+}
+
+TEST_F(ExploreTest, PlayRunsTheMorphFromZeroToOneInTwoSeconds) {
+  TViewSection& view = *Panel->View;
+  view.Play();
+  EXPECT_TRUE(view.Playing());
+  EXPECT_EQ(view.Options().Morph, 0.0);
+  EXPECT_EQ(view.PlayButton->text(), "Stop");
+  // The steps as the playback's clock gives them, without its timer.
+  view.Stop();
+  view.PlayStep(0.5);
+  EXPECT_EQ(view.Options().Morph, 0.25);
+  view.PlayStep(1);
+  EXPECT_EQ(view.Options().Morph, 0.5);
+  EXPECT_EQ(view.MorphSlider->value(), 500);
+  WaitForDraw();
+  // Half way, A = (0, 0) goes to the middle of A and its image (2, -1).
+  EXPECT_TRUE(ColorNear(State().Picture(), State().PixelX(1), State().PixelY(-0.5),
+                        RGBColor(160, 0, 160), 2));
+  view.Play();
+  view.PlayStep(2.5);
+  EXPECT_EQ(view.Options().Morph, 1.0);
+  EXPECT_FALSE(view.Playing());
+  EXPECT_EQ(view.PlayButton->text(), "Play");
+  WaitForDraw();
+
+  // A fault stops the playback, so that one error box is shown, not one per step.
+  Panel->findChild<QLineEdit*>("EditEq1")->setText("EXP(T*1000)");
+  EXPECT_TRUE(AnswerMessageBox([this, &view] {
+                view.Play();
+                WaitForDraw();
+              }).Shown);
+  EXPECT_FALSE(view.Playing());
+  EXPECT_LT(*view.Options().Morph, 1.0);
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+// Adaptive sampling of the image of a straight path: steps of about a pixel, broken at jumps.
+#pragma once
+
+#include <cmath>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "fp/extended.h"
+#include "plot/draw2d.h"
+#include "plot/point3.h"
+#include "view/view_map.h"
+
+// The straight path from Start (t = 0) to End (t = 1) whose image is drawn: an edge of the
+// triangle or a grid line. Name identifies it in the points output ("e1", "v0", "h3").
+struct TViewPath {
+  std::string Name;
+  TPoint3 Start;
+  TPoint3 End;
+};
+
+// The plane-to-pixel mapping of the picture, as TDraw2D::PixelX and PixelY compute it but
+// without rounding, and the picture's size.
+struct TPixelMapping {
+  double ScaleX = 1, ScaleY = 1, ShiftX = 0, ShiftY = 0;
+  int Width = 0, Height = 0;
+
+  static TPixelMapping Of(const TDraw2D& draw2d);
+  TExtended X(double x) const { return static_cast<TExtended>(ScaleX) * x + ShiftX; }
+  TExtended Y(double y) const { return ShiftY - static_cast<TExtended>(ScaleY) * y; }
+  // The point of the plane that X and Y take to (column, row); both scales must be finite and
+  // not 0 (see Valid).
+  double PlaneX(double column) const {
+    return static_cast<double>((static_cast<TExtended>(column) - ShiftX) / ScaleX);
+  }
+  double PlaneY(double row) const {
+    return static_cast<double>((static_cast<TExtended>(ShiftY) - row) / ScaleY);
+  }
+  // Whether the mapping has been set: finite scales and shifts, neither scale 0.
+  bool Valid() const {
+    return std::isfinite(ScaleX) && std::isfinite(ScaleY) && std::isfinite(ShiftX) &&
+           std::isfinite(ShiftY) && ScaleX != 0 && ScaleY != 0;
+  }
+};
+
+// One sample of a path as it is drawn: its parameter and the unrounded pixel position of the
+// point drawn for it (see TViewMap::Drawn), held within kFarPixels of the picture's origin.
+// Kept small: a frame holds some tens of thousands of them.
+struct TCurvePoint {
+  double T = 0;
+  double PixelX = 0, PixelY = 0;
+  bool HasValue = false;   // the drawn point is finite
+  bool Connected = false;  // a line runs from the previous sample to this one
+};
+using TCurve = std::vector<TCurvePoint>;
+
+// A sample in full, for the points output: its parameter, the point of the path and the point
+// drawn for it, and whether a line runs to it.
+struct TCurveRow {
+  double T = 0;
+  TPoint3 Point;
+  TPoint3 Drawn;
+  bool Connected = false;
+};
+
+// Pixel positions farther out than this are held at it. Such a point lies far outside the
+// picture; a step to it is longer than a jump, so no line to it is ever drawn across the
+// picture, and a line beyond the picture is clipped away whatever its end.
+inline constexpr double kFarPixels = 1e9;
+
+// How deep a step of the Draw's sampling is halved at most: 0.005 / 2^20 of the path.
+inline constexpr int kMaxSplitDepth = 20;
+// At the deepest split a step longer than this many pixels is a jump, not a steep stretch.
+inline constexpr double kJumpPixels = 2;
+
+// The point of path at parameter t: (End - Start) t + Start, formed as the Draw forms an edge's
+// points, and End itself at t = 1.
+TPoint3 PathPoint(const TViewPath& path, double t);
+
+// The row of sample, a sample of path's image under map: the point and the drawn point are
+// worked out again as the sampling worked them out.
+TCurveRow CurveRow(const TViewMap& map, const TViewPath& path, const TCurvePoint& sample);
+
+// Samples the drawn image of path: the Draw's 200 parameters (a running sum of 0.005 from 0),
+// then t = 1, and between neighbours, while both have a value and the step between their pixels
+// is longer than 1 px somewhere near the picture, the middle parameter, down to kMaxSplitDepth.
+// Where a split at the deepest level still leaves a step longer than kJumpPixels, or the step
+// runs between a point with a value and one without, the line is broken. Steps that lie wholly
+// outside the picture are not split.
+// curve is emptied first; its storage is reused.
+void SampleCurve(const TViewMap& map, const TViewPath& path, const TPixelMapping& mapping,
+                 TCurve& curve);
+TCurve SampleCurve(const TViewMap& map, const TViewPath& path, const TPixelMapping& mapping);
+
+// SampleCurve of every path into curves, in the order given (curves is resized to match and its
+// curves' storage reused); the paths are shared among up to two threads, and each curve is the
+// same whichever thread sampled it.
+void SampleCurves(const TViewMap& map, std::span<const TViewPath> paths,
+                  const TPixelMapping& mapping, std::vector<TCurve>& curves);
+std::vector<TCurve> SampleCurves(const TViewMap& map, std::span<const TViewPath> paths,
+                                 const TPixelMapping& mapping);
+
+// Draws curve on draw2d's canvas in the colour, with the canvas's pen width: connected samples
+// are joined, and lines are clipped just outside the picture, so no sample is too far out.
+void DrawCurve(TDraw2D& draw2d, const TCurve& curve, TColorRef color);

@@ -1,0 +1,39 @@
+// The map of the two formulas as the view options evaluate it: safe to use from several threads.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "formula/formula_code.h"
+#include "plot/point3.h"
+
+// P -> P' by two compiled formulas, with variables of its own for each evaluation, so that one
+// map may be sampled from several threads at once. The engine's rules hold: when formula 2 did
+// not compile, no evaluation runs at all; when formula 1 did not, P'[1] has no value. A point
+// whose evaluation left a message, or raised a floating-point fault, has no value (NaN).
+class TViewMap {
+ public:
+  // Compiles both substituted formula texts. morph, when given, is S of (1 - S) P + S P'.
+  TViewMap(const std::string& formula1, const std::string& formula2,
+           std::optional<double> morph = std::nullopt);
+
+  // The image of P sampled at parameter t (the formula variable T); x or y is NaN where that
+  // coordinate has no value. z is 0.
+  TPoint3 Image(TPoint3 P, double t) const;
+  // The point drawn for P: its image or, with a morph S, (1 - S) P + S P'; S = 0 gives P itself
+  // and S = 1 the image, both exactly. Without value where the image has none (unless S = 0).
+  TPoint3 Drawn(TPoint3 P, double t) const;
+  // The morph of P with its image, as Drawn combines them.
+  static TPoint3 Morph(TPoint3 P, TPoint3 image, double s);
+
+  std::optional<double> MorphAmount() const { return Morph_; }
+
+ private:
+  double Evaluate(const TFormulaCode& code, const TFormulaVariables& variables) const;
+
+  TFormulaCode Code1_{};
+  TFormulaCode Code2_{};
+  bool Compiled1_ = false;
+  bool Compiled2_ = false;
+  std::optional<double> Morph_;
+};

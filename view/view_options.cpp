@@ -1,0 +1,70 @@
+// The table of view options and the reading of their values.
+#include "view/view_options.h"
+
+#include <cmath>
+#include <string>
+
+#include "formula/c_locale_number.h"
+
+namespace {
+
+std::string RangeText(double value) {
+  std::string text = std::to_string(value);
+  // std::to_string writes six decimals; the table's bounds are short numbers.
+  text.erase(text.find_last_not_of('0') + 1);
+  if (text.back() == '.') text.pop_back();
+  return text;
+}
+
+}  // namespace
+
+const std::array<TViewOptionRow, 6> kViewOptionRows = {{
+    {"labels", "", TViewOptionKind::Switch, 0, 0, 0,
+     "the letters A, B, C at the vertices and A', B', C' at their images; each edge and its "
+     "image in one colour",
+     [](TViewOptions& o, double) { o.Labels = true; }, [](TViewOptions& o) { o.Labels = false; },
+     [](const TViewOptions& o) { return o.Labels; }},
+    {"smooth", "", TViewOptionKind::Switch, 0, 0, 0,
+     "sample each image until its steps are about 1 px, closed at T = 1, broken at jumps, "
+     "clipped at the border",
+     [](TViewOptions& o, double) { o.Smooth = true; }, [](TViewOptions& o) { o.Smooth = false; },
+     [](const TViewOptions& o) { return o.Smooth; }},
+    {"grid", "N", TViewOptionKind::Count, 1, 100, 10,
+     "N + 1 vertical and N + 1 horizontal lines across the window in light grey, and their "
+     "images",
+     [](TViewOptions& o, double n) { o.Grid = static_cast<int>(n); },
+     [](TViewOptions& o) { o.Grid = 0; }, [](const TViewOptions& o) { return o.Grid != 0; }},
+    {"morph", "S", TViewOptionKind::Amount, 0, 1, 1,
+     "draw the images of (1 - S) P + S P': 0 is the triangle itself, 1 the map",
+     [](TViewOptions& o, double s) { o.Morph = s; }, [](TViewOptions& o) { o.Morph.reset(); },
+     [](const TViewOptions& o) { return o.Morph.has_value(); }},
+    {"fit", "", TViewOptionKind::Switch, 0, 0, 0,
+     "a window with tidy bounds that holds the triangle and its image with a 10 % margin",
+     [](TViewOptions& o, double) { o.Fit = true; }, [](TViewOptions& o) { o.Fit = false; },
+     [](const TViewOptions& o) { return o.Fit; }},
+    {"equal", "", TViewOptionKind::Switch, 0, 0, 0,
+     "one unit as long on x as on y: the narrower direction is widened about its centre",
+     [](TViewOptions& o, double) { o.Equal = true; }, [](TViewOptions& o) { o.Equal = false; },
+     [](const TViewOptions& o) { return o.Equal; }},
+}};
+
+bool SetViewOption(TViewOptions& options, const TViewOptionRow& row, std::string_view value,
+                   std::string& error) {
+  if (row.Kind == TViewOptionKind::Switch) {
+    row.Set(options, 0);
+    return true;
+  }
+  const std::string text(value);
+  char* end = nullptr;
+  const double number = text.empty() ? NAN : StrtodCLocale(text.c_str(), &end);
+  const bool whole = row.Kind == TViewOptionKind::Count;
+  const char* kind = whole ? "a whole number" : "a number";
+  if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(number) ||
+      (whole && number != std::floor(number)) || number < row.Min || number > row.Max) {
+    error = std::string(row.Name) + ": '" + text + "' is not " + kind + " from " +
+            RangeText(row.Min) + " to " + RangeText(row.Max);
+    return false;
+  }
+  row.Set(options, number);
+  return true;
+}

@@ -1,0 +1,68 @@
+// What the view options add to a Draw: the grid, smooth or morphed images, labels and colours.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "canvas/color.h"
+#include "plot/draw2d.h"
+#include "view/curve_sampler.h"
+#include "view/view_map.h"
+#include "view/view_options.h"
+
+// One point of a curve that the view options draw, for the points output: the curve's name
+// ("v0" ... "vN" and "h0" ... "hN" for the grid lines, "e1" ... "e3" for the edges), the point's
+// index on it from 0, and the sample.
+using TCurveObserver =
+    std::function<void(const std::string& name, int index, const TCurveRow& sample)>;
+
+// The colours of the view options. With labels each edge and its image share a colour.
+inline constexpr TColorRef kGridColor = RGBColor(215, 215, 215);
+inline constexpr TColorRef kGridImageColor = RGBColor(232, 196, 232);
+inline constexpr TColorRef kLabelColor = RGBColor(40, 40, 40);
+inline constexpr std::array<TColorRef, 3> kEdgeColors = {RGBColor(0, 90, 210), RGBColor(0, 150, 60),
+                                                         RGBColor(215, 110, 0)};
+
+// The N + 1 vertical lines ("v0" at XMin ... "vN" at XMax, each from YMin up to YMax) and the
+// N + 1 horizontal ones ("h0" at YMin ... "hN" at YMax, from XMin to XMax) of the window.
+std::vector<TViewPath> GridPaths(double xMin, double xMax, double yMin, double yMax, int n);
+
+// The view options' part of one Draw on draw2d, whose mapping is set. Construction compiles the
+// formulas for its own map and samples every curve it will draw (both threads), handing each
+// sample to observer; drawing then follows the Draw's order: DrawGrid before the axes, the
+// triangle, each edge's image after the Draw has sampled that edge, the labels last.
+class TViewPicture {
+ public:
+  // edges are the Draw's three edges in its order, as paths from start to end vertex.
+  TViewPicture(const TDraw2D& draw2d, const TViewOptions& options, const std::string& formula1,
+               const std::string& formula2, std::span<const TViewPath> edges,
+               const TCurveObserver& observer);
+  // Hands the curves' storage on to the next Draw.
+  ~TViewPicture();
+  TViewPicture(const TViewPicture&) = delete;
+  TViewPicture& operator=(const TViewPicture&) = delete;
+
+  // The grid lines in light grey and their images in a light shade of the image colour, with
+  // pen width 1; nothing without a grid.
+  void DrawGrid(TDraw2D& draw2d) const;
+  // The triangle's sides A-B, B-C, C-A in colour, or each in its edge's colour with labels.
+  void DrawTriangle(TDraw2D& draw2d, TColorRef color) const;
+  // The image of edge 0 ... 2 in colour (its own with labels): the smooth curve, else the Draw's
+  // count samples of draw2d (EdgePoints, MappedPoints) morphed, as one Polyline.
+  void DrawEdgeImage(TDraw2D& draw2d, int edge, int count, TColorRef color,
+                     const TCurveObserver& observer) const;
+  // A, B, C beside the vertices and A', B', C' beside their drawn images; nothing without labels.
+  void DrawLabels(TDraw2D& draw2d) const;
+
+ private:
+  TViewOptions Options_;
+  TViewMap Map_;
+  std::vector<TViewPath> Edges_;
+  std::vector<TViewPath> Grid_;
+  // The grid's curves, then the edges' when smooth.
+  std::unique_ptr<std::vector<TCurve>> Curves_;
+};
