@@ -1,0 +1,39 @@
+// Lesson files: the twelve texts of the panel and the view options, kept as "key = value" lines
+// in a small UTF-8 text file (*.nlt), so that a lesson can be opened again, drawn from the
+// command line and handed to someone else.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "app/panel_texts.h"
+#include "view/view_options.h"
+
+// What a lesson holds. A new one is the panel at start-up: the initial texts, every view option
+// off.
+struct TLesson {
+  TPanelTexts Texts;
+  TViewOptions View;
+  bool operator==(const TLesson& other) const {
+    return Texts.Texts == other.Texts.Texts && View == other.View;
+  }
+};
+
+// Reads the text of a lesson file. Its keys are the command-line names of the twelve fields
+// (a1 ... y2, eq1, eq2) and of the view options (labels, smooth, grid, morph, fit, equal); a key
+// that is missing keeps its value in a new TLesson. Lines that are blank or start with '#' are
+// skipped. An unknown key, a key given twice, a malformed line or a value its option does not
+// take is refused: false, with "line N: ..." in error, and lesson unchanged.
+bool ReadLesson(std::string_view text, TLesson& lesson, std::string& error);
+
+// The text of lesson as a file: a comment line, then every key in the order of the tables, so
+// that ReadLesson gives back exactly lesson.
+std::string WriteLesson(const TLesson& lesson);
+
+// Reads the lesson file at path; false with a message for the user in error (which names the
+// file) when it cannot be read or is refused, lesson then unchanged.
+bool LoadLesson(const std::string& path, TLesson& lesson, std::string& error);
+
+// Writes lesson to path, replacing any file there only once the new one is complete; false with
+// a message for the user in error when it cannot.
+bool SaveLesson(const TLesson& lesson, const std::string& path, std::string& error);
