@@ -3,8 +3,32 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QtGlobal>
+#include <cstdio>
+#include <cstdlib>
 
 #include "gui/control_panel.h"
+
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+
+// Qt aborts when no platform plugin starts, as on a machine without a display. While the
+// application object is made, such a fatal message ends the program with a plain failure and
+// a hint instead; other messages go on as before.
+void ExitWithoutDisplay(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (previousHandler != nullptr)
+    previousHandler(type == QtFatalMsg ? QtCriticalMsg : type, context, text);
+  if (type != QtFatalMsg) return;
+  std::fputs(
+      "nltransform: the windows need a display; the command line runs without one "
+      "(nltransform --help)\n",
+      stderr);
+  std::fflush(nullptr);
+  std::_Exit(1);
+}
+
+}  // namespace
 
 std::unique_ptr<TControl_Panel> StartWindows() {
   // The plot window is the main window: closing it ends the program, closing the panel does not.
@@ -19,7 +43,9 @@ int RunWindows(int& argc, char** argv, const std::function<void(TControl_Panel&)
   // picture's pixels are never blended.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
       Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+  previousHandler = qInstallMessageHandler(ExitWithoutDisplay);
   QApplication application(argc, argv);
+  qInstallMessageHandler(previousHandler);
   QApplication::setApplicationName(QStringLiteral("nltransform"));
   // The View section's settings go to ~/.config/nltransform/nltransform.conf.
   QApplication::setOrganizationName(QStringLiteral("nltransform"));

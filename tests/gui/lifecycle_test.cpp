@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -43,6 +44,21 @@ TEST(LifecycleTest, ArgumentsRunTheCommandLineInsteadOfTheWindows) {
   ASSERT_TRUE(program.waitForFinished(120000));
   EXPECT_EQ(program.exitCode(), 0);
   EXPECT_TRUE(program.readAllStandardOutput().startsWith("Usage: nltransform"));
+}
+
+TEST(LifecycleTest, WithoutADisplayTheWindowsFailWithAHintInsteadOfAborting) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("QT_QPA_PLATFORM", "xcb");
+  environment.remove("DISPLAY");
+  environment.remove("WAYLAND_DISPLAY");
+  QProcess program;
+  program.setProcessEnvironment(environment);
+  program.start(NLT_PROGRAM, QStringList{});
+  ASSERT_TRUE(program.waitForFinished(120000));
+  const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << errors.toStdString();
+  EXPECT_EQ(program.exitCode(), 1);
+  EXPECT_TRUE(errors.contains("nltransform: the windows need a display")) << errors.toStdString();
 }
 
 }  // namespace
