@@ -134,7 +134,9 @@ signature=$(od -An -tx1 -N8 "$png" | tr -d ' \n')
 # The IHDR chunk follows the signature: width and height are 4-byte big-endian numbers.
 read -r width height < <(od -An -tu1 -j16 -N8 "$png" |
   awk '{ print $1*16777216 + $2*65536 + $3*256 + $4, $5*16777216 + $6*65536 + $7*256 + $8 }')
-[ "$width" -eq 500 ] && [ "$height" -eq 500 ] || fail "/tmp/x.png is $width x $height, not 500 x 500"
+if [ "$width" -ne 500 ] || [ "$height" -ne 500 ]; then
+  fail "/tmp/x.png is $width x $height, not 500 x 500"
+fi
 echo "PNG $width x $height, $(stat -c %s "$png") bytes"
 # The package holds the program's own picture of the same Draw, rendered where it was built:
 # labels drawn with another font, or none, would tell.
@@ -166,7 +168,7 @@ set +e
 message=$(in_root timeout 30 nltransform 2>&1)
 status=$?
 set -e
-sed 's/^/  | /' <<<"$message" | head -n 10
+sed 's/^/  | /' <<<"$message"
 echo "exit status $status"
 [ "$status" -ne 0 ] || fail "nltransform without a display exits 0"
 [ "$status" -ne 124 ] || fail "nltransform without a display hangs"
