@@ -43,19 +43,14 @@ trap 'rm -rf "$work"' EXIT
 mkdir "$work/bin" "$work/pictures" "$work/scratch"
 ln -s "$program" "$work/bin/nltransform"
 
-# The words of a shell-quoted argument list, one per line of the array named by $2.
-split_words() {
-  local -n words=$2
-  mapfile -d '' -t words < <(printf '%s\n' "$1" | xargs -r printf '%s\0')
-}
-
 # Renders every picture the guide names into $work/pictures.
 make_pictures() {
   local line name args
   while IFS= read -r line; do
     [[ "$line" =~ ^\<!--\ picture\ ([A-Za-z0-9_-]+\.png)(\ .*)?\ --\>$ ]] || continue
     name=${BASH_REMATCH[1]}
-    split_words "${BASH_REMATCH[2]}" args
+    # The words of the shell-quoted arguments, as xargs reads them (no expansion).
+    mapfile -d '' -t args < <(printf '%s\n' "${BASH_REMATCH[2]}" | xargs -r printf '%s\0')
     if [ -e "$work/pictures/$name" ]; then
       echo "docs: $guide names the picture $name twice" >&2
       return 1
@@ -101,7 +96,7 @@ make_pictures
 make_guide >"$work/guide.md"
 
 # Every picture the guide shows is one it makes (or the screenshot).
-for shown in $(grep -o 'pictures/[A-Za-z0-9_-]*\.png' "$guide" | sort -u); do
+grep -o 'pictures/[A-Za-z0-9_-]*\.png' "$guide" | sort -u | while IFS= read -r shown; do
   name=${shown#pictures/}
   if [ "$name" != "$screenshot" ] && [ ! -e "$work/pictures/$name" ]; then
     echo "docs: $guide shows $shown, but no <!-- picture $name ... --> line makes it" >&2
@@ -150,7 +145,8 @@ for committed in "$pictures"/*.png; do
 done
 cp "$work"/pictures/*.png "$pictures"/
 cp "$work/guide.md" "$guide"
-echo "docs: made $(ls "$work"/pictures | wc -l) pictures and the output blocks of $guide"
+made=("$work"/pictures/*.png)
+echo "docs: made ${#made[@]} pictures and the output blocks of $guide"
 
 if [ "$mode" = --screenshot ]; then
   bash tools/screenshot.sh "$PWD/$pictures/$screenshot" "$program"
