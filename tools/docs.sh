@@ -14,11 +14,13 @@
 #                                 where the committed ones differ from what the program makes now
 #        tools/docs.sh --screenshot
 #                                 also takes docs/pictures/windows.png with tools/screenshot.sh
-#                                 (under Xvfb; never compared, since fonts and window managers
-#                                 differ)
+#                                 (the windows under Xvfb, after Draw; --check never compares it,
+#                                 since fonts and window managers differ)
 # Uses build/nltransform, built first with the default preset when it is out of date.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The same bytes on every machine: messages, sorting and the commands' own output.
+export LC_ALL=C.UTF-8
 
 mode=${1:-write}
 case "$mode" in
@@ -34,13 +36,18 @@ pictures=docs/pictures
 # The one picture that is taken of the windows, not rendered; --check leaves it alone.
 screenshot=windows.png
 
-[ -f build/build.ninja ] || cmake --preset default >/dev/null
-cmake --build build --target nltransform >/dev/null
-program="$PWD/build/nltransform"
-
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir "$work/bin" "$work/pictures" "$work/scratch"
+
+# Quiet unless the build fails.
+if ! { [ -f build/build.ninja ] || cmake --preset default; } >"$work/build.log" 2>&1 ||
+  ! cmake --build build --target nltransform >>"$work/build.log" 2>&1; then
+  cat "$work/build.log" >&2
+  echo "docs: cannot build build/nltransform" >&2
+  exit 1
+fi
+program="$PWD/build/nltransform"
+mkdir "$work/bin" "$work/pictures"
 ln -s "$program" "$work/bin/nltransform"
 
 # Renders every picture the guide names into $work/pictures.
@@ -55,7 +62,8 @@ make_pictures() {
       echo "docs: $guide names the picture $name twice" >&2
       return 1
     fi
-    if ! "$program" render "${args[@]}" -o "$work/pictures/$name" >"$work/render.log" 2>&1; then
+    if ! "$program" render "${args[@]}" -o "$work/pictures/$name" </dev/null \
+      >"$work/render.log" 2>&1; then
       echo "docs: the picture $name failed: nltransform render ${BASH_REMATCH[2]}" >&2
       cat "$work/render.log" >&2
       return 1
@@ -77,9 +85,10 @@ make_guide() {
     command=${BASH_REMATCH[1]}
     in_block=1
     printf '%stext\n$ %s\n' "$fence" "$command"
+    rm -rf "$work/scratch"
+    mkdir "$work/scratch"
     status=0
-    (cd "$work/scratch" && PATH="$work/bin:$PATH" LC_ALL=C.UTF-8 bash -c "$command" 2>&1) ||
-      status=$?
+    (cd "$work/scratch" && PATH="$work/bin:$PATH" bash -c "$command" </dev/null 2>&1) || status=$?
     if [ "$status" != 0 ]; then
       echo "docs: the command of an output block ended with status $status: $command" >&2
       return 1
@@ -149,5 +158,9 @@ made=("$work"/pictures/*.png)
 echo "docs: made ${#made[@]} pictures and the output blocks of $guide"
 
 if [ "$mode" = --screenshot ]; then
-  bash tools/screenshot.sh "$PWD/$pictures/$screenshot" "$program"
+  # Settings of its own, so that what this user's panel remembers does not show; the screen's
+  # empty border trimmed off.
+  XDG_CONFIG_HOME="$work/config" bash tools/screenshot.sh "$work/screen.png" "$program"
+  convert "$work/screen.png" -trim +repage -strip "$pictures/$screenshot"
+  echo "docs: took $pictures/$screenshot"
 fi
