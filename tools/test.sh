@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting of the sources, builds nltransform and runs
-# every test: the plain build, its Debian package (lintian, the desktop entry, the AppStream
-# metadata), the sanitizer build (AddressSanitizer + UndefinedBehaviorSanitizer), the Draw run
-# and the windows under ThreadSanitizer, and a bounded fuzzing run of each fuzz target
-# (NLT_FUZZ_SECONDS each).
+# every test: the plain build, the user guide's pictures and quoted output, the Debian package
+# (lintian, the desktop entry, the AppStream metadata), the sanitizer build (AddressSanitizer +
+# UndefinedBehaviorSanitizer), the Draw run and the windows under ThreadSanitizer, and a bounded
+# fuzzing run of each fuzz target (NLT_FUZZ_SECONDS each).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-packages.sh
@@ -19,6 +19,10 @@ echo "== plain build"
 cmake --preset default
 cmake --build --preset default -j "$jobs"
 ctest --preset default -j "$jobs"
+
+echo "== the guide's pictures and quoted output"
+# The plain build's program must still draw and print what docs/guide.md shows.
+bash tools/docs.sh --check
 
 echo "== Debian package"
 deb=$(bash tools/package.sh | tail -n 1)
