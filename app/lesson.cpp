@@ -141,22 +141,26 @@ std::string CharacterProblem(std::string_view line) {
   return {};
 }
 
-// Whether key differs from name by one letter changed, added or left out.
-bool OneLetterApart(std::string_view key, std::string_view name) {
+// Whether key is name with one slip: a letter changed, added or left out, or two neighbours
+// swapped.
+bool OneSlipApart(std::string_view key, std::string_view name) {
   if (key.size() > name.size()) std::swap(key, name);
   if (name.size() - key.size() > 1) return false;
   size_t front = 0;
   while (front < key.size() && key[front] == name[front]) ++front;
   if (front == key.size()) return key.size() != name.size();
-  const size_t skip = key.size() == name.size() ? 1 : 0;
-  return key.substr(front + skip) == name.substr(front + 1);
+  if (key.size() != name.size()) return key.substr(front) == name.substr(front + 1);
+  const bool swapped = front + 1 < key.size() && key[front] == name[front + 1] &&
+                       key[front + 1] == name[front] &&
+                       key.substr(front + 2) == name.substr(front + 2);
+  return swapped || key.substr(front + 1) == name.substr(front + 1);
 }
 
 // The message for a key no table knows, with the one it is likely to be a slip of.
 std::string UnknownKey(std::string_view key) {
   std::string message = "unknown key '" + std::string(key) + "'";
   const auto suggest = [&](std::string_view name) {
-    if (!OneLetterApart(key, name)) return false;
+    if (!OneSlipApart(key, name)) return false;
     message += " (did you mean '" + std::string(name) + "'?)";
     return true;
   };
