@@ -27,7 +27,10 @@ struct TLesson {
 bool ReadLesson(std::string_view text, TLesson& lesson, std::string& error);
 
 // The text of lesson as a file: a comment line, then every key in the order of the tables, so
-// that ReadLesson gives back exactly lesson.
+// that ReadLesson gives back exactly lesson. A field's text is written bare when it reads back as
+// it stands, else in double quotes with \\, \" and \xHH escapes (a text that is empty, begins
+// or ends with a blank, begins with '"', or holds a control character or bytes that are not
+// UTF-8); the morph is the shortest number that reads back the same, an option that is off "off".
 std::string WriteLesson(const TLesson& lesson);
 
 // Reads the lesson file at path; false with a message for the user in error (which names the

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "app/examples.h"
+#include "app/lesson.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ std::string ExampleNames() {
 
 }  // namespace
 
-std::vector<TOption> PanelFieldOptions(TPanelTexts& texts) {
+std::vector<TOption> PanelFieldOptions(TPanelTexts& texts, TViewArguments& view) {
   std::vector<TOption> options;
   for (const TPanelFieldRow& field : kPanelFields) {
     options.push_back({.Name = field.Option, .Text = &texts[field.Field]});
@@ -37,6 +38,14 @@ std::vector<TOption> PanelFieldOptions(TPanelTexts& texts) {
            return false;
          }
          ApplyExample(*example, texts);
+         return true;
+       }});
+  options.push_back(
+      {.Name = "load", .Apply = [&texts, &view](const std::string& path, std::string& message) {
+         TLesson lesson;
+         if (!LoadLesson(path, lesson, message)) return false;
+         texts = lesson.Texts;
+         view.StartFrom(lesson.View);
          return true;
        }});
   return options;
@@ -83,5 +92,10 @@ std::string PanelOptionsHelp() {
     column += example.Name.size() + 1;
   }
   help += '\n';
+  const std::string_view load = "--load FILE";
+  help += "  " + std::string(load) + std::string(kHelpColumn - load.size(), ' ') +
+          "the twelve fields and view options of a lesson file (*.nlt); keys it\n" +
+          std::string(kHelpColumn + 2, ' ') +
+          "lacks take their defaults (options off), options after it override it\n";
   return help;
 }

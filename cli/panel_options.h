@@ -1,5 +1,5 @@
-// The field options of the Draw subcommands: one per panel field, --a1 TEXT ... --eq2 TEXT, and
-// --example NAME.
+// The field options of the Draw subcommands: one per panel field, --a1 TEXT ... --eq2 TEXT,
+// --example NAME and --load FILE.
 #pragma once
 
 #include <string>
@@ -7,10 +7,12 @@
 
 #include "app/panel_texts.h"
 #include "cli/options.h"
+#include "cli/view_arguments.h"
 
-// The field options, one per row of kPanelFields, each writing its field's text in texts,
-// and --example NAME, which writes all twelve from the example of that name.
-std::vector<TOption> PanelFieldOptions(TPanelTexts& texts);
+// The field options, one per row of kPanelFields, each writing its field's text in texts;
+// --example NAME, which writes all twelve from the example of that name; and --load FILE, which
+// writes all twelve from a lesson file and makes its view options those view starts from.
+std::vector<TOption> PanelFieldOptions(TPanelTexts& texts, TViewArguments& view);
 
 // The help lines of the field options, with the panel's initial texts as defaults.
 std::string PanelOptionsHelp();

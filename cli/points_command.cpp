@@ -39,8 +39,8 @@ constexpr std::string_view kPointsStatus =
 
 int RunPointsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   TPanelTexts texts;
-  std::vector<TOption> options = PanelFieldOptions(texts);
   TViewArguments viewArguments;
+  std::vector<TOption> options = PanelFieldOptions(texts, viewArguments);
   for (const TOption& option : viewArguments.Options()) options.push_back(option);
   switch (ReadOptions("points", args, options, err, nullptr)) {
     case TOptionsOutcome::Help:

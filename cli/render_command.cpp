@@ -55,9 +55,9 @@ TPictureFormat FormatOfName(const std::string& name) {
 int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   TPanelTexts texts;
   std::string output;
-  std::vector<TOption> options = PanelFieldOptions(texts);
-  options.push_back({.Name = "output", .Short = 'o', .Text = &output});
   TViewArguments viewArguments;
+  std::vector<TOption> options = PanelFieldOptions(texts, viewArguments);
+  options.push_back({.Name = "output", .Short = 'o', .Text = &output});
   for (const TOption& option : viewArguments.Options()) options.push_back(option);
   switch (ReadOptions("render", args, options, err, nullptr)) {
     case TOptionsOutcome::Help:

@@ -21,16 +21,23 @@ std::vector<TOption> TViewArguments::Options() {
   return options;
 }
 
+void TViewArguments::StartFrom(const TViewOptions& view) {
+  Start_ = view;
+  Seen_.fill(false);
+}
+
 bool TViewArguments::Apply(std::string_view command, TViewOptions& options,
                            std::ostream& err) const {
+  TViewOptions given = Start_;
   for (size_t i = 0; i < kViewOptionRows.size(); ++i) {
     if (!Seen_[i]) continue;
     std::string error;
-    if (!SetViewOption(options, kViewOptionRows[i], Texts_[i], error)) {
+    if (!SetViewOption(given, kViewOptionRows[i], Texts_[i], error)) {
       ReportUsageError(command, "option --" + error, err);
       return false;
     }
   }
+  options = given;
   return true;
 }
 

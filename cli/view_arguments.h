@@ -15,11 +15,16 @@ class TViewArguments {
  public:
   // One option per row of kViewOptionRows: "--labels" as a switch, "--grid N" with its text.
   std::vector<TOption> Options();
-  // Turns on in options each view option that was given. Returns false after a usage-error
-  // message on err for a text that is not a value of its option.
+  // Makes view what the options start from, as a lesson file does: the view options given so
+  // far are forgotten, those given later turn on over it.
+  void StartFrom(const TViewOptions& view);
+  // Sets options to the start with each view option that was given turned on. Returns false
+  // after a usage-error message on err for a text that is not a value of its option; options
+  // is then unchanged.
   bool Apply(std::string_view command, TViewOptions& options, std::ostream& err) const;
 
  private:
+  TViewOptions Start_;
   std::array<std::string, kViewOptionRows.size()> Texts_;
   std::array<bool, kViewOptionRows.size()> Seen_{};
 };

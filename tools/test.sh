@@ -44,8 +44,9 @@ cmake --preset tsan
 cmake --build --preset tsan -j "$jobs" --target app_tests gui_tests
 ctest --preset tsan -j "$jobs"
 
-echo "== fuzzing the formula engine and the whole Draw"
+echo "== fuzzing the formula engine, the whole Draw and lesson files"
 cmake --preset fuzz
 cmake --build --preset fuzz -j "$jobs"
 bash fuzz/run.sh build-fuzz/fuzz/formula_fuzz "${NLT_FUZZ_SECONDS:-30}"
 bash fuzz/run.sh build-fuzz/fuzz/draw_fuzz "${NLT_FUZZ_SECONDS:-30}"
+bash fuzz/run.sh build-fuzz/fuzz/lesson_fuzz "${NLT_FUZZ_SECONDS:-30}"

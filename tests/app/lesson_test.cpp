@@ -1,0 +1,314 @@
+// Lesson files: what is written reads back to the same lesson, hand-written files read as a
+// teacher expects, malformed ones are refused by line, and saving replaces a file only whole.
+#include "app/lesson.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TLesson WithTexts(std::initializer_list<std::pair<TPanelField, std::string>> texts,
+                  TViewOptions view = {}) {
+  TLesson lesson;
+  for (const auto& [field, text] : texts) lesson.Texts[field] = text;
+  lesson.View = view;
+  return lesson;
+}
+
+TEST(Lesson, WhatIsWrittenReadsBackTheSame) {
+  TViewOptions all;
+  all.Labels = all.Smooth = all.Fit = all.Equal = true;
+  all.Grid = 100;
+  all.Morph = 0.1;
+  TViewOptions third;
+  third.Grid = 1;
+  third.Morph = 1.0 / 3;
+  TViewOptions ends;
+  ends.Morph = 0;
+  TViewOptions one;
+  one.Morph = 1;
+  struct TCase {
+    const char* Name;
+    TLesson Lesson;
+  };
+  const TCase cases[] = {
+      {"new", TLesson()},
+      {"every option on", WithTexts({}, all)},
+      {"grid 1, morph 1/3", WithTexts({}, third)},
+      {"morph 0", WithTexts({}, ends)},
+      {"morph 1", WithTexts({}, one)},
+      {"empty texts", WithTexts({{TPanelField::EditA1, ""}, {TPanelField::EditEq2, ""}})},
+      {"blanks around", WithTexts({{TPanelField::EditA1, " 1"},
+                                   {TPanelField::EditA2, "2 "},
+                                   {TPanelField::EditB1, "\t3\t"},
+                                   {TPanelField::EditB2, " "}})},
+      {"quotes", WithTexts({{TPanelField::EditEq1, "\"P[1]\""},
+                            {TPanelField::EditEq2, "a\"b"},
+                            {TPanelField::EditC1, "\""},
+                            {TPanelField::EditC2, "\" \\ \\\" x"}})},
+      {"comment and equals signs", WithTexts({{TPanelField::EditEq1, "# not a comment"},
+                                              {TPanelField::EditEq2, "= x = y ="},
+                                              {TPanelField::EditX1, "a#b"},
+                                              {TPanelField::EditX2, "==\\x41"}})},
+      {"non-ASCII", WithTexts({{TPanelField::EditEq1, "P[1]·√2 − π"},
+                               {TPanelField::EditY1, "\xEF\xBF\xBD"},
+                               {TPanelField::EditY2,
+                                "\xEF\xBB\xBF"
+                                "1"}})},
+      {"control characters and broken UTF-8",
+       WithTexts({{TPanelField::EditA1, std::string("a\0b", 3)},
+                  {TPanelField::EditA2, "x\ry\n"},
+                  {TPanelField::EditB1, "\x7F"},
+                  {TPanelField::EditB2, "\xC3"},
+                  {TPanelField::EditC1, "\xFF\xFE z"},
+                  {TPanelField::EditC2, "tab\tinside"}})},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const std::string text = WriteLesson(c.Lesson);
+    SCOPED_TRACE(text);
+    TLesson read = WithTexts({{TPanelField::EditA1, "unchanged"}});
+    std::string error;
+    ASSERT_TRUE(ReadLesson(text, read, error)) << error;
+    EXPECT_EQ(read, c.Lesson);
+    EXPECT_EQ(read.View.Morph.has_value(), c.Lesson.View.Morph.has_value());
+  }
+}
+
+TEST(Lesson, WritesACommentThenEveryKeyInTableOrder) {
+  TLesson lesson;
+  lesson.Texts[TPanelField::EditA1] = " 1";
+  lesson.Texts[TPanelField::EditEq2] = "";
+  lesson.View.Grid = 5;
+  lesson.View.Labels = true;
+  lesson.View.Morph = 0.1;
+  EXPECT_EQ(WriteLesson(lesson),
+            "# nltransform lesson\n"
+            "a1 = \" 1\"\n"
+            "a2 = 0\n"
+            "b1 = 4\n"
+            "b2 = 1\n"
+            "c1 = 1\n"
+            "c2 = 4\n"
+            "x1 = -3\n"
+            "x2 = 20\n"
+            "y1 = -2\n"
+            "y2 = 8\n"
+            "eq1 = P[1]^2-2*sqrt(P[2])+2\n"
+            "eq2 = \"\"\n"
+            "labels = on\n"
+            "smooth = off\n"
+            "grid = 5\n"
+            "morph = 0.1\n"
+            "fit = off\n"
+            "equal = off\n");
+}
+
+TEST(Lesson, ReadsAHandWrittenFile) {
+  const std::string text =
+      "\xEF\xBB\xBF# a lesson for Monday\r\n"
+      "\r\n"
+      "   # indented comment\r\n"
+      "  eq1=P[1] + 1 # plus one  \r\n"
+      "\ta1\t =  \" 2 \"  \r\n"
+      "eq2 =\r\n"
+      "x1 = \"a\\\\b\\\"c\\x41\\x7e\"\n"
+      "grid = 7\n"
+      "morph = .5\n"
+      "labels = on\n"
+      "smooth = off";
+  TLesson read;
+  std::string error;
+  ASSERT_TRUE(ReadLesson(text, read, error)) << error;
+  TLesson expected;
+  expected.Texts[TPanelField::EditEq1] = "P[1] + 1 # plus one";
+  expected.Texts[TPanelField::EditA1] = " 2 ";
+  expected.Texts[TPanelField::EditEq2] = "";
+  expected.Texts[TPanelField::EditX1] = "a\\b\"cA~";
+  expected.View.Grid = 7;
+  expected.View.Morph = 0.5;
+  expected.View.Labels = true;
+  // Every key left out keeps its value in a new lesson.
+  EXPECT_EQ(read, expected);
+}
+
+TEST(Lesson, RefusesAMalformedFileByLineAndChangesNothing) {
+  struct TCase {
+    std::string Text;
+    int Line;
+    const char* Says;
+  };
+  const TCase cases[] = {
+      {"foo = 1", 1, "unknown key 'foo'"},
+      {"# x\neq3 = 1", 2, "unknown key 'eq3' (did you mean 'eq1'?)"},
+      {"lables = on", 1, "did you mean 'labels'?"},
+      {"gird = 5", 1, "(did you mean 'grid'?)"},
+      {"size = 5", 1, "unknown key 'size'\n"},
+      {"a12 = 5", 1, "did you mean 'a1'?"},
+      {"morp = 1", 1, "did you mean 'morph'?"},
+      {"A1 = 1", 1, "unknown key 'A1'"},
+      {"a1 = 1\n\na1 = 2", 3, "'a1' is given twice (first on line 1)"},
+      {"grid = 2\r\ngrid = off", 2, "given twice"},
+      {"a1 = 1\njust text", 2, "no '='"},
+      {" = 1", 1, "no key before '='"},
+      {"labels = yes", 1, "labels: 'yes' is not on or off"},
+      {"fit =", 1, "'' is not on or off"},
+      {"grid = 0", 1, "grid: '0' is not a whole number from 1 to 100, or off"},
+      {"grid = 2.5", 1, "whole number"},
+      {"morph = 1.5", 1, "morph: '1.5' is not a number from 0 to 1, or off"},
+      {"morph = nan", 1, "morph"},
+      {"a1 = \"1", 1, "closing '\"' is missing"},
+      {"a1 = \"1\" 2", 1, "text after the closing"},
+      {"a1 = \"\\n\"", 1, "unknown escape"},
+      {"a1 = \"\\x4\"", 1, "unknown escape"},
+      {"a1 = \xC3(", 1, "not valid UTF-8"},
+      {"# \xFF comment", 1, "not valid UTF-8"},
+      {"a1 = \xED\xA0\x80", 1, "not valid UTF-8"},
+      {"a1 = 1\na2 = 1\x01", 2, "control character (0x01)"},
+      {"a1 = 1\rx", 1, "control character (0x0D)"},
+      {"a1 = 1\x7F", 1, "control character (0x7F)"},
+      {std::string("a1 = \0", 6), 1, "control character (0x00)"},
+      {"a1 = 1\n\xEF\xBB\xBF"
+       "a2 = 1",
+       2, "unknown key"},
+  };
+  TLesson before;
+  before.Texts[TPanelField::EditB1] = "kept";
+  before.View.Smooth = true;
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Text);
+    TLesson lesson = before;
+    std::string error;
+    EXPECT_FALSE(ReadLesson(c.Text, lesson, error));
+    EXPECT_EQ(error.rfind("line " + std::to_string(c.Line) + ": ", 0), 0u) << error;
+    EXPECT_NE((error + "\n").find(c.Says), std::string::npos) << error;
+    EXPECT_EQ(lesson, before);
+  }
+}
+
+TEST(Lesson, AFileOverOneMebibyteIsRefusedWhole) {
+  std::string text = "a1 = 1\n";
+  text += std::string((1 << 20) - text.size() - 1, '#') + "\n";
+  TLesson lesson;
+  std::string error;
+  ASSERT_TRUE(ReadLesson(text, lesson, error)) << error;
+  EXPECT_EQ(lesson.Texts[TPanelField::EditA1], "1");
+
+  text.insert(0, " ");
+  lesson = TLesson();
+  EXPECT_FALSE(ReadLesson(text, lesson, error));
+  EXPECT_NE(error.find("larger than 1 MiB"), std::string::npos) << error;
+  EXPECT_EQ(lesson, TLesson());
+}
+
+class LessonFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Directory_ = fs::path(::testing::TempDir()) /
+                 ("app-lesson-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(Directory_);
+    fs::create_directories(Directory_);
+  }
+  void TearDown() override {
+    fs::permissions(Directory_, fs::perms::owner_all);
+    fs::remove_all(Directory_);
+  }
+
+  std::vector<std::string> Entries() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(Directory_)) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  fs::path Directory_;
+};
+
+std::string Contents(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream contents;
+  contents << file.rdbuf();
+  return contents.str();
+}
+
+TEST_F(LessonFile, SavedAndLoadedIsTheSameLessonAndReplacesTheOldFile) {
+  const fs::path path = Directory_ / "monday.nlt";
+  std::ofstream(path) << "old";
+  TLesson lesson;
+  lesson.Texts[TPanelField::EditEq1] = "\"z\" · 2 ";
+  lesson.View.Grid = 3;
+  std::string error;
+  ASSERT_TRUE(SaveLesson(lesson, path.string(), error)) << error;
+  EXPECT_EQ(Contents(path), WriteLesson(lesson));
+  EXPECT_EQ(Entries(), std::vector<std::string>{"monday.nlt"});
+
+  TLesson loaded;
+  ASSERT_TRUE(LoadLesson(path.string(), loaded, error)) << error;
+  EXPECT_EQ(loaded, lesson);
+}
+
+TEST_F(LessonFile, AFailedSaveLeavesTheOldFileAndNamesTheFile) {
+  const fs::path kept = Directory_ / "kept.nlt";
+  std::ofstream(kept) << "a1 = 7\n";
+  fs::permissions(kept, fs::perms::owner_read);
+  fs::create_directories(Directory_ / "folder.nlt");
+  const std::vector<std::string> before = Entries();
+  TLesson lesson;
+  struct TCase {
+    fs::path Path;
+    const char* Says;
+  };
+  const TCase cases[] = {
+      {kept, "Permission denied"},
+      {Directory_ / "folder.nlt", "Is a directory"},
+      {Directory_ / "missing" / "x.nlt", "No such file or directory"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Path);
+    std::string error;
+    EXPECT_FALSE(SaveLesson(lesson, c.Path.string(), error));
+    EXPECT_EQ(error, "Cannot save the lesson to \"" + c.Path.string() + "\": " + c.Says);
+    EXPECT_EQ(Entries(), before);
+  }
+  EXPECT_EQ(Contents(kept), "a1 = 7\n");
+}
+
+TEST_F(LessonFile, ALoadThatFailsNamesTheFileAndChangesNothing) {
+  std::ofstream(Directory_ / "bad.nlt") << "a1 = 1\nsize = 3\n";
+  std::ofstream(Directory_ / "large.nlt") << std::string((1 << 20) + 1, '#');
+  fs::create_directories(Directory_ / "folder.nlt");
+  struct TCase {
+    const char* File;
+    const char* Says;
+  };
+  const TCase cases[] = {
+      {"bad.nlt", "line 2: unknown key 'size'"},
+      {"missing.nlt", "No such file or directory"},
+      {"folder.nlt", "Is a directory"},
+      {"large.nlt", "larger than 1 MiB"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.File);
+    const std::string path = (Directory_ / c.File).string();
+    TLesson lesson;
+    lesson.View.Fit = true;
+    std::string error;
+    EXPECT_FALSE(LoadLesson(path, lesson, error));
+    EXPECT_EQ(error.rfind("Cannot open the lesson \"" + path + "\": ", 0), 0u) << error;
+    EXPECT_NE(error.find(c.Says), std::string::npos) << error;
+    EXPECT_TRUE(lesson.View.Fit);
+    EXPECT_EQ(lesson.Texts.Texts, TPanelTexts().Texts);
+  }
+}
+
+}  // namespace
