@@ -236,7 +236,9 @@ void DrawCurve(TDraw2D& draw2d, const TCurve& curve, TColorRef color) {
     if (!penDown || startX != penX || startY != penY) canvas.MoveTo(startX, startY);
     penX = RoundToInt32(x2);
     penY = RoundToInt32(y2);
-    canvas.LineTo(penX, penY);
+    // Steps of under a pixel often end where they start; a line that excludes its end point
+    // would paint nothing there.
+    if (penX != startX || penY != startY) canvas.LineTo(penX, penY);
     // A line cut at its end leaves the pen outside; the next one moves in afresh.
     penDown = x2 == to.PixelX && y2 == to.PixelY;
   }
