@@ -4,9 +4,15 @@
 namespace {
 
 // What the run does in each phase, indexed by TDrawPhase.
-constexpr const char* kPhaseWords[] = {"reading the panel",      "drawing the axes",
-                                       "drawing the axes",       "drawing the triangle",
-                                       "compiling the formulas", "tracing edge"};
+constexpr const char* kPhaseWords[] = {
+    "reading the panel", "tracing the grid",     "tracing the smooth images", "drawing the axes",
+    "drawing the axes",  "drawing the triangle", "compiling the formulas",    "tracing edge"};
+
+// The phases whose progress line tells how far along they are.
+bool CountsPercent(TDrawPhase phase) {
+  return phase == TDrawPhase::Grid || phase == TDrawPhase::SmoothImages ||
+         phase == TDrawPhase::Edges;
+}
 
 }  // namespace
 
@@ -18,6 +24,6 @@ std::string DescribeStep(const TDrawStep& step) {
 
 std::string ProgressText(const TDrawStep& step) {
   std::string text = "Draw: " + DescribeStep(step);
-  if (step.Phase == TDrawPhase::Edges) text += ", " + std::to_string(step.Percent) + "%";
+  if (CountsPercent(step.Phase)) text += ", " + std::to_string(step.Percent) + "%";
   return text;
 }

@@ -7,22 +7,34 @@
 
 #include "fp/cancel.h"
 
-// The parts of a Draw, in the order it runs them; reading takes in setting the scale.
-enum class TDrawPhase : uint8_t { Reading, AxisX, AxisY, Triangle, Formulas, Edges };
+// The parts of a Draw, in the order it runs them; reading takes in setting the scale. With the
+// view options, the images of the grid and the smooth images are traced before the axes, as one
+// batch whose grid lines come first.
+enum class TDrawPhase : uint8_t {
+  Reading,
+  Grid,
+  SmoothImages,
+  AxisX,
+  AxisY,
+  Triangle,
+  Formulas,
+  Edges
+};
 
 // Where a Draw is: its phase and, while it traces the edges, the edge (1 to 3) and how far along
-// it the parameter T is, in whole percent. Four bytes, aligned as such, so that one atomic
-// instruction stores or loads it whole.
+// it the parameter T is, in whole percent; while it traces the grid or the smooth images, how
+// many of the batch's curves are done, in whole percent. Four bytes, aligned as such, so that
+// one atomic instruction stores or loads it whole.
 struct alignas(4) TDrawStep {
   TDrawPhase Phase = TDrawPhase::Reading;
   uint8_t Edge = 0;
   uint16_t Percent = 0;
 };
 
-// The step in words: "drawing the axes", "tracing edge 2 of 3".
+// The step in words: "drawing the axes", "tracing the grid", "tracing edge 2 of 3".
 std::string DescribeStep(const TDrawStep& step);
 // The step as the progress line of a Draw under way: "Draw: drawing the axes",
-// "Draw: tracing edge 2 of 3, 35%".
+// "Draw: tracing the grid, 40%", "Draw: tracing edge 2 of 3, 35%".
 std::string ProgressText(const TDrawStep& step);
 
 // Shared by a running Draw and the thread that watches it: the run publishes its step, the

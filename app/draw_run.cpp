@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -67,18 +68,19 @@ void AddEvaluationItems(const TEvaluationTally& tally, TDrawReport& report) {
 }
 
 // Where the run is: kept for the report of a cancelled run and published to a watching thread.
+// The view's curves are sampled on two threads, and either may enter a step.
 class TRunSteps {
  public:
   explicit TRunSteps(TDrawControl* control) : Control_(control) {}
 
   void Enter(TDrawStep step) {
-    Current_ = step;
+    Current_.store(step, std::memory_order_relaxed);
     if (Control_ != nullptr) Control_->Publish(step);
   }
-  const TDrawStep& Current() const { return Current_; }
+  TDrawStep Current() const { return Current_.load(std::memory_order_relaxed); }
 
  private:
-  TDrawStep Current_;
+  std::atomic<TDrawStep> Current_{TDrawStep{}};
   TDrawControl* Control_;
 };
 
@@ -139,7 +141,11 @@ void Run(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report,
   try {
     draw2d.SetScale(draw2d.XMin, draw2d.XMax, draw2d.YMin, draw2d.YMax);
     if (options.ChangesDrawing()) {
-      view.emplace(draw2d, options, Formula1, Formula2, EdgePaths(draw2d), curveObserver);
+      const TTracingObserver tracing = [&steps](TViewTracing part, int percent) {
+        steps.Enter({part == TViewTracing::Grid ? TDrawPhase::Grid : TDrawPhase::SmoothImages, 0,
+                     static_cast<uint16_t>(percent)});
+      };
+      view.emplace(draw2d, options, Formula1, Formula2, EdgePaths(draw2d), curveObserver, tracing);
       view->DrawGrid(draw2d);
     }
 

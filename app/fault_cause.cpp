@@ -195,6 +195,8 @@ TReportItem FaultCauseItem(const TDraw2D& draw2d, TDrawPhase phase, int edge,
       return PolylineCause(draw2d, edge);
     }
     case TDrawPhase::Formulas: break;  // compiling raises no fault
+    case TDrawPhase::Grid:
+    case TDrawPhase::SmoothImages: break;  // there a fault only leaves a point without value
   }
   return {{}, ""};
 }

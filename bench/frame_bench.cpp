@@ -254,6 +254,12 @@ void TimePeer(benchmark::State& state, const TFrameCase* frame) {
     benchmark::DoNotOptimize(image.constBits());
     benchmark::ClobberMemory();
   }
+  // The points that both sides evaluate and draw in each frame.
+  size_t points = 0;
+  for (const auto* curves : {&scene.GridCurves, &scene.EdgeCurves}) {
+    for (const TPeerCurve& curve : *curves) points += curve.Points.size();
+  }
+  state.counters["points"] = static_cast<double>(points);
 }
 
 }  // namespace
@@ -270,15 +276,20 @@ int main(int argc, char** argv) {
     const std::string prefix = std::string("Frame/") + frame.Name + "/";
     benchmark::RegisterBenchmark((prefix + "nltransform").c_str(), TimeOurs, &frame)
         ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
+        ->UseRealTime()
+        ->MeasureProcessCPUTime();
     benchmark::RegisterBenchmark((prefix + "peer").c_str(), TimePeer, &frame)
         ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
+        ->UseRealTime()
+        ->MeasureProcessCPUTime();
     std::optional<double> target;
     if (std::string(frame.Name) == "grid20") target = 0.5;
     if (std::string(frame.Name) == "grid20wave") target = 1.0;
     // A frame is waited for on the wall clock; ours shares its curves between two threads.
     ratios.push_back({prefix + "nltransform", prefix + "peer", target, true});
+    // The work of all threads (QPainter has helpers too): on a machine busy with other work the
+    // wall clock says more about the others than about us.
+    ratios.push_back({prefix + "nltransform", prefix + "peer", std::nullopt, false});
   }
   TRatioReporter reporter(std::move(ratios));
   benchmark::RunSpecifiedBenchmarks(&reporter);

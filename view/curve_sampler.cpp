@@ -25,13 +25,13 @@ class TSampler {
   TSampler(const TViewMap& map, const TViewPath& path, const TPixelMapping& mapping, TCurve& curve)
       : Map_(map), Path_(path), Mapping_(mapping), Curve_(curve) {}
 
-  TCurvePoint At(double t) const {
+  TCurvePoint At(double t) {
     // A curve may take many thousands of evaluations.
     ThrowIfCancelled();
     TCurvePoint sample;
     sample.T = t;
-    const TPoint3 drawn = Map_.Drawn(PathPoint(Path_, t), t);
-    sample.HasValue = std::isfinite(drawn.x) && std::isfinite(drawn.y);
+    TPoint3 drawn;
+    sample.HasValue = Map_.DrawnWithValue(PathPoint(Path_, t), t, FirstFormula_, drawn);
     if (sample.HasValue) {
       sample.PixelX = HeldPixel(Mapping_.X(drawn.x));
       sample.PixelY = HeldPixel(Mapping_.Y(drawn.y));
@@ -75,6 +75,9 @@ class TSampler {
   const TViewPath& Path_;
   const TPixelMapping& Mapping_;
   TCurve& Curve_;
+  // The formula that the map evaluates first: the one that last had no value, since points
+  // without one come in runs (outside a formula's domain).
+  int FirstFormula_ = 1;
 };
 
 // The box that lines are clipped to.
@@ -162,14 +165,18 @@ TCurve SampleCurve(const TViewMap& map, const TViewPath& path, const TPixelMappi
 }
 
 void SampleCurves(const TViewMap& map, std::span<const TViewPath> paths,
-                  const TPixelMapping& mapping, std::vector<TCurve>& curves) {
+                  const TPixelMapping& mapping, std::vector<TCurve>& curves,
+                  const TSamplingProgress& progress) {
   curves.resize(paths.size());
   std::atomic<size_t> next{0};
+  std::atomic<size_t> finished{0};
   // Once either thread fails (a cancel), the other takes no further path.
   std::atomic<bool> failed{false};
   const auto work = [&] {
     for (size_t i = next++; i < paths.size() && !failed; i = next++) {
+      if (progress) progress(i, finished);
       SampleCurve(map, paths[i], mapping, curves[i]);
+      ++finished;
     }
   };
   // Each curve lands in its own slot, so the result does not depend on who sampled what.
@@ -229,7 +236,9 @@ void DrawCurve(TDraw2D& draw2d, const TCurve& curve, TColorRef color) {
     if (!penDown || startX != penX || startY != penY) canvas.MoveTo(startX, startY);
     penX = RoundToInt32(x2);
     penY = RoundToInt32(y2);
-    canvas.LineTo(penX, penY);
+    // Steps of under a pixel often end where they start; a line that excludes its end point
+    // would paint nothing there.
+    if (penX != startX || penY != startY) canvas.LineTo(penX, penY);
     // A line cut at its end leaves the pen outside; the next one moves in afresh.
     penDown = x2 == to.PixelX && y2 == to.PixelY;
   }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cmath>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -92,11 +93,16 @@ void SampleCurve(const TViewMap& map, const TViewPath& path, const TPixelMapping
                  TCurve& curve);
 TCurve SampleCurve(const TViewMap& map, const TViewPath& path, const TPixelMapping& mapping);
 
+// Told, on the thread that samples it, as the sampling of a path begins: the path's index and how
+// many paths are finished by then.
+using TSamplingProgress = std::function<void(size_t path, size_t finished)>;
+
 // SampleCurve of every path into curves, in the order given (curves is resized to match and its
 // curves' storage reused); the paths are shared among up to two threads, and each curve is the
-// same whichever thread sampled it.
+// same whichever thread sampled it. progress, when set, may be called from both threads at once.
 void SampleCurves(const TViewMap& map, std::span<const TViewPath> paths,
-                  const TPixelMapping& mapping, std::vector<TCurve>& curves);
+                  const TPixelMapping& mapping, std::vector<TCurve>& curves,
+                  const TSamplingProgress& progress = {});
 std::vector<TCurve> SampleCurves(const TViewMap& map, std::span<const TViewPath> paths,
                                  const TPixelMapping& mapping);
 

@@ -49,6 +49,27 @@ TPoint3 TViewMap::Image(TPoint3 P, double t) const {
   return image;
 }
 
+bool TViewMap::DrawnWithValue(TPoint3 P, double t, int& first, TPoint3& drawn) const {
+  if (Morph_ && *Morph_ == 0) {
+    drawn = TPoint3{P.x, P.y, 0.0};
+    return std::isfinite(drawn.x) && std::isfinite(drawn.y);
+  }
+  // An image without a value in a coordinate is drawn without one there, morphed or not.
+  if (!Compiled1_ || !Compiled2_) return false;
+  const TFormulaVariables variables{.X = P.x, .Y = P.y, .T = t};
+  TPoint3 image{kNoValue, kNoValue, 0.0};
+  for (const int formula : {first, 3 - first}) {
+    double& value = formula == 1 ? image.x : image.y;
+    value = Evaluate(formula == 1 ? Code1_ : Code2_, variables);
+    if (!std::isfinite(value)) {
+      first = formula;
+      return false;
+    }
+  }
+  drawn = Morph_ ? Morph(P, image, *Morph_) : image;
+  return std::isfinite(drawn.x) && std::isfinite(drawn.y);
+}
+
 TPoint3 TViewMap::Morph(TPoint3 P, TPoint3 image, double s) {
   if (s == 0) return TPoint3{P.x, P.y, 0.0};
   if (s == 1) return image;

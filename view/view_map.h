@@ -23,6 +23,11 @@ class TViewMap {
   // The point drawn for P: its image or, with a morph S, (1 - S) P + S P'; S = 0 gives P itself
   // and S = 1 the image, both exactly. Without value where the image has none (unless S = 0).
   TPoint3 Drawn(TPoint3 P, double t) const;
+  // Whether the point drawn for P has a value in both coordinates, and then that point, as Drawn
+  // gives it, in drawn. Evaluation starts with formula first (1 or 2) and stops at the first
+  // coordinate without a value, whose formula then becomes first: along a path, points without
+  // a value come in runs, and each then costs one evaluation, not two.
+  bool DrawnWithValue(TPoint3 P, double t, int& first, TPoint3& drawn) const;
   // The morph of P with its image, as Drawn combines them.
   static TPoint3 Morph(TPoint3 P, TPoint3 image, double s);
 

@@ -69,7 +69,8 @@ std::vector<TViewPath> GridPaths(double xMin, double xMax, double yMin, double y
 
 TViewPicture::TViewPicture(const TDraw2D& draw2d, const TViewOptions& options,
                            const std::string& formula1, const std::string& formula2,
-                           std::span<const TViewPath> edges, const TCurveObserver& observer)
+                           std::span<const TViewPath> edges, const TCurveObserver& observer,
+                           const TTracingObserver& tracing)
     : Options_(options),
       Map_(formula1, formula2, options.Morph),
       Edges_(edges.begin(), edges.end()),
@@ -78,7 +79,14 @@ TViewPicture::TViewPicture(const TDraw2D& draw2d, const TViewOptions& options,
   // One batch, so that the two threads share the grid and the edges alike.
   std::vector<TViewPath> paths = Grid_;
   if (Options_.Smooth) paths.insert(paths.end(), Edges_.begin(), Edges_.end());
-  SampleCurves(Map_, paths, TPixelMapping::Of(draw2d), *Curves_);
+  TSamplingProgress progress;
+  if (tracing) {
+    progress = [&](size_t path, size_t finished) {
+      tracing(path < Grid_.size() ? TViewTracing::Grid : TViewTracing::SmoothImages,
+              static_cast<int>(finished * 100 / paths.size()));
+    };
+  }
+  SampleCurves(Map_, paths, TPixelMapping::Of(draw2d), *Curves_, progress);
   if (!observer) return;
   for (size_t i = 0; i < paths.size(); ++i) {
     std::vector<TCurveRow> rows;

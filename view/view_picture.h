@@ -27,20 +27,26 @@ inline constexpr TColorRef kLabelColor = RGBColor(40, 40, 40);
 inline constexpr std::array<TColorRef, 3> kEdgeColors = {RGBColor(0, 90, 210), RGBColor(0, 150, 60),
                                                          RGBColor(215, 110, 0)};
 
+// What the view options trace while they sample their curves: a grid line's image or an edge's
+// smooth image, and how many of all the curves are done, in whole percent.
+enum class TViewTracing : uint8_t { Grid, SmoothImages };
+using TTracingObserver = std::function<void(TViewTracing part, int percent)>;
+
 // The N + 1 vertical lines ("v0" at XMin ... "vN" at XMax, each from YMin up to YMax) and the
 // N + 1 horizontal ones ("h0" at YMin ... "hN" at YMax, from XMin to XMax) of the window.
 std::vector<TViewPath> GridPaths(double xMin, double xMax, double yMin, double yMax, int n);
 
 // The view options' part of one Draw on draw2d, whose mapping is set. Construction compiles the
-// formulas for its own map and samples every curve it will draw (both threads), handing each
-// sample to observer; drawing then follows the Draw's order: DrawGrid before the axes, the
+// formulas for its own map and samples every curve it will draw (both threads), the grid's
+// first, telling tracing (from either thread) as each curve begins and handing each sample to
+// observer; drawing then follows the Draw's order: DrawGrid before the axes, the
 // triangle, each edge's image after the Draw has sampled that edge, the labels last.
 class TViewPicture {
  public:
   // edges are the Draw's three edges in its order, as paths from start to end vertex.
   TViewPicture(const TDraw2D& draw2d, const TViewOptions& options, const std::string& formula1,
                const std::string& formula2, std::span<const TViewPath> edges,
-               const TCurveObserver& observer);
+               const TCurveObserver& observer, const TTracingObserver& tracing = {});
   // Hands the curves' storage on to the next Draw.
   ~TViewPicture();
   TViewPicture(const TViewPicture&) = delete;

@@ -433,6 +433,40 @@ TPanelTexts SlowTexts() {
   return texts;
 }
 
+// Runs a Draw of texts with view on another thread, cancels it once the run has published that
+// it is in phase, and returns how the run ended ("finished" or the cancel's text); progress gets
+// the progress line seen just before the cancel.
+std::string CancelDrawIn(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report,
+                         const TViewOptions& view, TDrawPhase phase, std::string& progress) {
+  TDrawControl control;
+  std::promise<std::string> ended;
+  std::thread run([&] {
+    try {
+      Triangle(draw2d, texts, report, control, view);
+      ended.set_value("finished");
+    } catch (const TDrawCancelled& cancelled) {
+      ended.set_value(cancelled.what());
+    }
+  });
+  std::future<std::string> outcome = ended.get_future();
+  // The deadlines guard against a phase never published and a cancel never noticed; they are
+  // not measurements.
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+  while (control.Step().Phase != phase &&
+         outcome.wait_for(std::chrono::seconds(0)) != std::future_status::ready &&
+         std::chrono::steady_clock::now() < giveUp) {
+    std::this_thread::yield();
+  }
+  progress = ProgressText(control.Step());
+  control.Cancel();
+  if (outcome.wait_for(std::chrono::minutes(2)) != std::future_status::ready) {
+    std::fprintf(stderr, "the cancelled run did not stop\n");
+    std::abort();
+  }
+  run.join();
+  return outcome.get();
+}
+
 TEST_F(TriangleRun, ACancelledRunKeepsWhatWasDrawnAndSaysWhereItStopped) {
   RunDraw();
   const TBitmap defaultPicture = Draw2D.Picture();
@@ -447,30 +481,10 @@ TEST_F(TriangleRun, ACancelledRunKeepsWhatWasDrawnAndSaysWhereItStopped) {
 
   // Cancelled by another thread inside the power at the first point of edge 1, once the run has
   // published that it traces the edges.
-  TDrawControl control;
   Texts = SlowTexts();
-  std::promise<std::string> ended;
-  std::thread run([&] {
-    try {
-      Triangle(Draw2D, Texts, Report, control);
-      ended.set_value("finished");
-    } catch (const TDrawCancelled& cancelled) {
-      ended.set_value(cancelled.what());
-    }
-  });
-  std::future<std::string> outcome = ended.get_future();
-  while (control.Step().Phase != TDrawPhase::Edges &&
-         outcome.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-    std::this_thread::yield();
-  }
-  control.Cancel();
-  // A guard against a cancellation that is never noticed, not a measurement.
-  if (outcome.wait_for(std::chrono::minutes(2)) != std::future_status::ready) {
-    std::fprintf(stderr, "the cancelled run did not stop\n");
-    std::abort();
-  }
-  run.join();
-  EXPECT_EQ(outcome.get(), "Draw cancelled");
+  std::string progress;
+  EXPECT_EQ(CancelDrawIn(Draw2D, Texts, Report, {}, TDrawPhase::Edges, progress), "Draw cancelled");
+  EXPECT_EQ(progress, "Draw: tracing edge 1 of 3, 0%");
   ASSERT_EQ(Lines(Report),
             std::vector<std::string>{"Draw cancelled while tracing edge 1 of 3, at T=0"});
   EXPECT_TRUE(Report.Items.back().Fields.empty());
@@ -483,6 +497,42 @@ TEST_F(TriangleRun, ACancelledRunKeepsWhatWasDrawnAndSaysWhereItStopped) {
   EXPECT_EQ(Samples.size(), 600u);
   EXPECT_TRUE(Report.Empty());
   EXPECT_TRUE(Draw2D.Picture() == defaultPicture);
+}
+
+TEST_F(TriangleRun, ACancelWhileTheViewTracesItsCurvesSaysWhichCurves) {
+  // Every point of the grid, or of the edges, is a power of 2^31 - 1 steps: the view's sampling,
+  // which comes before the axes, is where the cancel finds the run.
+  TPanelTexts slowGrid = SlowTexts();
+  slowGrid[EditX1] = "1.0000001";
+  slowGrid[EditX2] = "1.0000002";
+  TViewOptions grid;
+  grid.Grid = 4;
+  TViewOptions smooth;
+  smooth.Smooth = true;
+  struct TCase {
+    const char* Name;
+    TPanelTexts Texts;
+    TViewOptions View;
+    TDrawPhase Phase;
+    const char* Progress;
+    const char* Report;
+  };
+  const TCase cases[] = {
+      {"grid", slowGrid, grid, TDrawPhase::Grid, "Draw: tracing the grid, 0%",
+       "Draw cancelled while tracing the grid"},
+      {"smooth", SlowTexts(), smooth, TDrawPhase::SmoothImages,
+       "Draw: tracing the smooth images, 0%", "Draw cancelled while tracing the smooth images"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Draw2D.ClearPicture(255, 255, 255);
+    std::string progress;
+    EXPECT_EQ(CancelDrawIn(Draw2D, c.Texts, Report, c.View, c.Phase, progress), "Draw cancelled");
+    EXPECT_EQ(progress, c.Progress);
+    EXPECT_EQ(Lines(Report), std::vector<std::string>{c.Report});
+    // Nothing of the axes yet.
+    EXPECT_EQ(CountPixels(Draw2D.Picture(), kAxes), 0);
+  }
 }
 
 }  // namespace

@@ -204,6 +204,28 @@ TEST(TriangleWithViewOptions, TheGridLiesUnderTheAxes) {
   EXPECT_GT(gridPixels, 100);  // the line at x = 8
 }
 
+TEST(TriangleWithViewOptions, TheSameInputsGiveTheSamePictureWhateverTheThreadsDid) {
+  // The frame of the exploring benchmark whose curves cost the most to sample.
+  TPanelTexts texts;
+  texts[TPanelField::EditEq1] = "SIN(P[1])*COS(P[2])+EXP(-(P[1]*P[1]+P[2]*P[2]))/(1+SQR(T))";
+  TViewOptions options;
+  options.Grid = 20;
+  options.Smooth = true;
+  options.Labels = true;
+  const TDrawn first = Draw(texts, &options);
+  const TDrawn second = Draw(texts, &options);
+  EXPECT_TRUE(first.Picture == second.Picture);
+  EXPECT_EQ(first.CurveNames, second.CurveNames);
+  ASSERT_EQ(first.CurvePoints.size(), second.CurvePoints.size());
+  for (size_t i = 0; i < first.CurvePoints.size(); ++i) {
+    const TCurveRow& a = first.CurvePoints[i];
+    const TCurveRow& b = second.CurvePoints[i];
+    ASSERT_TRUE(SameBits(a.T, b.T) && SameBits(a.Drawn.x, b.Drawn.x) &&
+                SameBits(a.Drawn.y, b.Drawn.y) && a.Connected == b.Connected)
+        << "row " << i;
+  }
+}
+
 TEST(ViewWindow, FitAndEqualWriteTextsThatReadBackAndKeepTheOthers) {
   TPanelTexts texts;
   TViewOptions fit;

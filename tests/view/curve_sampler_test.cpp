@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -242,6 +243,41 @@ TEST(SmoothCurve, PointsWithAMessageOrAFaultHaveNoValue) {
   // A second formula that does not compile holds back both, as in the Draw.
   const TViewMap heldBack("X", "(Y");
   EXPECT_TRUE(std::isnan(heldBack.Image({1, 1}, 0).x));
+}
+
+TEST(SmoothCurve, TheSamplersShortCutDrawsWhatDrawnDrawsWhicheverFormulaComesFirst) {
+  struct TMapCase {
+    const char* Formula1;
+    const char* Formula2;
+    std::optional<double> Morph;
+  };
+  const TMapCase maps[] = {
+      {"SQRT(X)", "2*Y", {}}, {"3*X", "SQRT(Y)", {}}, {"SQRT(X)", "Y-X", 0.25}, {"X", "(Y", {}}};
+  const TPoint3 points[] = {{4, 9}, {-1, 9}, {4, -1}, {-1, -1}};
+  for (const TMapCase& m : maps) {
+    const TViewMap map(m.Formula1, m.Formula2, m.Morph);
+    for (const TPoint3& point : points) {
+      for (const int first : {1, 2}) {
+        SCOPED_TRACE(std::string(m.Formula1) + " | " + m.Formula2 + " at (" +
+                     std::to_string(point.x) + ", " + std::to_string(point.y) + "), formula " +
+                     std::to_string(first) + " first");
+        const TPoint3 expected = map.Drawn(point, 0.5);
+        const TPoint3 image = map.Image(point, 0.5);
+        int nextFirst = first;
+        TPoint3 drawn{};
+        const bool hasValue = map.DrawnWithValue(point, 0.5, nextFirst, drawn);
+        ASSERT_EQ(hasValue, std::isfinite(expected.x) && std::isfinite(expected.y));
+        if (hasValue) {
+          EXPECT_EQ(drawn.x, expected.x);
+          EXPECT_EQ(drawn.y, expected.y);
+          EXPECT_EQ(nextFirst, first);
+        } else if (std::isnan(image.x) != std::isnan(image.y)) {
+          // The formula without a value comes first next time.
+          EXPECT_EQ(nextFirst, std::isnan(image.x) ? 1 : 2);
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
