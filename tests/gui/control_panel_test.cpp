@@ -14,6 +14,7 @@
 #include <QSettings>
 #include <QStringList>
 #include <QTest>
+#include <QToolButton>
 #include <memory>
 #include <string>
 #include <utility>
@@ -200,6 +201,11 @@ TEST_F(ControlPanelTest, StartsWithBothWindowsPlacedAndCaptioned) {
   EXPECT_EQ(Panel->width(), 286);
   EXPECT_EQ(Panel->View->y(), 314 + kBelowEq2);
   EXPECT_TRUE(Panel->rect().contains(Panel->View->geometry()));
+  // The File and Examples menus in a strip of their own under it.
+  for (const QWidget* menu : {Panel->FileButton, Panel->ExamplesButton}) {
+    EXPECT_GT(menu->y(), Panel->View->geometry().bottom());
+    EXPECT_TRUE(Panel->rect().contains(menu->geometry()));
+  }
 
   EXPECT_TRUE(Plot().isVisible());
   EXPECT_EQ(Plot().windowTitle(), "Nonlinear Transform");
