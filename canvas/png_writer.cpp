@@ -2,172 +2,19 @@
 // so no longjmp crosses our code.
 #include "canvas/png_writer.h"
 
-#include <fcntl.h>
 #include <png.h>
-#include <pthread.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
-#include <csignal>
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <functional>
-#include <iterator>
-#include <mutex>
-#include <system_error>
+
+#include "io/replace_file.h"
 
 namespace {
 
-std::string SystemMessage(int code) {
-  return std::generic_category().message(code);
-}
-
 std::string Quoted(const std::string& path) {
   return "\"" + path + "\"";
-}
-
-// The signals that end the program while a picture is being written: the partial file they
-// would leave behind is removed before the signal takes its course.
-constexpr int CleanupSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGXFSZ};
-
-// The partial file being written, formatted in advance for the signal handler, which may call
-// nothing but async-signal-safe functions. Changed only with the signals blocked.
-char PartialPath[PATH_MAX];
-volatile sig_atomic_t PartialOpen = 0;
-struct sigaction PreviousActions[std::size(CleanupSignals)];
-volatile sig_atomic_t Replaced[std::size(CleanupSignals)];
-
-// One picture at a time: the file above is the only one the handler knows.
-std::mutex WritingOne;
-
-void RemovePartialAndResignal(int signal) {
-  const int savedErrno = errno;
-  if (PartialOpen) unlink(PartialPath);
-  PartialOpen = 0;
-  // The signal is blocked while this runs; raised again, it reaches what was there before
-  // (usually the end of the program) as soon as this returns.
-  for (size_t i = 0; i < std::size(CleanupSignals); ++i) {
-    if (CleanupSignals[i] == signal && Replaced[i]) {
-      sigaction(signal, &PreviousActions[i], nullptr);
-      Replaced[i] = 0;
-      raise(signal);
-    }
-  }
-  errno = savedErrno;
-}
-
-// Blocks the cleanup signals in this thread; keeps the mask to restore.
-class TCleanupSignalsBlocked {
- public:
-  TCleanupSignalsBlocked() {
-    sigset_t set;
-    sigemptyset(&set);
-    for (const int signal : CleanupSignals) sigaddset(&set, signal);
-    pthread_sigmask(SIG_BLOCK, &set, &Previous_);
-  }
-  ~TCleanupSignalsBlocked() { pthread_sigmask(SIG_SETMASK, &Previous_, nullptr); }
-  TCleanupSignalsBlocked(const TCleanupSignalsBlocked&) = delete;
-  TCleanupSignalsBlocked& operator=(const TCleanupSignalsBlocked&) = delete;
-
- private:
-  sigset_t Previous_;
-};
-
-// With the signals blocked: the handler takes over each signal that is not ignored.
-void InstallCleanup() {
-  struct sigaction action {};
-  action.sa_handler = RemovePartialAndResignal;
-  sigemptyset(&action.sa_mask);
-  for (size_t i = 0; i < std::size(CleanupSignals); ++i) {
-    sigaction(CleanupSignals[i], nullptr, &PreviousActions[i]);
-    // An ignored signal, such as SIGHUP under nohup, stays ignored.
-    Replaced[i] = PreviousActions[i].sa_handler != SIG_IGN ? 1 : 0;
-    if (Replaced[i]) sigaction(CleanupSignals[i], &action, nullptr);
-  }
-}
-
-// With the signals blocked: the signals go back to what they were, the file is forgotten.
-void RemoveCleanup() {
-  PartialOpen = 0;
-  for (size_t i = 0; i < std::size(CleanupSignals); ++i) {
-    if (Replaced[i]) sigaction(CleanupSignals[i], &PreviousActions[i], nullptr);
-    Replaced[i] = 0;
-  }
-}
-
-// The file that path names once symbolic links are followed, as an editor saving through a
-// link does; path itself when it is no link or names nothing yet. Returns false with errno.
-bool FollowLinks(std::string path, std::string& target) {
-  for (int hop = 0; hop < 40; ++hop) {
-    struct stat status;
-    if (lstat(path.c_str(), &status) != 0) {
-      if (errno != ENOENT) return false;
-      target = path;
-      return true;
-    }
-    if (!S_ISLNK(status.st_mode)) {
-      target = path;
-      return true;
-    }
-    std::error_code failure;
-    const std::filesystem::path link = std::filesystem::read_symlink(path, failure);
-    if (failure) {
-      errno = failure.value();
-      return false;
-    }
-    // A relative link is read from the folder that holds it.
-    path = (std::filesystem::path(path).parent_path() / link).string();
-  }
-  errno = ELOOP;
-  return false;
-}
-
-// Why target may not be replaced, or an empty text; sets mode to the permissions that the new
-// file takes over from the one it replaces (left as it is when there is none).
-std::string RefusalToReplace(const std::string& target, mode_t& mode) {
-  struct stat status;
-  if (stat(target.c_str(), &status) != 0) {
-    return errno == ENOENT ? std::string() : SystemMessage(errno);
-  }
-  if (S_ISDIR(status.st_mode)) return SystemMessage(EISDIR);
-  if (!S_ISREG(status.st_mode)) return "Not a regular file";
-  // access() lets the superuser write anything; a file no one may write is refused all the same.
-  if ((status.st_mode & 0222) == 0) return SystemMessage(EACCES);
-  if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return SystemMessage(errno);
-  mode = status.st_mode & 0777;
-  return {};
-}
-
-// With the signals blocked: opens a new file beside target that no one else has, named
-// ".NAME.nltransform-partial-PID", with permissions mode (0: the usual ones), and hands it to
-// the signal handler. Returns null with errno.
-FILE* CreatePartialBeside(const std::string& target, mode_t mode) {
-  const std::filesystem::path place(target);
-  // Long names are shortened so that the partial file's name stays within the usual 255 bytes.
-  const std::string name = place.filename().string().substr(0, 200);
-  const std::string stem = "." + name + ".nltransform-partial-" + std::to_string(getpid());
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    const std::string leaf = attempt == 0 ? stem : stem + "-" + std::to_string(attempt);
-    const std::string partial = (place.parent_path() / leaf).string();
-    if (partial.size() >= sizeof PartialPath) {
-      errno = ENAMETOOLONG;
-      return nullptr;
-    }
-    std::memcpy(PartialPath, partial.c_str(), partial.size() + 1);
-    // "x": fail rather than reuse a file that is already there.
-    FILE* file = std::fopen(PartialPath, "wbx");
-    if (file != nullptr) {
-      PartialOpen = 1;
-      // As an editor does; a file system without Unix permissions keeps its own.
-      if (mode != 0) static_cast<void>(fchmod(fileno(file), mode));
-      return file;
-    }
-    if (errno != EEXIST) return nullptr;
-  }
-  return nullptr;
 }
 
 // Writes the PNG data and closes file; returns an empty text or what went wrong.
@@ -190,62 +37,6 @@ std::string WriteAndClose(const TBitmap& bitmap, FILE* file) {
   return problem;
 }
 
-// Replaces path with the file that write makes of a new partial file beside it, as WritePng
-// says; write closes the file and returns an empty text or what went wrong. failed opens every
-// message.
-bool WriteReplacing(const std::string& path, const std::string& failed,
-                    const std::function<std::string(FILE*)>& write, std::string& error) {
-  std::string target;
-  if (!FollowLinks(path, target)) {
-    error = failed + SystemMessage(errno);
-    return false;
-  }
-  mode_t mode = 0;
-  const std::string refusal = RefusalToReplace(target, mode);
-  if (!refusal.empty()) {
-    error = failed + refusal;
-    return false;
-  }
-
-  const std::lock_guard<std::mutex> one(WritingOne);
-  FILE* file = nullptr;
-  {
-    const TCleanupSignalsBlocked blocked;
-    InstallCleanup();
-    file = CreatePartialBeside(target, mode);
-    if (file == nullptr) {
-      const int failure = errno;
-      RemoveCleanup();
-      error = failed + SystemMessage(failure);
-      return false;
-    }
-  }
-  std::string problem = write(file);
-
-  const TCleanupSignalsBlocked blocked;
-  if (problem.empty() && std::rename(PartialPath, target.c_str()) != 0) {
-    problem = SystemMessage(errno);
-  }
-  if (!problem.empty()) unlink(PartialPath);
-  RemoveCleanup();
-  if (!problem.empty()) {
-    error = failed + problem;
-    return false;
-  }
-  return true;
-}
-
-// Writes text, flushes it to the disk and closes file; returns an empty text or what went wrong.
-std::string WriteTextAndClose(const std::string& text, FILE* file) {
-  std::string problem;
-  if (std::fwrite(text.data(), 1, text.size(), file) != text.size() || std::fflush(file) != 0 ||
-      fsync(fileno(file)) != 0) {
-    problem = SystemMessage(errno);
-  }
-  if (std::fclose(file) != 0 && problem.empty()) problem = SystemMessage(errno);
-  return problem;
-}
-
 }  // namespace
 
 bool WritePng(const TBitmap& bitmap, const std::string& path, std::string& error) {
@@ -258,12 +49,11 @@ bool WritePng(const TBitmap& bitmap, const std::string& path, std::string& error
     error = failed + "the picture is too wide";
     return false;
   }
-  return WriteReplacing(
+  return ReplaceFile(
       path, failed, [&bitmap](FILE* file) { return WriteAndClose(bitmap, file); }, error);
 }
 
 bool WriteSvg(const std::string& document, const std::string& path, std::string& error) {
-  return WriteReplacing(
-      path, "Cannot save the picture to " + Quoted(path) + ": ",
-      [&document](FILE* file) { return WriteTextAndClose(document, file); }, error);
+  return ReplaceFileWithText(path, document, "Cannot save the picture to " + Quoted(path) + ": ",
+                             error);
 }

@@ -1,0 +1,309 @@
+// Reading and writing lesson files: "key = value" lines over the tables of the panel's fields and
+// of the view options.
+#include "app/lesson.h"
+
+#include <cerrno>
+#include <cstddef>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <utility>
+
+#include "app/format_number.h"
+#include "canvas/utf8.h"
+#include "io/replace_file.h"
+
+namespace {
+
+// A larger file is no lesson; it is refused before it is read.
+constexpr size_t kMaxLessonBytes = size_t{1} << 20;
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kFirstLine = "# nltransform lesson\n";
+
+std::string Quoted(const std::string& path) {
+  return "\"" + path + "\"";
+}
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+// The bytes a file may not hold as they are: the control characters but tab. A text that holds
+// one is written with it escaped.
+bool IsControl(unsigned char c) {
+  return (c < 0x20 && c != '\t') || c == 0x7F;
+}
+
+// The length of the well-formed UTF-8 character at text[pos], or 0 when none starts there.
+size_t CharacterLength(std::string_view text, size_t pos) {
+  size_t next = pos;
+  const char32_t c = NextCharacter(text, next);
+  // U+FFFD itself is three bytes long; a malformed byte gives it for one.
+  return c == kReplacementCharacter && next == pos + 1 ? 0 : next - pos;
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// The text of a value as it follows '=' (blanks around it skipped): bare as it stands, or in
+// double quotes with \\, \" and \xHH escapes. False with the problem in error.
+bool ReadValue(std::string_view written, std::string& value, std::string& error) {
+  if (written.empty() || written.front() != '"') {
+    value = written;
+    return true;
+  }
+  value.clear();
+  size_t i = 1;
+  while (i < written.size() && written[i] != '"') {
+    if (written[i] != '\\') {
+      value += written[i++];
+      continue;
+    }
+    const char escaped = i + 1 < written.size() ? written[i + 1] : '\0';
+    if (escaped == '\\' || escaped == '"') {
+      value += escaped;
+      i += 2;
+      continue;
+    }
+    const auto hex = [&](size_t at) -> int {
+      if (at >= written.size()) return -1;
+      const char c = written[at];
+      if (c >= '0' && c <= '9') return c - '0';
+      if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+      if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+      return -1;
+    };
+    if (escaped == 'x' && hex(i + 2) >= 0 && hex(i + 3) >= 0) {
+      value += static_cast<char>(hex(i + 2) * 16 + hex(i + 3));
+      i += 4;
+      continue;
+    }
+    error = "unknown escape in quotes (only \\\\, \\\" and \\xHH are known)";
+    return false;
+  }
+  if (i == written.size()) {
+    error = "the closing '\"' is missing";
+    return false;
+  }
+  if (i + 1 != written.size()) {
+    error = "text after the closing '\"'";
+    return false;
+  }
+  return true;
+}
+
+// How text is written after "key = ": bare when it reads back as it stands, else in quotes.
+std::string WriteValue(std::string_view text) {
+  bool bare =
+      !text.empty() && !IsBlank(text.front()) && !IsBlank(text.back()) && text.front() != '"';
+  for (size_t i = 0; bare && i < text.size();) {
+    const size_t length = CharacterLength(text, i);
+    bare = length != 0 && !IsControl(static_cast<unsigned char>(text[i]));
+    i += length;
+  }
+  if (bare) return std::string(text);
+
+  std::string written = "\"";
+  for (size_t i = 0; i < text.size();) {
+    const size_t length = CharacterLength(text, i);
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (length == 0 || IsControl(c)) {
+      char escape[5];
+      std::snprintf(escape, sizeof escape, "\\x%02x", c);
+      written += escape;
+      ++i;
+      continue;
+    }
+    if (c == '\\' || c == '"') written += '\\';
+    written += text.substr(i, length);
+    i += length;
+  }
+  return written + "\"";
+}
+
+// What is wrong with the characters of line, or an empty text.
+std::string CharacterProblem(std::string_view line) {
+  for (size_t i = 0; i < line.size();) {
+    const size_t length = CharacterLength(line, i);
+    if (length == 0) return "not valid UTF-8";
+    const unsigned char c = static_cast<unsigned char>(line[i]);
+    if (IsControl(c)) {
+      char problem[48];
+      std::snprintf(problem, sizeof problem, "a control character (0x%02X)", c);
+      return problem;
+    }
+    i += length;
+  }
+  return {};
+}
+
+// Whether key differs from name by one letter changed, added or left out.
+bool OneLetterApart(std::string_view key, std::string_view name) {
+  if (key.size() > name.size()) std::swap(key, name);
+  if (name.size() - key.size() > 1) return false;
+  size_t front = 0;
+  while (front < key.size() && key[front] == name[front]) ++front;
+  if (front == key.size()) return key.size() != name.size();
+  const size_t skip = key.size() == name.size() ? 1 : 0;
+  return key.substr(front + skip) == name.substr(front + 1);
+}
+
+// The message for a key no table knows, with the one it is likely to be a slip of.
+std::string UnknownKey(std::string_view key) {
+  std::string message = "unknown key '" + std::string(key) + "'";
+  const auto suggest = [&](std::string_view name) {
+    if (!OneLetterApart(key, name)) return false;
+    message += " (did you mean '" + std::string(name) + "'?)";
+    return true;
+  };
+  for (const TPanelFieldRow& row : kPanelFields) {
+    if (suggest(row.Option)) return message;
+  }
+  for (const TViewOptionRow& row : kViewOptionRows) {
+    if (suggest(row.Name)) return message;
+  }
+  return message;
+}
+
+// Sets the view option of row in view from value: on or off for a switch, else off or a value
+// of the option. False with the problem in error.
+bool SetViewValue(TViewOptions& view, const TViewOptionRow& row, const std::string& value,
+                  std::string& error) {
+  if (value == "off") {
+    row.Clear(view);
+    return true;
+  }
+  if (row.Kind != TViewOptionKind::Switch) {
+    if (SetViewOption(view, row, value, error)) return true;
+    error += ", or off";
+    return false;
+  }
+  if (value == "on") return SetViewOption(view, row, value, error);
+  error = std::string(row.Name) + ": '" + value + "' is not on or off";
+  return false;
+}
+
+// Reads one "key = value" line into lesson; false with the problem in error.
+bool ReadLine(std::string_view line, TLesson& lesson, std::map<std::string, size_t>& seen,
+              size_t number, std::string& error) {
+  const size_t equals = line.find('=');
+  if (equals == std::string_view::npos) {
+    error = "no '=' in the line (a line is key = value, or a comment after '#')";
+    return false;
+  }
+  const std::string key(TrimBlanks(line.substr(0, equals)));
+  if (key.empty()) {
+    error = "no key before '='";
+    return false;
+  }
+  const TPanelFieldRow* field = nullptr;
+  for (const TPanelFieldRow& row : kPanelFields) {
+    if (row.Option == key) field = &row;
+  }
+  const TViewOptionRow* option = nullptr;
+  for (const TViewOptionRow& row : kViewOptionRows) {
+    if (row.Name == key) option = &row;
+  }
+  if (field == nullptr && option == nullptr) {
+    error = UnknownKey(key);
+    return false;
+  }
+  const auto [first, isNew] = seen.emplace(key, number);
+  if (!isNew) {
+    error = "'" + key + "' is given twice (first on line " + std::to_string(first->second) + ")";
+    return false;
+  }
+  std::string value;
+  if (!ReadValue(TrimBlanks(line.substr(equals + 1)), value, error)) return false;
+  if (field != nullptr) {
+    lesson.Texts[field->Field] = value;
+    return true;
+  }
+  return SetViewValue(lesson.View, *option, value, error);
+}
+
+}  // namespace
+
+bool ReadLesson(std::string_view text, TLesson& lesson, std::string& error) {
+  if (text.size() > kMaxLessonBytes) {
+    error = "the file is larger than 1 MiB, too large for a lesson";
+    return false;
+  }
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  TLesson read;
+  std::map<std::string, size_t> seen;
+  size_t number = 0;
+  while (!text.empty()) {
+    ++number;
+    const size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+
+    std::string problem = CharacterProblem(line);
+    const std::string_view content = TrimBlanks(line);
+    if (problem.empty() && !content.empty() && content.front() != '#') {
+      ReadLine(line, read, seen, number, problem);
+    }
+    if (!problem.empty()) {
+      error = "line " + std::to_string(number) + ": " + problem;
+      return false;
+    }
+  }
+  lesson = read;
+  return true;
+}
+
+std::string WriteLesson(const TLesson& lesson) {
+  std::string text(kFirstLine);
+  for (const TPanelFieldRow& row : kPanelFields) {
+    text += std::string(row.Option) + " = " + WriteValue(lesson.Texts[row.Field]) + "\n";
+  }
+  const TViewOptions& view = lesson.View;
+  for (const TViewOptionRow& row : kViewOptionRows) {
+    // The table reads an option's state but not its value: the grid is the Count, the morph the
+    // Amount.
+    std::string value = "on";
+    if (!row.On(view)) {
+      value = "off";
+    } else if (row.Kind == TViewOptionKind::Count) {
+      value = std::to_string(view.Grid);
+    } else if (row.Kind == TViewOptionKind::Amount) {
+      value = FormatNumber(*view.Morph);
+    }
+    text += std::string(row.Name) + " = " + value + "\n";
+  }
+  return text;
+}
+
+bool LoadLesson(const std::string& path, TLesson& lesson, std::string& error) {
+  const std::string failed = "Cannot open the lesson " + Quoted(path) + ": ";
+  const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+  if (file == nullptr) {
+    error = failed + SystemMessage(errno);
+    return false;
+  }
+  // One byte more than a lesson may hold tells a file that is too large, whatever it is.
+  std::string text(kMaxLessonBytes + 1, '\0');
+  const size_t size = std::fread(text.data(), 1, text.size(), file.get());
+  if (std::ferror(file.get())) {
+    error = failed + SystemMessage(errno);
+    return false;
+  }
+  text.resize(size);
+  std::string problem;
+  if (!ReadLesson(text, lesson, problem)) {
+    error = failed + problem;
+    return false;
+  }
+  return true;
+}
+
+bool SaveLesson(const TLesson& lesson, const std::string& path, std::string& error) {
+  return ReplaceFileWithText(path, WriteLesson(lesson),
+                             "Cannot save the lesson to " + Quoted(path) + ": ", error);
+}
