@@ -3,15 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,13 +24,13 @@
 #include "app/lesson.h"
 #include "app/picture_file.h"
 #include "canvas/bitmap.h"
-#include "canvas/png_writer.h"
 #include "gui/control_panel.h"
 #include "gui/draw2d_window.h"
 #include "gui/view_section.h"
 #include "gui/windows_app.h"
 #include "modal_catcher.h"
 #include "plot/draw2d.h"
+#include "tests/support/png_reader.h"
 
 namespace {
 
