@@ -1,4 +1,5 @@
-// The control panel: the inputs of a Draw, the Draw and Exit buttons and the last Draw's report.
+// The control panel: the inputs of a Draw, the Draw and Exit buttons, the last Draw's report, and
+// the File and Examples menus.
 #pragma once
 
 #include <QString>
