@@ -1,12 +1,9 @@
 // nltransform render: one Draw from the panel's texts, written as a PNG picture.
-#include <algorithm>
-#include <array>
-#include <cctype>
 #include <string>
 
+#include "app/picture_file.h"
 #include "app/view_window.h"
 #include "canvas/png_writer.h"
-#include "canvas/svg_document.h"
 #include "cli/commands.h"
 #include "cli/draw_command.h"
 #include "cli/panel_options.h"
@@ -34,22 +31,6 @@ constexpr std::string_view kRenderStatus =
     "on stderr; the picture as far as it was drawn is written); 2 for a usage error or an\n"
     "output file that cannot be written (no file is left behind).\n";
 
-// The picture's formats, by the suffix of the output file's name.
-enum class TPictureFormat { Png, Svg, None };
-
-TPictureFormat FormatOfName(const std::string& name) {
-  const size_t dot = name.rfind('.');
-  if (dot == std::string::npos || name.find('/', dot) != std::string::npos) {
-    return TPictureFormat::None;
-  }
-  std::string suffix = name.substr(dot + 1);
-  std::transform(suffix.begin(), suffix.end(), suffix.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  if (suffix == "png") return TPictureFormat::Png;
-  if (suffix == "svg") return TPictureFormat::Svg;
-  return TPictureFormat::None;
-}
-
 }  // namespace
 
 int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -72,7 +53,7 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
     ReportUsageError("render", "no output file given (-o FILE.png)", err);
     return kExitUsage;
   }
-  const TPictureFormat format = FormatOfName(output);
+  const TPictureFormat format = PictureFormatOfName(output);
   if (format == TPictureFormat::None) {
     ReportUsageError("render", "the output file's name must end in .png or .svg: '" + output + "'",
                      err);
@@ -81,18 +62,16 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
 
   ApplyWindowOptions(texts, view);
   TDraw2D draw2d;
-  TCanvasRecording recording;
-  if (format == TPictureFormat::Svg) draw2d.Canvas().SetRecording(&recording);
-  const int status = RunDraw("render", draw2d, texts, {}, err, view);
-  draw2d.Canvas().SetRecording(nullptr);
+  int status = kExitSuccess;
+  const auto draw = [&] { status = RunDraw("render", draw2d, texts, {}, err, view); };
   std::string error;
-  const bool written =
-      format == TPictureFormat::Png
-          ? WritePng(draw2d.Picture(), output, error)
-          : WriteSvg(SvgDocument(recording, draw2d.Picture().Width(), draw2d.Picture().Height(),
-                                 "P'[1] = " + texts[TPanelField::EditEq1] +
-                                     ", P'[2] = " + texts[TPanelField::EditEq2]),
-                     output, error);
+  bool written = false;
+  if (format == TPictureFormat::Png) {
+    draw();
+    written = WritePng(draw2d.Picture(), output, error);
+  } else {
+    written = WriteSvg(RecordSvg(draw2d, texts, draw), output, error);
+  }
   if (!written) {
     err << "nltransform render: " << error << '\n';
     return kExitUsage;

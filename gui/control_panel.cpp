@@ -1,14 +1,19 @@
 // The control panel: its layout, the Draw and Exit handlers and the report of a Draw.
 #include "gui/control_panel.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -16,6 +21,7 @@
 #include <QShortcut>
 #include <QString>
 #include <QStringList>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <string>
@@ -23,10 +29,13 @@
 #include "app/draw_control.h"
 #include "app/draw_report.h"
 #include "app/draw_run.h"
+#include "app/examples.h"
 #include "app/formula_roles.h"
+#include "app/picture_file.h"
 #include "app/view_window.h"
 #include "formula/diagnosis.h"
 #include "formula/formula_help.h"
+#include "fp/float_fault.h"
 #include "gui/draw2d_window.h"
 #include "gui/draw_worker.h"
 #include "gui/explore_handlers.h"
@@ -49,6 +58,9 @@ constexpr int kClientHeight = 314 + 2 * kFormulaBlock;
 constexpr QRect kReportGeometry(7, 245 + 2 * kFormulaBlock, 267, 62);
 // Below the View section, which comes under the report.
 constexpr int kViewMargin = 6;
+// The strip of the File and Examples menus, under the View section.
+constexpr int kMenuHeight = 22;
+constexpr int kMenuTop = kClientHeight + TViewSection::kHeight + kViewMargin;
 
 // Character heights in pixels: buttons, fields and the report use the form's font.
 constexpr int kFormFontPixels = 10;
@@ -208,7 +220,10 @@ TControl_Panel::TControl_Panel() {
 
   // Under the report, and after the help button in the tab order.
   View = new TViewSection(this, kReportGeometry.left(), kClientHeight, kReportGeometry.width());
-  View->Changed = [this] { Redraw(); };
+  View->Changed = [this] {
+    ShowModified();
+    Redraw();
+  };
 
   Worker_ = std::make_unique<TDrawWorker>([this](TDrawResult& result) { ShowResult(result); },
                                           [this](const TDrawStep& step) { ShowProgress(step); });
@@ -225,16 +240,21 @@ TControl_Panel::TControl_Panel() {
   Start_Button->setDefault(true);
   for (const TPanelFieldRow& row : kPanelFields) {
     connect(Field(row.Field), &QLineEdit::returnPressed, this, [this] { Triangle(); });
+    connect(Field(row.Field), &QLineEdit::textChanged, this, [this] { ShowModified(); });
   }
 
-  resize(kClientWidth, kClientHeight + TViewSection::kHeight + kViewMargin);
+  resize(kClientWidth, kMenuTop + kMenuHeight + kViewMargin);
   move(100, 42);
   SetDraw2D();
+  MakeMenus(kMenuTop);
   for (QWidget* window : {static_cast<QWidget*>(this), static_cast<QWidget*>(PlotWindow_.get())}) {
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), window), &QShortcut::activated, this,
             [this] { CancelDraw(); });
   }
   Explore_ = std::make_unique<TExploreHandlers>(*PlotWindow_, *this);
+  PlotWindow_->SvgOfPicture = [this](std::string& document, std::string& error) {
+    return ShownSvg(document, error);
+  };
 }
 
 TControl_Panel::~TControl_Panel() {
@@ -262,6 +282,7 @@ void TControl_Panel::Triangle() {
   WriteTexts(texts);
   ShowDiagnosis(texts);
   PlotWindow_->Show();
+  Running_ = {texts, view};
   Worker_->Start(texts, PlotWindow_->State(), view);
   Start_Button->setText(QStringLiteral("Cancel"));
 }
@@ -284,6 +305,7 @@ bool TControl_Panel::Drawing() const {
 
 void TControl_Panel::ShowResult(TDrawResult& result) {
   PlotWindow_->State().CopyPictureAndState(*result.Draw2D);
+  Shown_ = Running_;
   Start_Button->setText(QStringLiteral("Draw"));
   // What was drawn and found before a fault stays on show behind the error box.
   ShowReport(result.Report);
@@ -412,4 +434,177 @@ void TControl_Panel::ShowFormulaHelp() {
   FormulaHelp_->show();
   FormulaHelp_->raise();
   FormulaHelp_->activateWindow();
+}
+
+void TControl_Panel::MakeMenus(int top) {
+  auto makeButton = [this, top](const char* name, const QString& caption, int left, int width) {
+    auto* button = new QToolButton(this);
+    button->setObjectName(QString::fromUtf8(name));
+    button->setText(caption);
+    button->setPopupMode(QToolButton::InstantPopup);
+    button->setGeometry(left, top, width, kMenuHeight);
+    button->setMenu(new QMenu(button));
+    return button;
+  };
+  FileButton = makeButton("FileButton", tr("File"), kReportGeometry.left(), 70);
+  ExamplesButton = makeButton("ExamplesButton", tr("Examples"), kReportGeometry.left() + 76, 90);
+
+  auto makeAction = [this](const QString& text, const QKeySequence& keys, auto handler) {
+    auto* action = new QAction(text, this);
+    action->setShortcut(keys);
+    // The plot window is the main window: the keys work there too.
+    action->setShortcutContext(Qt::ApplicationShortcut);
+    connect(action, &QAction::triggered, this, handler);
+    addAction(action);
+    return action;
+  };
+  OpenAction = makeAction(tr("Open\u2026"), QKeySequence(Qt::CTRL | Qt::Key_O), [this] { Open(); });
+  SaveAction = makeAction(tr("Save"), QKeySequence(Qt::CTRL | Qt::Key_S), [this] { Save(); });
+  SaveAsAction = makeAction(tr("Save As\u2026"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+                            [this] { SaveAs(); });
+
+  QMenu* file = FileButton->menu();
+  file->addAction(OpenAction);
+  RecentMenu_ = file->addMenu(tr("Recent"));
+  file->addAction(SaveAction);
+  file->addAction(SaveAsAction);
+  file->addSeparator();
+  file->addAction(PlotWindow_->ExportAction());
+  connect(file, &QMenu::aboutToShow, this, [this] { FillRecentMenu(); });
+
+  QMenu* examples = ExamplesButton->menu();
+  for (const TExample& example : kExamples) {
+    QAction* action = examples->addAction(
+        QString::fromUtf8(example.Title.data(), static_cast<qsizetype>(example.Title.size())));
+    connect(action, &QAction::triggered, this, [this, &example] { UseExample(example); });
+  }
+}
+
+void TControl_Panel::FillRecentMenu() {
+  RecentMenu_->clear();
+  const QStringList paths = Recent_.Paths();
+  for (const QString& path : paths) {
+    QAction* action = RecentMenu_->addAction(QFileInfo(path).fileName());
+    action->setToolTip(path);
+    connect(action, &QAction::triggered, this, [this, path] { OpenRecent(path); });
+  }
+  RecentMenu_->setEnabled(!paths.isEmpty());
+}
+
+TLesson TControl_Panel::Lesson() const {
+  return {ReadTexts(), View->Options()};
+}
+
+bool TControl_Panel::OpenLesson(const QString& path) {
+  TLesson lesson;
+  std::string error;
+  if (!LoadLesson(QFile::encodeName(path).toStdString(), lesson, error)) {
+    QMessageBox::warning(this, tr("Open lesson"), QString::fromStdString(error));
+    return false;
+  }
+  // A playback would move the morph away from the lesson's at once.
+  View->Stop();
+  WriteTexts(lesson.Texts);
+  View->SetOptions(lesson.View);
+  SetLessonFile(path, lesson);
+  Triangle();
+  return true;
+}
+
+bool TControl_Panel::SaveLessonTo(const QString& path) {
+  const TLesson lesson = Lesson();
+  std::string error;
+  if (!SaveLesson(lesson, QFile::encodeName(path).toStdString(), error)) {
+    QMessageBox::warning(this, tr("Save lesson"), QString::fromStdString(error));
+    return false;
+  }
+  SetLessonFile(path, lesson);
+  return true;
+}
+
+QString TControl_Panel::AskLessonPath(bool saving) {
+  QFileDialog dialog(this, saving ? tr("Save lesson") : tr("Open lesson"));
+  dialog.setNameFilter(tr("nltransform lessons (*.nlt)"));
+  if (saving) {
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("nlt"));
+    dialog.selectFile(LessonPath_.isEmpty() ? QStringLiteral("lesson.nlt") : LessonPath_);
+  } else {
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (!LessonPath_.isEmpty()) dialog.setDirectory(QFileInfo(LessonPath_).absolutePath());
+  }
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().constFirst();
+}
+
+void TControl_Panel::Open() {
+  const QString path = AskLessonPath(false);
+  if (!path.isEmpty()) OpenLesson(path);
+}
+
+void TControl_Panel::SaveAs() {
+  const QString path = AskLessonPath(true);
+  if (!path.isEmpty()) SaveLessonTo(path);
+}
+
+void TControl_Panel::Save() {
+  if (LessonPath_.isEmpty()) {
+    SaveAs();
+  } else {
+    SaveLessonTo(LessonPath_);
+  }
+}
+
+bool TControl_Panel::OpenRecent(const QString& path) {
+  if (!QFileInfo::exists(path)) {
+    Recent_.Remove(path);
+    QMessageBox::warning(this, tr("Open lesson"),
+                         tr("%1 no longer exists; it is taken off the recent files.").arg(path));
+    return false;
+  }
+  return OpenLesson(path);
+}
+
+void TControl_Panel::UseExample(const TExample& example) {
+  TPanelTexts texts = ReadTexts();
+  ApplyExample(example, texts);
+  WriteTexts(texts);
+  Triangle();
+}
+
+void TControl_Panel::SetLessonFile(const QString& path, const TLesson& lesson) {
+  LessonPath_ = path;
+  SavedLesson_ = lesson;
+  Recent_.Add(path);
+  setWindowTitle(tr("%1[*] - Control panel").arg(QFileInfo(path).fileName()));
+  ShowModified();
+}
+
+void TControl_Panel::ShowModified() {
+  if (LessonPath_.isEmpty()) return;
+  setWindowModified(!(Lesson() == SavedLesson_));
+}
+
+bool TControl_Panel::ShownSvg(std::string& document, std::string& error) {
+  if (!Shown_) {
+    error = tr("Nothing has been drawn yet.").toStdString();
+    return false;
+  }
+  // While a run goes, its thread has the formula engine to itself.
+  if (Drawing()) {
+    error = tr("A Draw is under way; export the picture once it is shown.").toStdString();
+    return false;
+  }
+  const TLesson shown = *Shown_;
+  TDraw2D draw2d;
+  draw2d.CopyPictureAndState(PlotWindow_->State());
+  document = RecordSvg(draw2d, shown.Texts, [&] {
+    TDrawReport report;
+    try {
+      ::Triangle(draw2d, shown.Texts, report, {}, shown.View, {});
+    } catch (const TFloatFault&) {
+      // The picture shown ends where the fault came, and so does its drawing.
+    }
+  });
+  return true;
 }

@@ -1,18 +1,27 @@
-// The control panel: the inputs of a Draw, the Draw and Exit buttons and the last Draw's report.
+// The control panel: the inputs of a Draw, the Draw and Exit buttons, the last Draw's report, and
+// the File and Examples menus.
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
+#include <string>
 
+#include "app/lesson.h"
 #include "app/panel_texts.h"
+#include "gui/recent_lessons.h"
 
+class QAction;
 class QDialog;
+class QMenu;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QToolButton;
 class TDraw2DWindow;
 class TDrawWorker;
 class TExploreHandlers;
@@ -20,6 +29,7 @@ class TViewSection;
 struct TDrawReport;
 struct TDrawResult;
 struct TDrawStep;
+struct TExample;
 
 // The controls are created in the order they are declared, which is also their tab order (labels
 // take no focus) but for each suggestion's button, which follows its formula field; positions
@@ -72,6 +82,14 @@ class TControl_Panel final : public QWidget {
   QPushButton* HelpButton;
   // The view options, under the report; a change runs the Draw.
   TViewSection* View;
+  // Under the View section: the File menu (Open, Save, Save As, the recent lessons and Export
+  // picture) and the Examples menu, one entry per row of kExamples.
+  QToolButton* FileButton;
+  QToolButton* ExamplesButton;
+  // Ctrl+O, Ctrl+S and Ctrl+Shift+S, from either window while the panel is shown.
+  QAction* OpenAction;
+  QAction* SaveAction;
+  QAction* SaveAsAction;
 
   // The creation handler: creates the plot window, places it at (400, 40) with a 500 x 500
   // client area and a white 500 x 500 picture, captions it "Nonlinear Transform" and shows it.
@@ -103,6 +121,31 @@ class TControl_Panel final : public QWidget {
 
   TDraw2DWindow& PlotWindow() { return *PlotWindow_; }
 
+  // The lesson the panel shows: the twelve texts and the View section's options as they are now.
+  TLesson Lesson() const;
+  // Opens the lesson file at path: its texts go into the fields and its options into the View
+  // section, it becomes the current file and the Draw runs. A file that cannot be read or is
+  // refused changes nothing: a warning box gives the message, and false is returned.
+  bool OpenLesson(const QString& path);
+  // Saves Lesson() to path, which becomes the current file; a failure leaves any file there as
+  // it was and shows the message in a warning box.
+  bool SaveLessonTo(const QString& path);
+  // Asks for a lesson file to open or to save to (Save As adds ".nlt" to a name without a
+  // suffix); nothing happens when the user cancels.
+  void Open();
+  void SaveAs();
+  // Saves to the current file, or asks where as Save As does when there is none.
+  void Save();
+  // Opens path from the recent files; a file that no longer exists is taken off the list, with
+  // a message.
+  bool OpenRecent(const QString& path);
+  QStringList RecentLessons() const { return Recent_.Paths(); }
+  // The file opened or saved last; empty before the first. The panel's title names it, with a
+  // '*' while the lesson differs from what was opened or saved.
+  const QString& LessonPath() const { return LessonPath_; }
+  // Puts example's twelve texts into the fields and draws.
+  void UseExample(const TExample& example);
+
  private:
   // A formula field with its diagnosis label and suggestion button.
   struct TFormulaControls {
@@ -124,6 +167,17 @@ class TControl_Panel final : public QWidget {
   QLineEdit* Field(TPanelField field) const;
   void ShowResult(TDrawResult& result);
   void ShowProgress(const TDrawStep& step);
+  // The strip under the View section with the File and Examples menus and their actions.
+  void MakeMenus(int top);
+  void FillRecentMenu();
+  // Asks for a lesson file to save to, or to open; empty when the user cancels.
+  QString AskLessonPath(bool saving);
+  // Makes path the current file, with lesson as its contents.
+  void SetLessonFile(const QString& path, const TLesson& lesson);
+  // Marks the title when the lesson differs from the current file's.
+  void ShowModified();
+  // The SVG document of the picture shown: its Draw again, with the same inputs, recorded.
+  bool ShownSvg(std::string& document, std::string& error);
 
   std::unique_ptr<TDraw2DWindow> PlotWindow_;
   std::unique_ptr<TDrawWorker> Worker_;
@@ -131,6 +185,14 @@ class TControl_Panel final : public QWidget {
   // The suggested texts of formulas 1 and 2 from the last diagnosis; empty for none.
   std::array<QString, 2> Suggestions_;
   QDialog* FormulaHelp_ = nullptr;  // created on first use, owned by the panel
+  // The inputs of the Draw under way, and of the Draw whose picture is shown (none before the
+  // first).
+  TLesson Running_;
+  std::optional<TLesson> Shown_;
+  TRecentLessons Recent_;
+  QMenu* RecentMenu_ = nullptr;
+  QString LessonPath_;
+  TLesson SavedLesson_;  // the current file's contents as last opened or saved
   // After the plot window and the worker, so that it goes first.
   std::unique_ptr<TExploreHandlers> Explore_;
 };

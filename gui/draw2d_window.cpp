@@ -1,4 +1,4 @@
-// The plot window on the screen: painting the picture, closing, and saving it as PNG.
+// The plot window on the screen: painting the picture, closing, and exporting it as PNG or SVG.
 #include "gui/draw2d_window.h"
 
 #include <QAction>
@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPainter>
 
+#include "app/picture_file.h"
 #include "canvas/bitmap.h"
 #include "canvas/png_writer.h"
 
@@ -20,10 +21,13 @@ TDraw2DWindow::TDraw2DWindow() : Draw2D_(*this) {
   // The picture covers the client area; the rest of a larger window is the form's white.
   setAttribute(Qt::WA_OpaquePaintEvent);
 
-  auto* save = new QAction(QStringLiteral("Save picture\u2026"), this);
-  save->setShortcut(QKeySequence::Save);
-  connect(save, &QAction::triggered, this, [this] { SavePicture(); });
-  addAction(save);
+  Export_ = new QAction(tr("Export picture\u2026"), this);
+  Export_->setObjectName(QStringLiteral("ExportPicture"));
+  Export_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+  // The panel offers the same action; its key works from either window.
+  Export_->setShortcutContext(Qt::ApplicationShortcut);
+  connect(Export_, &QAction::triggered, this, [this] { ExportPicture(); });
+  addAction(Export_);
   setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
@@ -49,20 +53,38 @@ void TDraw2DWindow::PictureChanged() {
   update();
 }
 
-void TDraw2DWindow::SavePicture() {
-  QFileDialog dialog(this, QStringLiteral("Save picture"));
+void TDraw2DWindow::ExportPicture() {
+  QFileDialog dialog(this, tr("Export picture"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setNameFilter(QStringLiteral("PNG images (*.png)"));
+  dialog.setNameFilters({tr("PNG images (*.png)"), tr("SVG drawings (*.svg)")});
+  // A name without a suffix is a PNG picture.
   dialog.setDefaultSuffix(QStringLiteral("png"));
   dialog.selectFile(QStringLiteral("nltransform.png"));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  SavePictureTo(dialog.selectedFiles().constFirst());
+  ExportPictureTo(dialog.selectedFiles().constFirst());
 }
 
-bool TDraw2DWindow::SavePictureTo(const QString& path) {
+bool TDraw2DWindow::ExportPictureTo(const QString& path) {
+  const std::string name = QFile::encodeName(path).toStdString();
   std::string error;
-  if (WritePng(Draw2D_.Picture(), QFile::encodeName(path).toStdString(), error)) return true;
-  QMessageBox::critical(this, QStringLiteral("Save picture"), QString::fromStdString(error));
+  bool written = false;
+  switch (PictureFormatOfName(name)) {
+    case TPictureFormat::Png: written = WritePng(Draw2D_.Picture(), name, error); break;
+    case TPictureFormat::Svg: {
+      std::string document;
+      if (!SvgOfPicture) {
+        error = tr("This window cannot draw its picture as SVG.").toStdString();
+      } else if (SvgOfPicture(document, error)) {
+        written = WriteSvg(document, name, error);
+      }
+      break;
+    }
+    case TPictureFormat::None:
+      error = tr("The file's name must end in .png or .svg: %1").arg(path).toStdString();
+      break;
+  }
+  if (written) return true;
+  QMessageBox::critical(this, tr("Export picture"), QString::fromStdString(error));
   return false;
 }
 

@@ -3,11 +3,13 @@
 
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <string>
 
 #include "plot/draw2d.h"
 #include "plot/plot_window.h"
 
+class QAction;
 class QCloseEvent;
 class QPaintEvent;
 
@@ -30,17 +32,23 @@ class TDraw2DWindow final : public QWidget, public TPlotWindow {
   // Schedules a repaint; several changes in one handler give one repaint when it returns.
   void PictureChanged() override;
 
-  // Asks for a file name (Ctrl+S and the context menu run this) and writes the picture there as
-  // PNG; nothing is written when the user cancels.
-  void SavePicture();
-  // Writes the picture to path as PNG. Shows an error box and returns false when it cannot.
-  bool SavePictureTo(const QString& path);
+  // "Export picture…" (Ctrl+E from either window, and the context menu): asks for a file
+  // name and runs ExportPictureTo; nothing is written when the user cancels.
+  QAction* ExportAction() const { return Export_; }
+  void ExportPicture();
+  // Writes the picture to path, as PNG or SVG by its suffix (see PictureFormatOfName); any other
+  // suffix is refused. Shows an error box and returns false when it cannot write.
+  bool ExportPictureTo(const QString& path);
+  // Makes the SVG document of the picture shown, or gives the user's message in error; set by
+  // the panel, which knows the inputs of the Draw that made the picture. Unset, SVG is refused.
+  std::function<bool(std::string& document, std::string& error)> SvgOfPicture;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  QAction* Export_;
   // Last, so that the window is complete when TDraw2D applies its layout to it.
   TDraw2D Draw2D_;
 };

@@ -7,10 +7,13 @@
 #include "gui/windows_app.h"
 
 int main(int argc, char** argv) {
-  // Any argument is the command line's (it explains unknown ones); the windows take none.
-  if (argc > 1) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    return RunCommandLine(args, std::cout, std::cerr);
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  // A lesson file's name alone opens the windows with it; any other argument is the command
+  // line's (it explains unknown ones); the windows take none.
+  if (NamesLesson(args)) {
+    int toolkitArgc = 1;
+    return RunWindowsWithLesson(toolkitArgc, argv, args.front());
   }
+  if (!args.empty()) return RunCommandLine(args, std::cout, std::cerr);
   return RunWindows(argc, argv);
 }

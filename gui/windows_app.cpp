@@ -2,6 +2,7 @@
 #include "gui/windows_app.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QtGlobal>
 #include <cstdio>
@@ -52,4 +53,13 @@ int RunWindows(int& argc, char** argv, const std::function<void(TControl_Panel&)
   const std::unique_ptr<TControl_Panel> panel = StartWindows();
   if (started) started(*panel);
   return QApplication::exec();
+}
+
+bool NamesLesson(const std::vector<std::string>& args) {
+  return args.size() == 1 && args.front().ends_with(".nlt");
+}
+
+int RunWindowsWithLesson(int& argc, char** argv, const std::string& path) {
+  const QString lesson = QFile::decodeName(QByteArray::fromStdString(path));
+  return RunWindows(argc, argv, [lesson](TControl_Panel& panel) { panel.OpenLesson(lesson); });
 }

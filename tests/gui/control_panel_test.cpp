@@ -9,11 +9,13 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QStringList>
 #include <QTest>
+#include <QToolButton>
 #include <memory>
 #include <string>
 #include <utility>
@@ -45,7 +47,7 @@ constexpr int kBelowEq1 = 42;
 constexpr int kBelowEq2 = 2 * kBelowEq1;
 
 // The form's controls in declared order: kind, place in the client area, caption or text.
-enum class TKind { Button, Edit, Static };
+enum class TKind { Button, Edit, Static, Menu };
 struct TControlRow {
   const char* Name;
   TKind Kind;
@@ -86,6 +88,9 @@ const TControlRow kLayout[] = {
     {"DiagnosisEq2", TKind::Static, {59, 104 + kBelowEq1 + 22, 215, 24}, ""},
     {"UseEq2", TKind::Button, {59, 104 + kBelowEq1 + 47, 215, 16}, ""},
     {"HelpButton", TKind::Button, {254, 52, 20, 20}, "?"},
+    // Under the View section, the strip of the File and Examples menus.
+    {"FileButton", TKind::Menu, {7, 500, 70, 22}, "File"},
+    {"ExamplesButton", TKind::Menu, {83, 500, 90, 22}, "Examples"},
 };
 
 // The slowest legal Draw: at the first points every evaluation of P'[1] is a power of 2^31 - 1
@@ -259,6 +264,12 @@ TEST_F(ControlPanelTest, HasTheLayoutsControlsInDeclaredOrder) {
         EXPECT_GE(control->width(), control->sizeHint().width());
         EXPECT_EQ(control->focusPolicy(), Qt::NoFocus);
         break;
+      case TKind::Menu:
+        ASSERT_TRUE(qobject_cast<QToolButton*>(control));
+        EXPECT_EQ(qobject_cast<QToolButton*>(control)->text(), row.Text);
+        EXPECT_EQ(control->geometry(), row.Place);
+        EXPECT_FALSE(qobject_cast<QToolButton*>(control)->menu()->isEmpty());
+        break;
     }
     // Nothing covers another control, the report included.
     for (QWidget* other : controls) {
@@ -278,11 +289,12 @@ TEST_F(ControlPanelTest, TabMovesThroughButtonsAndFieldsInLayoutOrder) {
   Panel->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(Panel.get()));
   Panel->Start_Button->setFocus();
-  const QStringList expected = {"EditA1",  "EditA2",      "EditB1",  "EditB2",      "EditC2",
-                                "Button1", "EditC1",      "EditX1",  "EditX2",      "EditY1",
-                                "EditY2",  "EditEq1",     "EditEq2", "HelpButton",  "labels",
-                                "smooth",  "fit",         "equal",   "grid",        "gridCount",
-                                "morph",   "morphSlider", "Play",    "Start_Button"};
+  const QStringList expected = {
+      "EditA1",         "EditA2",      "EditB1", "EditB2",      "EditC2", "Button1",
+      "EditC1",         "EditX1",      "EditX2", "EditY1",      "EditY2", "EditEq1",
+      "EditEq2",        "HelpButton",  "labels", "smooth",      "fit",    "equal",
+      "grid",           "gridCount",   "morph",  "morphSlider", "Play",   "FileButton",
+      "ExamplesButton", "Start_Button"};
   QStringList visited;
   for (qsizetype i = 0; i < expected.size(); ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

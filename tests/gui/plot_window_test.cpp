@@ -70,7 +70,7 @@ TEST(PlotWindowTest, OnADoubleDensityScreenEachPixelBecomesATwoByTwoBlock) {
   EXPECT_EQ(differences, 0);
 }
 
-class SavePictureTest : public testing::Test {
+class ExportPictureTest : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(Folder.isValid());
@@ -83,9 +83,9 @@ class SavePictureTest : public testing::Test {
   TDraw2DWindow Window;
 };
 
-TEST_F(SavePictureTest, WritesThePictureAsPng) {
+TEST_F(ExportPictureTest, WritesThePictureAsPng) {
   const QString path = PathOf("picture.png");
-  const TBoxSeen box = AnswerMessageBox([&] { EXPECT_TRUE(Window.SavePictureTo(path)); });
+  const TBoxSeen box = AnswerMessageBox([&] { EXPECT_TRUE(Window.ExportPictureTo(path)); });
   EXPECT_FALSE(box.Shown);
   TBitmap read;
   std::string error;
@@ -93,16 +93,16 @@ TEST_F(SavePictureTest, WritesThePictureAsPng) {
   EXPECT_EQ(read, Window.State().Picture());
 }
 
-TEST_F(SavePictureTest, AFileThatCannotBeWrittenGivesAnErrorBox) {
+TEST_F(ExportPictureTest, AFileThatCannotBeWrittenGivesAnErrorBox) {
   const QString path = PathOf("missing folder/picture.png");
-  const TBoxSeen box = AnswerMessageBox([&] { EXPECT_FALSE(Window.SavePictureTo(path)); });
+  const TBoxSeen box = AnswerMessageBox([&] { EXPECT_FALSE(Window.ExportPictureTo(path)); });
   EXPECT_TRUE(box.Shown);
   EXPECT_TRUE(box.Critical);
   EXPECT_FALSE(box.Text.isEmpty());
   EXPECT_TRUE(QDir(Folder.path()).isEmpty());
 }
 
-// Whether the file dialog that action opens is the save dialog for PNG files; the dialog is
+// Whether the file dialog that action opens is the save dialog for PNG and SVG files; the dialog is
 // answered with name when it is not empty, else cancelled.
 bool AnswerSaveDialog(const std::function<void()>& action, const QString& name) {
   bool saveDialog = false;
@@ -113,7 +113,8 @@ bool AnswerSaveDialog(const std::function<void()>& action, const QString& name) 
       return;
     }
     saveDialog = dialog->acceptMode() == QFileDialog::AcceptSave &&
-                 dialog->nameFilters().join(';').contains("*.png");
+                 dialog->nameFilters().join(';').contains("*.png") &&
+                 dialog->nameFilters().join(';').contains("*.svg");
     if (name.isEmpty()) {
       dialog->reject();
     } else {
@@ -125,27 +126,27 @@ bool AnswerSaveDialog(const std::function<void()>& action, const QString& name) 
   return saveDialog && catcher.Caught();
 }
 
-TEST_F(SavePictureTest, CtrlSAsksForTheFileAndWritesNothingWhenCancelled) {
+TEST_F(ExportPictureTest, CtrlEAsksForTheFileAndWritesNothingWhenCancelled) {
   Window.show();
   Window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
   // The dialog starts in the working folder, where a careless save would land.
   const QString previous = QDir::currentPath();
   QDir::setCurrent(Folder.path());
-  EXPECT_TRUE(AnswerSaveDialog([&] { QTest::keyClick(&Window, Qt::Key_S, Qt::ControlModifier); },
+  EXPECT_TRUE(AnswerSaveDialog([&] { QTest::keyClick(&Window, Qt::Key_E, Qt::ControlModifier); },
                                QString()));
   EXPECT_TRUE(QDir(Folder.path()).isEmpty());
 
   // A name without an extension gets ".png".
   Window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
-  EXPECT_TRUE(AnswerSaveDialog([&] { QTest::keyClick(&Window, Qt::Key_S, Qt::ControlModifier); },
+  EXPECT_TRUE(AnswerSaveDialog([&] { QTest::keyClick(&Window, Qt::Key_E, Qt::ControlModifier); },
                                PathOf("chosen")));
   EXPECT_TRUE(QFile::exists(PathOf("chosen.png")));
   QDir::setCurrent(previous);
 }
 
-TEST_F(SavePictureTest, TheContextMenuOffersSavePicture) {
+TEST_F(ExportPictureTest, TheContextMenuOffersExportPicture) {
   Window.show();
   QStringList entries;
   const TModalCatcher catcher([&](QWidget* opened) {
@@ -158,11 +159,11 @@ TEST_F(SavePictureTest, TheContextMenuOffersSavePicture) {
                           Window.mapToGlobal(QPoint(250, 250)));
   QApplication::sendEvent(&Window, &event);
   EXPECT_TRUE(catcher.Caught());
-  EXPECT_EQ(entries, QStringList{QString::fromUtf8("Save picture\u2026")});
+  EXPECT_EQ(entries, QStringList{QString::fromUtf8("Export picture\u2026")});
 
   bool saved = false;
   for (QAction* action : Window.actions()) {
-    if (action->text() == QString::fromUtf8("Save picture\u2026")) {
+    if (action->text() == QString::fromUtf8("Export picture\u2026")) {
       saved = AnswerSaveDialog([&] { action->trigger(); }, PathOf("from menu.png"));
     }
   }

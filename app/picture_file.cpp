@@ -1,0 +1,37 @@
+// The picture's format by the file's name, and the SVG document of a recorded Draw.
+#include "app/picture_file.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "canvas/canvas_recording.h"
+#include "canvas/svg_document.h"
+
+TPictureFormat PictureFormatOfName(std::string_view name) {
+  const size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos || name.find('/', dot) != std::string_view::npos) {
+    return TPictureFormat::None;
+  }
+  std::string suffix(name.substr(dot + 1));
+  std::transform(suffix.begin(), suffix.end(), suffix.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (suffix == "png") return TPictureFormat::Png;
+  if (suffix == "svg") return TPictureFormat::Svg;
+  return TPictureFormat::None;
+}
+
+std::string RecordSvg(TDraw2D& draw2d, const TPanelTexts& texts,
+                      const std::function<void()>& draw) {
+  TCanvasRecording recording;
+  draw2d.Canvas().SetRecording(&recording);
+  try {
+    draw();
+  } catch (...) {
+    draw2d.Canvas().SetRecording(nullptr);
+    throw;
+  }
+  draw2d.Canvas().SetRecording(nullptr);
+  return SvgDocument(
+      recording, draw2d.Picture().Width(), draw2d.Picture().Height(),
+      "P'[1] = " + texts[TPanelField::EditEq1] + ", P'[2] = " + texts[TPanelField::EditEq2]);
+}

@@ -1,0 +1,21 @@
+// Pictures as files: the format a file's name asks for, and a Draw recorded as an SVG document.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "app/panel_texts.h"
+#include "plot/draw2d.h"
+
+// The picture formats, chosen by the suffix of the file's name.
+enum class TPictureFormat { Png, Svg, None };
+
+// Png for a name ending in ".png", Svg for ".svg", in any case; None for any other suffix or
+// none (a dot in a folder's name is no suffix).
+TPictureFormat PictureFormatOfName(std::string_view name);
+
+// Runs draw, which draws on draw2d, while draw2d's canvas records, and returns the SVG document
+// of what it drew, the size of draw2d's picture, with the formulas of texts in its title. An
+// exception from draw propagates, with the recording taken off the canvas.
+std::string RecordSvg(TDraw2D& draw2d, const TPanelTexts& texts, const std::function<void()>& draw);
