@@ -1,6 +1,7 @@
 // The control panel: the inputs of a Draw, the Draw and Exit buttons and the last Draw's report.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -25,6 +26,8 @@ struct TDrawStep;
 // take no focus) but for each suggestion's button, which follows its formula field; positions
 // and sizes are client-area pixels.
 class TControl_Panel final : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(TControl_Panel)
+
  public:
   // Creates the controls with their initial texts and then runs SetDraw2D, so the plot window
   // exists when this returns. The panel itself is left hidden, at (100, 42), for the caller to

@@ -20,7 +20,7 @@ TDraw2DWindow::TDraw2DWindow() : Draw2D_(*this) {
   // The picture covers the client area; the rest of a larger window is the form's white.
   setAttribute(Qt::WA_OpaquePaintEvent);
 
-  auto* save = new QAction(QStringLiteral("Save picture\u2026"), this);
+  auto* save = new QAction(tr("Save picture\u2026"), this);
   save->setShortcut(QKeySequence::Save);
   connect(save, &QAction::triggered, this, [this] { SavePicture(); });
   addAction(save);
@@ -50,9 +50,9 @@ void TDraw2DWindow::PictureChanged() {
 }
 
 void TDraw2DWindow::SavePicture() {
-  QFileDialog dialog(this, QStringLiteral("Save picture"));
+  QFileDialog dialog(this, tr("Save picture"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setNameFilter(QStringLiteral("PNG images (*.png)"));
+  dialog.setNameFilter(tr("PNG images (*.png)"));
   dialog.setDefaultSuffix(QStringLiteral("png"));
   dialog.selectFile(QStringLiteral("nltransform.png"));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
@@ -62,7 +62,7 @@ void TDraw2DWindow::SavePicture() {
 bool TDraw2DWindow::SavePictureTo(const QString& path) {
   std::string error;
   if (WritePng(Draw2D_.Picture(), QFile::encodeName(path).toStdString(), error)) return true;
-  QMessageBox::critical(this, QStringLiteral("Save picture"), QString::fromStdString(error));
+  QMessageBox::critical(this, tr("Save picture"), QString::fromStdString(error));
   return false;
 }
 
