@@ -15,12 +15,14 @@
 #include <QProcessEnvironment>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
 #include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "app/draw_report.h"
 #include "app/draw_run.h"
@@ -202,10 +204,10 @@ std::vector<TTsMessage> ReadTs(const QString& path) {
   return messages;
 }
 
-QSet<QString> Places(const QString& text) {
-  QSet<QString> places;
+std::set<std::string> Places(const QString& text) {
+  std::set<std::string> places;
   for (const QRegularExpressionMatch& match : QRegularExpression("%[1-9]").globalMatch(text)) {
-    places.insert(match.captured());
+    places.insert(match.captured().toStdString());
   }
   return places;
 }
