@@ -1,6 +1,7 @@
 // What a Draw found wrong with its inputs, as lines for the user.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,12 +12,17 @@
 #include "app/panel_texts.h"
 #include "app/text_to_number.h"
 #include "formula/diagnosis.h"
+#include "formula/translatable.h"
 
 // One finding: the panel fields it concerns, which the panel frames red, and its line for the
 // user, which names them as the panel labels them ("P'[1]: Chybny vyraz (malformed formula)").
 struct TReportItem {
   std::vector<TPanelField> Fields;
   std::string Text;
+  // The line as a template and its arguments, for the windows to show translated, where its
+  // words are the program's own explanation; Text is its English. Absent for the lines that
+  // carry the formula engine's messages, which read the same in every language.
+  std::optional<TTranslatable> Wording = std::nullopt;
 };
 
 // The findings of one Draw in the order they were made: number fields, then the formulas'

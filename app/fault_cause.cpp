@@ -6,9 +6,12 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/format_number.h"
 #include "app/formula_roles.h"
+#include "formula/translatable.h"
 #include "fp/extended.h"
 
 namespace {
@@ -17,6 +20,14 @@ using enum TPanelField;
 
 std::string Label(TPanelField field) {
   return std::string(PanelField(field).Label);
+}
+
+// An item whose line is form with its arguments.
+TReportItem Item(std::vector<TPanelField> fields, TTemplate form,
+                 std::vector<TTranslatable> arguments = {}) {
+  TTranslatable wording(form, std::move(arguments));
+  std::string text = wording.Text();
+  return {std::move(fields), std::move(text), std::move(wording)};
 }
 
 // Whether PixelX or PixelY of value is a 32-bit integer, as every drawing call needs.
@@ -45,20 +56,35 @@ bool MapsOnto(double low, double high, double origin, int pixels) {
 
 // One direction of the window, x or y: its bounds, their fields, and what its axis needs. The
 // axis is drawn at 0 of the other direction, so its line needs that 0 on the picture's 32-bit
-// pixels, and its ticks a window the right way round and within 2^31 units of 0.
+// pixels, and its ticks a window the right way round and within 2^31 units of 0. The lines are
+// whole for each direction, so that each reads well in every language.
 struct TDirection {
   int32_t (TDraw2D::*Pixel)(double) const;  // PixelX
   double TDraw2D::*Min;
   double TDraw2D::*Max;
   TPanelField MinField, MaxField;
-  std::string_view Extent;    // what the window has none of when its bounds are equal
-  std::string_view Axis;      // "x axis"
-  std::string_view Reversed;  // what a window with its max below its min is
+  TTemplate Equal;     // its bounds %1 and %2 are equal
+  TTemplate AxisFar;   // the window %1 is too far from 0 for its axis
+  TTemplate Reversed;  // its max %1 is below its min %2
 };
-constexpr TDirection kX = {&TDraw2D::PixelX, &TDraw2D::XMin, &TDraw2D::XMax, EditX1,
-                           EditX2,           "width",        "x axis",       "reversed"};
-constexpr TDirection kY = {&TDraw2D::PixelY, &TDraw2D::YMin, &TDraw2D::YMax, EditY1,
-                           EditY2,           "height",       "y axis",       "upside down"};
+constexpr TDirection kX = {
+    &TDraw2D::PixelX,
+    &TDraw2D::XMin,
+    &TDraw2D::XMax,
+    EditX1,
+    EditX2,
+    NLT_TR("FaultCause", "%1 and %2 are equal: the window has no width"),
+    NLT_TR("FaultCause", "the window %1 is too far from 0 to draw the x axis"),
+    NLT_TR("FaultCause", "%1 is less than %2: the window is reversed")};
+constexpr TDirection kY = {
+    &TDraw2D::PixelY,
+    &TDraw2D::YMin,
+    &TDraw2D::YMax,
+    EditY1,
+    EditY2,
+    NLT_TR("FaultCause", "%1 and %2 are equal: the window has no height"),
+    NLT_TR("FaultCause", "the window %1 is too far from 0 to draw the y axis"),
+    NLT_TR("FaultCause", "%1 is less than %2: the window is upside down")};
 
 // "[-3, 20]": the window in direction, its bounds exactly, since they may differ only in far
 // digits.
@@ -70,33 +96,31 @@ std::string WindowOf(const TDraw2D& draw2d, const TDirection& direction) {
 TReportItem ScaleCause(const TDraw2D& draw2d) {
   for (const TDirection& direction : {kX, kY}) {
     if (draw2d.*direction.Min == draw2d.*direction.Max) {
-      return {{direction.MinField, direction.MaxField},
-              Label(direction.MinField) + " and " + Label(direction.MaxField) +
-                  " are equal: the window has no " + std::string(direction.Extent)};
+      return Item({direction.MinField, direction.MaxField}, direction.Equal,
+                  {Label(direction.MinField), Label(direction.MaxField)});
     }
   }
   // The mapping of x shifts by x min, that of y by y max.
   const TDirection& direction =
       MapsOnto(draw2d.XMin, draw2d.XMax, draw2d.XMin, draw2d.ImageWidth()) ? kY : kX;
-  return {{direction.MinField, direction.MaxField},
-          "the window " + WindowOf(draw2d, direction) +
-              " is too narrow or too wide to map onto the picture"};
+  return Item(
+      {direction.MinField, direction.MaxField},
+      NLT_TR("FaultCause", "the window %1 is too narrow or too wide to map onto the picture"),
+      {WindowOf(draw2d, direction)});
 }
 
 // The axis of direction, drawn at 0 of other.
 TReportItem AxisCause(const TDraw2D& draw2d, const TDirection& direction, const TDirection& other) {
   if (!HasPixel(draw2d, other.Pixel, 0)) {
-    return {{other.MinField, other.MaxField},
-            "the window " + WindowOf(draw2d, other) + " is too far from 0 to draw the " +
-                std::string(direction.Axis)};
+    return Item({other.MinField, other.MaxField}, direction.AxisFar, {WindowOf(draw2d, other)});
   }
   if (draw2d.*direction.Max < draw2d.*direction.Min) {
-    return {{direction.MinField, direction.MaxField},
-            Label(direction.MaxField) + " is less than " + Label(direction.MinField) +
-                ": the window is " + std::string(direction.Reversed)};
+    return Item({direction.MinField, direction.MaxField}, direction.Reversed,
+                {Label(direction.MaxField), Label(direction.MinField)});
   }
-  return {{direction.MinField, direction.MaxField},
-          "the window " + WindowOf(draw2d, direction) + " is too far from 0 for the axis labels"};
+  return Item({direction.MinField, direction.MaxField},
+              NLT_TR("FaultCause", "the window %1 is too far from 0 for the axis labels"),
+              {WindowOf(draw2d, direction)});
 }
 
 // A vertex and its two fields, in the order TriangleOutline converts them.
@@ -110,17 +134,19 @@ constexpr std::array<TVertex, 3> kVertices = {{
     {&TDraw2D::PointC, EditC1, EditC2},
 }};
 
-std::string TooFar(TPanelField field, double value) {
-  return Label(field) + " = " + FormatBrief(value) + " is too far outside the window to draw";
+TReportItem TooFar(TPanelField field, double value) {
+  return Item({field}, NLT_TR("FaultCause", "%1 = %2 is too far outside the window to draw"),
+              {Label(field), FormatBrief(value)});
 }
 
 TReportItem TriangleCause(const TDraw2D& draw2d) {
   for (const TVertex& vertex : kVertices) {
     const TPoint3& point = draw2d.*vertex.Point;
-    if (!HasColumn(draw2d, point.x)) return {{vertex.X}, TooFar(vertex.X, point.x)};
-    if (!HasRow(draw2d, point.y)) return {{vertex.Y}, TooFar(vertex.Y, point.y)};
+    if (!HasColumn(draw2d, point.x)) return TooFar(vertex.X, point.x);
+    if (!HasRow(draw2d, point.y)) return TooFar(vertex.Y, point.y);
   }
-  return {{EditA1, EditA2, EditB1, EditB2, EditC1, EditC2}, "the triangle could not be drawn"};
+  return Item({EditA1, EditA2, EditB1, EditB2, EditC1, EditC2},
+              NLT_TR("FaultCause", "the triangle could not be drawn"));
 }
 
 // The formula whose evaluation raised the fault, 0 when none did. The run evaluates P'[1], then
@@ -141,24 +167,31 @@ int FaultingFormula(const TDraw2D& draw2d) {
 
 TReportItem EvaluationCause(const TDraw2D& draw2d, int formula, int edge, TFloatFaultKind kind) {
   const TFormulaRole& role = FormulaRole(formula);
-  std::string line(role.Name);
+  TTemplate form = NLT_TR("FaultCause", "%1 overflows on edge %2 at T = %3");
   switch (kind) {
-    case TFloatFaultKind::Overflow: line += " overflows"; break;
+    case TFloatFaultKind::Overflow: break;
     case TFloatFaultKind::DivisionByZero:
-      line += " divides by zero (a negative power of 0 or of a number too near it)";
+      form = NLT_TR("FaultCause",
+                    "%1 divides by zero (a negative power of 0 or of a number too near it) on "
+                    "edge %2 at T = %3");
       break;
     case TFloatFaultKind::InvalidOperation:
-      line += " needs a whole number beyond the 32-bit range (an exponent or a factorial)";
+      form = NLT_TR("FaultCause",
+                    "%1 needs a whole number beyond the 32-bit range (an exponent or a factorial) "
+                    "on edge %2 at T = %3");
       break;
   }
-  line += " on edge " + std::string(EdgeName(edge)) + " at T = " + FormatBrief(draw2d.VarT);
-  return {{role.Field}, line};
+  return Item({role.Field}, form,
+              {std::string(role.Name), std::string(EdgeName(edge)), FormatBrief(draw2d.VarT)});
 }
 
-std::string ImageTooFar(int edge, int formula, double value) {
-  return "the image of a point of edge " + std::string(EdgeName(edge)) + " under " +
-         std::string(FormulaRole(formula).Name) + " is " + FormatBrief(value) +
-         ", too far outside the window to draw";
+TReportItem ImageTooFar(int edge, int formula, double value) {
+  return Item(
+      {FormulaRole(formula).Field},
+      NLT_TR("FaultCause",
+             "the image of a point of edge %1 under %2 is %3, too far outside the window "
+             "to draw"),
+      {std::string(EdgeName(edge)), std::string(FormulaRole(formula).Name), FormatBrief(value)});
 }
 
 // The first image, in the order Polyline converts them, whose pixel is no 32-bit integer;
@@ -168,15 +201,12 @@ std::string ImageTooFar(int edge, int formula, double value) {
 TReportItem PolylineCause(const TDraw2D& draw2d, int edge) {
   for (const TPoint3& image : draw2d.MappedPoints) {
     if (!std::isfinite(image.x) || !std::isfinite(image.y)) continue;
-    if (!HasColumn(draw2d, image.x)) {
-      return {{FormulaRole(1).Field}, ImageTooFar(edge, 1, image.x)};
-    }
-    if (!HasRow(draw2d, image.y)) {
-      return {{FormulaRole(2).Field}, ImageTooFar(edge, 2, image.y)};
-    }
+    if (!HasColumn(draw2d, image.x)) return ImageTooFar(edge, 1, image.x);
+    if (!HasRow(draw2d, image.y)) return ImageTooFar(edge, 2, image.y);
   }
-  return {{FormulaRole(1).Field, FormulaRole(2).Field},
-          "the images of edge " + std::string(EdgeName(edge)) + " could not be drawn"};
+  return Item({FormulaRole(1).Field, FormulaRole(2).Field},
+              NLT_TR("FaultCause", "the images of edge %1 could not be drawn"),
+              {std::string(EdgeName(edge))});
 }
 
 }  // namespace

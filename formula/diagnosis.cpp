@@ -14,6 +14,7 @@
 #include "formula/alphabet.h"
 #include "formula/c_locale_number.h"
 #include "formula/compiler.h"
+#include "formula/translatable.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ constexpr size_t QuoteLimit = 32;
 // whole text with this one problem mended ("" when no mend is clear).
 struct TProblem {
   size_t Index = NoIndex;
-  std::string Explanation;
+  TTranslatable Explanation;
   std::string Mended;
 };
 
@@ -130,15 +131,21 @@ size_t OperandEnd(const std::string& text, size_t i) {
 }
 
 // The function names as a list: "ABS, SIN, ..., TAN and FA".
-std::string FunctionNameList() {
+TTranslatable FunctionNameList() {
   std::string list;
-  for (size_t i = 1; i <= 12; ++i) {
-    if (i > 1) list += i == 12 ? " and " : ", ";
+  for (size_t i = 1; i < 12; ++i) {
+    if (i > 1) list += ", ";
     list += FunctionNames[i];
   }
-  return list;
+  return {NLT_TR("Diagnosis", "%1 and %2"), {list, std::string(FunctionNames[12])}};
 }
-constexpr std::string_view VariableList = "X, Y, T, R, S, Z, K and N";
+constexpr TTemplate VariableList = NLT_TR("Diagnosis", "X, Y, T, R, S, Z, K and N");
+
+// "1F": a byte as two hexadecimal digits.
+std::string HexByte(uint8_t byte) {
+  constexpr char Hex[] = "0123456789ABCDEF";
+  return {Hex[byte >> 4], Hex[byte & 15]};
+}
 
 // Names of other programs and their nearest function here; short ones are too easily a
 // different function to guess by spelling.
@@ -325,7 +332,8 @@ std::optional<TProblem> TFormulaScan::Step() {
     }
     if (c == ')') {
       if (Open_.empty()) {
-        return TProblem{I_, "')' closes no bracket", Replaced(Text_, I_, 1, "")};
+        return TProblem{I_, NLT_TR("Diagnosis", "')' closes no bracket"),
+                        Replaced(Text_, I_, 1, "")};
       }
       Tokens_.push_back({TToken::Close, 0, I_});
       OperandStart_ = Open_.back().GroupStart;
@@ -347,12 +355,14 @@ std::optional<TProblem> TFormulaScan::Step() {
   }
   if (OperatorRank(c) > 0) {
     if (Last_ == TLast::Operator || Last_ == TLast::Sign) return OperatorAfterOperator();
-    return TProblem{I_, Quoted(Text_.substr(I_, 1)) + " has no left operand", ""};
+    return TProblem{
+        I_, {NLT_TR("Diagnosis", "%1 has no left operand"), {Quoted(Text_.substr(I_, 1))}}, ""};
   }
   if (c == ')') {
     if (Last_ == TLast::Operator || Last_ == TLast::Sign) return MissingOperand(LastIndex_);
-    if (Last_ == TLast::Open) return TProblem{I_, "nothing stands between '(' and ')'", ""};
-    return TProblem{I_, "')' closes no bracket", Replaced(Text_, I_, 1, "")};
+    if (Last_ == TLast::Open)
+      return TProblem{I_, NLT_TR("Diagnosis", "nothing stands between '(' and ')'"), ""};
+    return TProblem{I_, NLT_TR("Diagnosis", "')' closes no bracket"), Replaced(Text_, I_, 1, "")};
   }
   if (c == '(') {
     Open_.push_back({I_, I_});
@@ -378,19 +388,27 @@ std::optional<TProblem> TFormulaScan::ReadNumber() {
   if (IsPoint(number.front())) {
     // After an operand the point is no decimal point left out, as in X,5.
     const bool digitAfter = end > start + 1 && IsDigit(number[1]) && Last_ != TLast::Operand;
-    std::string explanation = Quoted(number.substr(0, 1)) + " needs a digit before it";
-    if (!digitAfter) return TProblem{start, explanation, ""};
-    return TProblem{start, explanation + "; write 0" + number, Replaced(Text_, start, 0, "0")};
+    const std::string point = Quoted(number.substr(0, 1));
+    if (!digitAfter) {
+      return TProblem{start, {NLT_TR("Diagnosis", "%1 needs a digit before it"), {point}}, ""};
+    }
+    return TProblem{
+        start,
+        {NLT_TR("Diagnosis", "%1 needs a digit before it; write %2"), {point, "0" + number}},
+        Replaced(Text_, start, 0, "0")};
   }
   const size_t firstPoint = number.find_first_of(".,");
   const size_t secondPoint =
       firstPoint == std::string::npos ? firstPoint : number.find_first_of(".,", firstPoint + 1);
   if (secondPoint != std::string::npos) {
-    return TProblem{start + secondPoint, Quoted(number) + " has more than one decimal point", ""};
+    return TProblem{start + secondPoint,
+                    {NLT_TR("Diagnosis", "%1 has more than one decimal point"), {Quoted(number)}},
+                    ""};
   }
   if (IsPoint(number.back())) {
     return TProblem{end - 1,
-                    Quoted(number) + " needs a digit after its point; write " + number + "0",
+                    {NLT_TR("Diagnosis", "%1 needs a digit after its point; write %2"),
+                     {Quoted(number), number + "0"}},
                     Replaced(Text_, end, 0, "0")};
   }
   // The exponent form 1E5 or 1E-5: the checker has no E but in EXP.
@@ -404,10 +422,11 @@ std::optional<TProblem> TFormulaScan::ReadNumber() {
       std::string power = Text_.substr(digits, exponentEnd - digits);
       if (sign && Text_[end + 1] == '-') power = "(-" + power + ")";
       const std::string written = number + "*10^" + power;
-      return TProblem{end,
-                      Quoted(Text_.substr(start, exponentEnd - start)) +
-                          " is an exponent form, which a formula does not take; write " + written,
-                      Replaced(Text_, start, exponentEnd - start, written)};
+      return TProblem{
+          end,
+          {NLT_TR("Diagnosis", "%1 is an exponent form, which a formula does not take; write %2"),
+           {Quoted(Text_.substr(start, exponentEnd - start)), written}},
+          Replaced(Text_, start, exponentEnd - start, written)};
     }
   }
   std::string decimal = number;
@@ -416,7 +435,8 @@ std::optional<TProblem> TFormulaScan::ReadNumber() {
   }
   if (std::isinf(StrtodCLocale(decimal.c_str(), nullptr))) {
     const std::string shown = number.size() > 12 ? number.substr(0, 12) + "..." : number;
-    return TProblem{start, Quoted(shown) + " is too large for a number", ""};
+    return TProblem{
+        start, {NLT_TR("Diagnosis", "%1 is too large for a number"), {Quoted(shown)}}, ""};
   }
   AcceptOperand(start, end);
   return std::nullopt;
@@ -448,10 +468,11 @@ std::optional<TProblem> TFormulaScan::ReadName() {
 
 std::optional<TProblem> TFormulaScan::AtEnd() const {
   if (!Open_.empty()) {
-    return TProblem{Open_.front().Index, "'(' is never closed",
+    return TProblem{Open_.front().Index, NLT_TR("Diagnosis", "'(' is never closed"),
                     Text_ + std::string(Open_.size(), ')')};
   }
-  if (Last_ == TLast::Start) return TProblem{NoIndex, "the formula is empty", ""};
+  if (Last_ == TLast::Start)
+    return TProblem{NoIndex, NLT_TR("Diagnosis", "the formula is empty"), ""};
   if (Last_ != TLast::Operand) return MissingOperand(LastIndex_);
   return std::nullopt;
 }
@@ -500,7 +521,9 @@ std::optional<TProblem> TFormulaScan::Capacity() const {
     stack.pop_back();
   }
   if (!full) return std::nullopt;
-  return TProblem{*full, "the formula is too long for the 255 slots of a compiled formula", ""};
+  return TProblem{
+      *full, NLT_TR("Diagnosis", "the formula is too long for the 255 slots of a compiled formula"),
+      ""};
 }
 
 // The scan found nothing: the compiler must agree, and its program must leave one value. Only a
@@ -512,7 +535,10 @@ std::optional<TProblem> TFormulaScan::CompilerVerdict() const {
   }
   std::string error;
   const TFormulaCode code = CompileFormula(substituted, error);
-  if (!error.empty()) return TProblem{NoIndex, "the formula is not accepted (" + error + ")", ""};
+  if (!error.empty()) {
+    return TProblem{
+        NoIndex, {NLT_TR("Diagnosis", "the formula is not accepted (%1)"), {error}}, ""};
+  }
   int depth = 0;
   bool balanced = true;
   for (const TFormulaSlot& slot : code) {
@@ -527,7 +553,8 @@ std::optional<TProblem> TFormulaScan::CompilerVerdict() const {
     depth += 1 - operands;
   }
   if (!balanced || depth != 1) {
-    return TProblem{NoIndex, "the formula does not come to exactly one value", ""};
+    return TProblem{NoIndex, NLT_TR("Diagnosis", "the formula does not come to exactly one value"),
+                    ""};
   }
   return std::nullopt;
 }
@@ -537,7 +564,7 @@ TProblem TFormulaScan::Blank(size_t at) const {
   for (char c : Text_) {
     if (!IsBlank(c)) mended += c;
   }
-  return TProblem{at, "blanks are not allowed in a formula", mended};
+  return TProblem{at, NLT_TR("Diagnosis", "blanks are not allowed in a formula"), mended};
 }
 
 TProblem TFormulaScan::UnknownName(size_t start, size_t end) const {
@@ -545,18 +572,21 @@ TProblem TFormulaScan::UnknownName(size_t start, size_t end) const {
   const std::string name = Upper(typed);
   if (name == "P") return PointName(start, end);
   if (name == "E") {
-    return TProblem{start, "'" + std::string(typed) + "' is not a name; write EXP(1) for e",
+    return TProblem{start,
+                    {NLT_TR("Diagnosis", "%1 is not a name; write EXP(1) for e"), {Quoted(typed)}},
                     Replaced(Text_, start, 1, CaseLike(typed, "EXP(1)"))};
   }
   if (name.size() == 1) {
-    return TProblem{
-        start, Quoted(typed) + " is not a variable; the variables are " + std::string(VariableList),
-        ""};
+    return TProblem{start,
+                    {NLT_TR("Diagnosis", "%1 is not a variable; the variables are %2"),
+                     {Quoted(typed), VariableList}},
+                    ""};
   }
   // Variables run together: XY is X*Y.
   if (const auto pieces = OperandPieces(name); pieces && pieces->size() > 1) {
     const std::string product = Multiplied(typed, *pieces);
-    return TProblem{start, Quoted(typed) + " is not a name; write " + product,
+    return TProblem{start,
+                    {NLT_TR("Diagnosis", "%1 is not a name; write %2"), {Quoted(typed), product}},
                     Replaced(Text_, start, end - start, product)};
   }
   // A function run into its argument: SINX is SIN(X).
@@ -570,20 +600,24 @@ TProblem TFormulaScan::UnknownName(size_t start, size_t end) const {
     if (const auto pieces = OperandPieces(std::string_view(name).substr(function))) {
       const std::string call = std::string(typed.substr(0, function)) + "(" +
                                Multiplied(typed.substr(function), *pieces) + ")";
-      return TProblem{start, Quoted(typed) + " is not a name; write " + call,
+      return TProblem{start,
+                      {NLT_TR("Diagnosis", "%1 is not a name; write %2"), {Quoted(typed), call}},
                       Replaced(Text_, start, end - start, call)};
     }
   }
   const std::string_view nearest = NearestFunction(name);
   if (nearest.empty()) {
     return TProblem{start,
-                    Quoted(typed) + " is not a name; the functions are " + FunctionNameList(), ""};
+                    {NLT_TR("Diagnosis", "%1 is not a name; the functions are %2"),
+                     {Quoted(typed), FunctionNameList()}},
+                    ""};
   }
   const std::string meant = CaseLike(typed, nearest);
-  return TProblem{start,
-                  Quoted(typed) + " is not a function; did you mean " + meant +
-                      "? The functions are " + FunctionNameList(),
-                  Replaced(Text_, start, end - start, meant)};
+  return TProblem{
+      start,
+      {NLT_TR("Diagnosis", "%1 is not a function; did you mean %2? The functions are %3"),
+       {Quoted(typed), meant, FunctionNameList()}},
+      Replaced(Text_, start, end - start, meant)};
 }
 
 // A P that is not P[1] or P[2]: P[3], P(1), P [1] or P alone.
@@ -599,20 +633,23 @@ TProblem TFormulaScan::PointName(size_t start, size_t end) const {
   }
   if (firstBlank != NoIndex && (compact == "[1]" || compact == "[2]")) return Blank(firstBlank);
   if (end < Text_.size() && Text_[end] == '[') {
-    return TProblem{start, "the point has only the coordinates P[1] and P[2]", ""};
+    return TProblem{start, NLT_TR("Diagnosis", "the point has only the coordinates P[1] and P[2]"),
+                    ""};
   }
   if (end + 2 < Text_.size() && Text_[end] == '(' &&
       (Text_[end + 1] == '1' || Text_[end + 1] == '2') && Text_[end + 2] == ')') {
     const std::string coordinate = std::string(1, Text_[start]) + "[" + Text_[end + 1] + "]";
-    return TProblem{start,
-                    Quoted(Text_.substr(start, 4)) +
-                        " is not a coordinate: they take square brackets; write " + coordinate,
-                    Replaced(Text_, start, 4, coordinate)};
+    return TProblem{
+        start,
+        {NLT_TR("Diagnosis", "%1 is not a coordinate: they take square brackets; write %2"),
+         {Quoted(Text_.substr(start, 4)), coordinate}},
+        Replaced(Text_, start, 4, coordinate)};
   }
   return TProblem{start,
-                  Quoted(Text_.substr(start, 1)) +
-                      " is not a variable; write P[1] or P[2] for the point's coordinates, PI "
-                      "for pi",
+                  {NLT_TR("Diagnosis",
+                          "%1 is not a variable; write P[1] or P[2] for the point's coordinates, "
+                          "PI for pi"),
+                   {Quoted(Text_.substr(start, 1))}},
                   ""};
 }
 
@@ -620,32 +657,43 @@ TProblem TFormulaScan::PointName(size_t start, size_t end) const {
 TProblem TFormulaScan::MissingArgument(size_t start, size_t end) const {
   if (end < Text_.size() && IsBlank(Text_[end])) return Blank(end);
   const std::string typed = Text_.substr(start, end - start);
-  const std::string explanation = Quoted(typed) + " needs its argument in brackets";
   const size_t argumentEnd = OperandEnd(Text_, end);
   // An argument followed by more of an operand, as the 10 of LN10(X), is no clear argument.
   const bool clear = argumentEnd != NoIndex && end < Text_.size() && Text_[end] != '(' &&
                      (argumentEnd == Text_.size() || OperatorRank(Text_[argumentEnd]) > 0 ||
                       Text_[argumentEnd] == ')');
   if (!clear) {
-    return TProblem{start, explanation + ", as in " + typed + "(X)", ""};
+    return TProblem{start,
+                    {NLT_TR("Diagnosis", "%1 needs its argument in brackets, as in %2(X)"),
+                     {Quoted(typed), typed}},
+                    ""};
   }
   const std::string call = typed + "(" + Text_.substr(end, argumentEnd - end) + ")";
-  return TProblem{start, explanation + "; write " + call,
-                  Replaced(Text_, start, argumentEnd - start, call)};
+  return TProblem{
+      start,
+      {NLT_TR("Diagnosis", "%1 needs its argument in brackets; write %2"), {Quoted(typed), call}},
+      Replaced(Text_, start, argumentEnd - start, call)};
 }
 
 // An operand right after an operand, as in 2P[1] or (X+1)(X-1).
 TProblem TFormulaScan::MissingOperator() const {
-  std::string explanation = Quoted(Text_.substr(I_ - 1, 1)) + " is followed by " +
-                            Quoted(Text_.substr(I_, 1)) + " with no operator";
+  const std::string left = Quoted(Text_.substr(I_ - 1, 1));
+  const std::string right = Quoted(Text_.substr(I_, 1));
+  const std::string mended = Replaced(Text_, I_, 0, "*");
   const size_t rightEnd = OperandEnd(Text_, I_);
   if (rightEnd != NoIndex && rightEnd - OperandStart_ <= QuoteLimit) {
-    explanation += "; write " + Text_.substr(OperandStart_, I_ - OperandStart_) + "*" +
-                   Text_.substr(I_, rightEnd - I_);
-  } else {
-    explanation += "; put '*' between them";
+    const std::string product =
+        Text_.substr(OperandStart_, I_ - OperandStart_) + "*" + Text_.substr(I_, rightEnd - I_);
+    return TProblem{I_,
+                    {NLT_TR("Diagnosis", "%1 is followed by %2 with no operator; write %3"),
+                     {left, right, product}},
+                    mended};
   }
-  return TProblem{I_, explanation, Replaced(Text_, I_, 0, "*")};
+  return TProblem{
+      I_,
+      {NLT_TR("Diagnosis", "%1 is followed by %2 with no operator; put '*' between them"),
+       {left, right}},
+      mended};
 }
 
 // An operator right after an operator or a sign, as in X*-Y, 2^-1 or X**2.
@@ -653,12 +701,14 @@ TProblem TFormulaScan::OperatorAfterOperator() const {
   const char previous = Text_[LastIndex_];
   const char c = Text_[I_];
   if (c == '*' && previous == '*' && LastIndex_ + 1 == I_) {
-    return TProblem{LastIndex_, "'**' is not a power; write ^",
+    return TProblem{LastIndex_, NLT_TR("Diagnosis", "'**' is not a power; write ^"),
                     Replaced(Text_, LastIndex_, 2, "^")};
   }
-  const std::string explanation =
-      Quoted(Text_.substr(I_, 1)) + " may not follow " + Quoted(Text_.substr(LastIndex_, 1));
-  if (c != '+' && c != '-') return TProblem{I_, explanation, ""};
+  const std::vector<TTranslatable> operators = {Quoted(Text_.substr(I_, 1)),
+                                                Quoted(Text_.substr(LastIndex_, 1))};
+  if (c != '+' && c != '-') {
+    return TProblem{I_, {NLT_TR("Diagnosis", "%1 may not follow %2"), operators}, ""};
+  }
   // A sign after an operator goes into brackets with its operand, and after '*' or '/' with the
   // powers of that operand as well, as -Y^2 would read at the start.
   size_t end = OperandEnd(Text_, I_ + 1);
@@ -667,21 +717,31 @@ TProblem TFormulaScan::OperatorAfterOperator() const {
     if (next == NoIndex) break;
     end = next;
   }
-  if (end == NoIndex) return TProblem{I_, explanation + " at once", ""};
+  if (end == NoIndex) {
+    return TProblem{I_, {NLT_TR("Diagnosis", "%1 may not follow %2 at once"), operators}, ""};
+  }
   const std::string wrapped = "(" + Text_.substr(I_, end - I_) + ")";
   const size_t from = Last_ == TLast::Operator ? OperandStart_ : LastIndex_;
   const std::string written = Text_.substr(from, I_ - from) + wrapped;
+  const std::string mended = Replaced(Text_, I_, end - I_, wrapped);
+  if (written.size() <= QuoteLimit) {
+    return TProblem{I_,
+                    {NLT_TR("Diagnosis", "%1 may not follow %2 at once; write %3"),
+                     {operators[0], operators[1], written}},
+                    mended};
+  }
   return TProblem{I_,
-                  explanation + " at once; " +
-                      (written.size() <= QuoteLimit ? "write " + written
-                                                    : "put the sign and its operand in brackets"),
-                  Replaced(Text_, I_, end - I_, wrapped)};
+                  {NLT_TR("Diagnosis",
+                          "%1 may not follow %2 at once; put the sign and its operand in brackets"),
+                   operators},
+                  mended};
 }
 
 TProblem TFormulaScan::MissingOperand(size_t at) const {
   const bool sign = Last_ == TLast::Sign;
-  return TProblem{
-      at, Quoted(Text_.substr(at, 1)) + (sign ? " has no operand" : " has no right operand"), ""};
+  const TTemplate form = sign ? NLT_TR("Diagnosis", "%1 has no operand")
+                              : NLT_TR("Diagnosis", "%1 has no right operand");
+  return TProblem{at, {form, {Quoted(Text_.substr(at, 1))}}, ""};
 }
 
 // A character outside the formula's alphabet.
@@ -691,39 +751,45 @@ TProblem TFormulaScan::OtherCharacter() const {
     const bool opening = c == '[' || c == '{';
     return TProblem{
         I_,
-        Quoted(Text_.substr(I_, 1)) + " is not allowed but in P[1] and P[2]; brackets are ( and )",
+        {NLT_TR("Diagnosis", "%1 is not allowed but in P[1] and P[2]; brackets are ( and )"),
+         {Quoted(Text_.substr(I_, 1))}},
         Replaced(Text_, I_, 1, opening ? "(" : ")")};
   }
   const auto byte = static_cast<uint8_t>(c);
   if (byte < 0x80) {
     if (byte < 0x20 || byte == 0x7F) {
-      constexpr char Hex[] = "0123456789ABCDEF";
-      return TProblem{I_,
-                      std::string("the control character 0x") + Hex[byte >> 4] + Hex[byte & 15] +
-                          " is not allowed in a formula",
-                      ""};
+      return TProblem{
+          I_,
+          {NLT_TR("Diagnosis", "the control character 0x%1 is not allowed in a formula"),
+           {HexByte(byte)}},
+          ""};
     }
-    return TProblem{
-        I_, "the character " + Quoted(Text_.substr(I_, 1)) + " is not allowed in a formula", ""};
+    return TProblem{I_,
+                    {NLT_TR("Diagnosis", "the character %1 is not allowed in a formula"),
+                     {Quoted(Text_.substr(I_, 1))}},
+                    ""};
   }
   const size_t length = Utf8Length(Text_, I_);
   if (length == 0) {
-    constexpr char Hex[] = "0123456789ABCDEF";
-    return TProblem{I_,
-                    std::string("the byte 0x") + Hex[byte >> 4] + Hex[byte & 15] +
-                        " is not allowed in a formula",
-                    ""};
+    return TProblem{
+        I_,
+        {NLT_TR("Diagnosis", "the byte 0x%1 is not allowed in a formula"), {HexByte(byte)}},
+        ""};
   }
   const std::string character = Text_.substr(I_, length);
-  const std::string explanation =
-      "the character " + Quoted(character) + " is not allowed in a formula";
   for (const TLookAlike& lookAlike : LookAlikes) {
     if (lookAlike.Typed == character) {
-      return TProblem{I_, explanation + "; write " + std::string(lookAlike.Meant),
-                      Replaced(Text_, I_, length, lookAlike.Meant)};
+      return TProblem{
+          I_,
+          {NLT_TR("Diagnosis", "the character %1 is not allowed in a formula; write %2"),
+           {Quoted(character), std::string(lookAlike.Meant)}},
+          Replaced(Text_, I_, length, lookAlike.Meant)};
     }
   }
-  return TProblem{I_, explanation, ""};
+  return TProblem{
+      I_,
+      {NLT_TR("Diagnosis", "the character %1 is not allowed in a formula"), {Quoted(character)}},
+      ""};
 }
 
 std::optional<TProblem> FirstProblem(const std::string& text) {
@@ -751,8 +817,9 @@ int Column(size_t index) {
 std::vector<TFormulaFinding> DiagnoseFormula(const std::string& typed) {
   TFormulaScan scan(typed);
   if (const std::optional<TProblem> problem = scan.Run()) {
-    return {TFormulaFinding{TFindingSeverity::Error, Column(problem->Index), problem->Explanation,
-                            Suggestion(*problem)}};
+    return {TFormulaFinding{TFindingSeverity::Error, Column(problem->Index),
+                            problem->Explanation.Text(), Suggestion(*problem),
+                            problem->Explanation}};
   }
   // Letters the Draw never sets, and T, which it does.
   std::vector<std::pair<size_t, char>> uses;
@@ -762,18 +829,22 @@ std::vector<TFormulaFinding> DiagnoseFormula(const std::string& typed) {
   std::sort(uses.begin(), uses.end());
   std::vector<TFormulaFinding> findings;
   for (const auto& [index, letter] : uses) {
-    if (letter == 'T') {
-      findings.push_back(
-          {TFindingSeverity::Note, Column(index), "T runs from 0 to 1 along each edge", ""});
-    } else {
-      findings.push_back({TFindingSeverity::Warning, Column(index),
-                          std::string(1, letter) + " always reads 0 here", ""});
-    }
+    const bool note = letter == 'T';
+    const TTranslatable explanation =
+        note ? TTranslatable(NLT_TR("Diagnosis", "T runs from 0 to 1 along each edge"))
+             : TTranslatable(NLT_TR("Diagnosis", "%1 always reads 0 here"),
+                             {std::string(1, letter)});
+    findings.push_back({note ? TFindingSeverity::Note : TFindingSeverity::Warning, Column(index),
+                        explanation.Text(), "", explanation});
   }
   return findings;
 }
 
+TTranslatable FindingWording(const TFormulaFinding& finding) {
+  if (finding.Column == 0) return finding.Wording;
+  return {NLT_TR("Diagnosis", "column %1: %2"), {std::to_string(finding.Column), finding.Wording}};
+}
+
 std::string FindingLine(const TFormulaFinding& finding) {
-  if (finding.Column == 0) return finding.Explanation;
-  return "column " + std::to_string(finding.Column) + ": " + finding.Explanation;
+  return FindingWording(finding).Text();
 }

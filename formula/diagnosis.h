@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "formula/translatable.h"
+
 enum class TFindingSeverity { Error, Warning, Note };
 
 // One finding about a typed formula.
@@ -13,6 +15,9 @@ struct TFormulaFinding {
   int Column = 0;
   std::string Explanation;  // short English text, without the column
   std::string Suggestion;   // the whole text put right, which compiles cleanly; "" when unclear
+  // The explanation as a template and its arguments, for the windows to show translated; its
+  // English text is Explanation.
+  TTranslatable Wording;
 };
 
 // Examines a formula as typed in a formula field, before P[1] and P[2] become X and Y. When the
@@ -26,3 +31,5 @@ std::vector<TFormulaFinding> DiagnoseFormula(const std::string& typed);
 // The finding as one line: "column 7: blanks are not allowed in a formula", or the explanation
 // alone when no column applies.
 std::string FindingLine(const TFormulaFinding& finding);
+// The same line as a template and its arguments.
+TTranslatable FindingWording(const TFormulaFinding& finding);

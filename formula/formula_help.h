@@ -6,17 +6,19 @@
 #include <string>
 #include <string_view>
 
+#include "formula/translatable.h"
+
 // A formula that shows how the operators bind, the same with brackets, and its value.
 struct THelpReading {
   std::string_view Formula;
   std::string_view Bracketed;
   std::string_view Value;
-  std::string_view Rule;
+  TTemplate Rule;
 };
 
 // A text a formula field refuses, and how to write it instead.
 struct THelpRefusal {
-  std::string_view What;
+  TTemplate What;  // empty where it is the line above's
   std::string_view Refused;
   std::string_view Written;
 };
@@ -25,7 +27,7 @@ struct THelpRefusal {
 struct THelpExample {
   std::string_view First;   // P'[1]
   std::string_view Second;  // P'[2]
-  std::string_view Meaning;
+  TTemplate Meaning;
 };
 
 std::span<const THelpReading> HelpReadings();
@@ -35,5 +37,6 @@ std::span<const THelpExample> HelpExamples();
 // The meaning of entry index of FunctionNames; "" for "E", which names nothing.
 std::string_view FunctionMeaning(size_t index);
 
-// The whole cheat-sheet, each line ending in '\n'.
-std::string FormulaHelpText();
+// The whole cheat-sheet, each line ending in '\n', in English or with its words translated by
+// translate; the columns stay lined up in characters.
+std::string FormulaHelpText(TTranslator translate = nullptr);

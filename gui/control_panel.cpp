@@ -39,6 +39,7 @@
 #include "gui/draw2d_window.h"
 #include "gui/draw_worker.h"
 #include "gui/explore_handlers.h"
+#include "gui/translation.h"
 #include "gui/view_section.h"
 
 TControl_Panel* Control_Panel = nullptr;
@@ -82,8 +83,8 @@ QFont SansSerifFont(int pixelSize) {
   return font;
 }
 
-QPushButton* MakeButton(QWidget* panel, const char* name, QRect geometry, const char* caption) {
-  auto* button = new QPushButton(QString::fromUtf8(caption), panel);
+QPushButton* MakeButton(QWidget* panel, const char* name, QRect geometry, const QString& caption) {
+  auto* button = new QPushButton(caption, panel);
   button->setObjectName(QString::fromUtf8(name));
   button->setGeometry(geometry);
   return button;
@@ -105,9 +106,9 @@ QLineEdit* MakeEdit(QWidget* panel, TPanelField field, QRect geometry) {
 // grows to the right, a label in front of a field grows to the left, away from the field.
 enum class TGrow { Right, Left };
 
-QLabel* MakeStaticText(QWidget* panel, const char* name, QRect geometry, const char* caption,
+QLabel* MakeStaticText(QWidget* panel, const char* name, QRect geometry, const QString& caption,
                        int pixelSize, TGrow grow) {
-  auto* label = new QLabel(QString::fromUtf8(caption), panel);
+  auto* label = new QLabel(caption, panel);
   label->setObjectName(QString::fromUtf8(name));
   label->setFont(SansSerifFont(pixelSize));
   const QSize needed = label->sizeHint();
@@ -146,7 +147,7 @@ QPushButton* MakeUseButton(QWidget* panel, const char* name, const QLineEdit* fi
 
 TControl_Panel::TControl_Panel() {
   Control_Panel = this;
-  setWindowTitle(QStringLiteral("Control panel"));
+  setWindowTitle(tr("Control panel"));
   setFont(SansSerifFont(kFormFontPixels));
 
   constexpr TGrow kRight = TGrow::Right;
@@ -155,21 +156,21 @@ TControl_Panel::TControl_Panel() {
   // The controls under P'[1] move down by one formula block, those under P'[2] by two.
   constexpr int kBelowEq1 = kFormulaBlock;
   constexpr int kBelowEq2 = 2 * kFormulaBlock;
-  Start_Button = MakeButton(this, "Start_Button", {7, 13, 59, 27}, "Draw");
+  Start_Button = MakeButton(this, "Start_Button", {7, 13, 59, 27}, tr("Draw"));
   EditA1 = MakeEdit(this, TPanelField::EditA1, {59, 163 + kBelowEq2, 39, 21});
   EditA2 = MakeEdit(this, TPanelField::EditA2, {111, 163 + kBelowEq2, 39, 21});
   EditB1 = MakeEdit(this, TPanelField::EditB1, {59, 189 + kBelowEq2, 39, 21});
   EditB2 = MakeEdit(this, TPanelField::EditB2, {111, 189 + kBelowEq2, 39, 21});
   EditC2 = MakeEdit(this, TPanelField::EditC2, {111, 215 + kBelowEq2, 39, 21});
-  Button1 = MakeButton(this, "Button1", {91, 13, 59, 27}, "Exit");
+  Button1 = MakeButton(this, "Button1", {91, 13, 59, 27}, tr("Exit"));
   StaticText1 =
       MakeStaticText(this, "StaticText1", {33, 163 + kBelowEq2, 20, 20}, "A=", kText, kLeft);
   StaticText3 =
       MakeStaticText(this, "StaticText3", {33, 215 + kBelowEq2, 20, 20}, "C=", kText, kLeft);
-  StaticText4 =
-      MakeStaticText(this, "StaticText4", {65, 137 + kBelowEq2, 54, 20}, "Triangle", kText, kRight);
-  StaticText5 =
-      MakeStaticText(this, "StaticText5", {189, 137 + kBelowEq2, 39, 20}, "Scale", kText, kRight);
+  StaticText4 = MakeStaticText(this, "StaticText4", {65, 137 + kBelowEq2, 54, 20}, tr("Triangle"),
+                               kText, kRight);
+  StaticText5 = MakeStaticText(this, "StaticText5", {189, 137 + kBelowEq2, 39, 20}, tr("Scale"),
+                               kText, kRight);
   EditC1 = MakeEdit(this, TPanelField::EditC1, {59, 215 + kBelowEq2, 39, 21});
   EditX1 = MakeEdit(this, TPanelField::EditX1, {182, 163 + kBelowEq2, 40, 21});
   StaticText6 =
@@ -181,8 +182,8 @@ TControl_Panel::TControl_Panel() {
       MakeStaticText(this, "StaticText2", {163, 163 + kBelowEq2, 10, 20}, "x", kText, kLeft);
   StaticText7 =
       MakeStaticText(this, "StaticText7", {163, 189 + kBelowEq2, 11, 20}, "y", kText, kLeft);
-  StaticText8 =
-      MakeStaticText(this, "StaticText8", {59, 52, 124, 20}, "NonLinear transform", kText, kRight);
+  StaticText8 = MakeStaticText(this, "StaticText8", {59, 52, 124, 20}, tr("NonLinear transform"),
+                               kText, kRight);
   EditEq1 = MakeEdit(this, TPanelField::EditEq1, {59, 78, 215, 21});
   EditEq2 = MakeEdit(this, TPanelField::EditEq2, {59, 104 + kBelowEq1, 215, 21});
   StaticText9 = MakeStaticText(this, "StaticText9", {13, 78, 41, 20}, "P' [1]=", kText, kLeft);
@@ -197,8 +198,7 @@ TControl_Panel::TControl_Panel() {
   Report->setObjectName(QStringLiteral("Report"));
   Report->setGeometry(kReportGeometry);
   Report->setReadOnly(true);
-  Report->setPlaceholderText(
-      QStringLiteral("Draw lists here what it finds wrong with the inputs."));
+  Report->setPlaceholderText(tr("Draw lists here what it finds wrong with the inputs."));
   // A click lets the user select and copy the text; Tab keeps to the layout's controls.
   Report->setFocusPolicy(Qt::ClickFocus);
 
@@ -208,7 +208,7 @@ TControl_Panel::TControl_Panel() {
   DiagnosisEq2 = MakeDiagnosis(this, "DiagnosisEq2", EditEq2);
   UseEq2 = MakeUseButton(this, "UseEq2", EditEq2);
   HelpButton = MakeButton(this, "HelpButton", {254, 52, 20, 20}, "?");
-  HelpButton->setToolTip(QStringLiteral("What a formula may hold"));
+  HelpButton->setToolTip(tr("What a formula may hold"));
   // Each suggestion's button follows its field in the tab order.
   setTabOrder(EditEq1, UseEq1);
   setTabOrder(UseEq1, EditEq2);
@@ -271,7 +271,7 @@ void TControl_Panel::SetDraw2D() {
   Draw2D->Window().SetClientSize(500, 500);
   Draw2D->SetPicture(500, 500);
   Draw2D->ClearPicture(255, 255, 255);
-  Draw2D->Window().SetCaption("Nonlinear Transform");
+  Draw2D->Window().SetCaption(tr("Nonlinear Transform").toStdString());
   Draw2D->Window().Show();
 }
 
@@ -284,7 +284,7 @@ void TControl_Panel::Triangle() {
   PlotWindow_->Show();
   Running_ = {texts, view};
   Worker_->Start(texts, PlotWindow_->State(), view);
-  Start_Button->setText(QStringLiteral("Cancel"));
+  Start_Button->setText(tr("Cancel"));
 }
 
 void TControl_Panel::Redraw() {
@@ -306,7 +306,7 @@ bool TControl_Panel::Drawing() const {
 void TControl_Panel::ShowResult(TDrawResult& result) {
   PlotWindow_->State().CopyPictureAndState(*result.Draw2D);
   Shown_ = Running_;
-  Start_Button->setText(QStringLiteral("Draw"));
+  Start_Button->setText(tr("Draw"));
   // What was drawn and found before a fault stays on show behind the error box.
   ShowReport(result.Report);
   PlotWindow_->update();
@@ -323,8 +323,8 @@ void TControl_Panel::ShowResult(TDrawResult& result) {
 }
 
 void TControl_Panel::ShowProgress(const TDrawStep& step) {
-  Report->setPlainText(QString::fromStdString(ProgressText(step)) +
-                       QStringLiteral("\nCancel or Escape stops it."));
+  Report->setPlainText(
+      tr("%1\nCancel or Escape stops it.").arg(QString::fromStdString(ProgressText(step))));
 }
 
 void TControl_Panel::Exit() {
@@ -350,7 +350,7 @@ void TControl_Panel::ShowReport(const TDrawReport& report) {
   for (const TPanelFieldRow& row : kPanelFields) Field(row.Field)->setStyleSheet(QString());
   QStringList lines;
   for (const TReportItem& item : report.Items) {
-    lines << QString::fromStdString(item.Text);
+    lines << (item.Wording ? Translated(*item.Wording) : QString::fromStdString(item.Text));
     for (const TPanelField field : item.Fields) Field(field)->setStyleSheet(kMarkedField);
   }
   Report->setPlainText(lines.join(QLatin1Char('\n')));
@@ -377,7 +377,7 @@ void TControl_Panel::ShowDiagnosis(const TPanelTexts& texts) {
     QString suggestion;
     const TFormulaFinding* marked = nullptr;
     for (const TFormulaFinding& finding : findings) {
-      lines << QString::fromStdString(FindingLine(finding));
+      lines << Translated(FindingWording(finding));
       if (suggestion.isEmpty()) suggestion = QString::fromStdString(finding.Suggestion);
       // A note says how the formula reads; only errors and warnings point at a place to mend.
       if (marked == nullptr && finding.Column > 0 && finding.Severity != TFindingSeverity::Note) {
@@ -387,7 +387,7 @@ void TControl_Panel::ShowDiagnosis(const TPanelTexts& texts) {
     controls.Diagnosis->setText(lines.join(QLatin1Char('\n')));
     controls.Diagnosis->setToolTip(controls.Diagnosis->text());
     Suggestions_[role.Number - 1] = suggestion;
-    controls.Use->setText(QStringLiteral("Use: ") + suggestion);
+    controls.Use->setText(tr("Use: %1").arg(suggestion));
     controls.Use->setToolTip(suggestion);
     controls.Use->setVisible(!suggestion.isEmpty());
     if (marked == nullptr) continue;
@@ -414,8 +414,9 @@ void TControl_Panel::ShowFormulaHelp() {
   if (FormulaHelp_ == nullptr) {
     FormulaHelp_ = new QDialog(this);
     FormulaHelp_->setObjectName(QStringLiteral("FormulaHelp"));
-    FormulaHelp_->setWindowTitle(QStringLiteral("Formulas"));
-    auto* text = new QPlainTextEdit(QString::fromStdString(FormulaHelpText()), FormulaHelp_);
+    FormulaHelp_->setWindowTitle(tr("Formulas"));
+    auto* text = new QPlainTextEdit(QString::fromStdString(FormulaHelpText(&TranslateTemplate)),
+                                    FormulaHelp_);
     text->setObjectName(QStringLiteral("FormulaHelpText"));
     text->setReadOnly(true);
     text->setLineWrapMode(QPlainTextEdit::NoWrap);

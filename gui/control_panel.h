@@ -2,6 +2,7 @@
 // the File and Examples menus.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -35,6 +36,8 @@ struct TExample;
 // take no focus) but for each suggestion's button, which follows its formula field; positions
 // and sizes are client-area pixels.
 class TControl_Panel final : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(TControl_Panel)
+
  public:
   // Creates the controls with their initial texts and then runs SetDraw2D, so the plot window
   // exists when this returns. The panel itself is left hidden, at (100, 42), for the caller to

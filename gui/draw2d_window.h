@@ -1,6 +1,7 @@
 // The plot window on the screen: a Qt window that shows the picture of its TDraw2D.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -17,6 +18,8 @@ class QPaintEvent;
 // of its client area, on a high-density screen scaled by the screen's whole factor and never
 // smoothed. It is the program's main window: closing it ends the program with exit code 0.
 class TDraw2DWindow final : public QWidget, public TPlotWindow {
+  Q_DECLARE_TR_FUNCTIONS(TDraw2DWindow)
+
  public:
   // A hidden window with the plot window's own layout and an empty picture.
   TDraw2DWindow();

@@ -43,9 +43,9 @@ TExploreHandlers::TExploreHandlers(TDraw2DWindow& window, TControl_Panel& panel)
   Window_.installEventFilter(this);
   // The pointer's shape tells when a vertex can be grabbed.
   Window_.setMouseTracking(true);
-  auto* fit = new QAction(QStringLiteral("Fit window"), &Window_);
+  auto* fit = new QAction(tr("Fit window"), &Window_);
   connect(fit, &QAction::triggered, this, [this] { FitWindow(); });
-  auto* equal = new QAction(QStringLiteral("Equal axes"), &Window_);
+  auto* equal = new QAction(tr("Equal axes"), &Window_);
   connect(equal, &QAction::triggered, this, [this] { EqualAxes(); });
   Window_.addAction(fit);
   Window_.addAction(equal);

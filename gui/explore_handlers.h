@@ -2,6 +2,7 @@
 // context menu's "Fit window" and "Equal axes".
 #pragma once
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QPointF>
 
@@ -23,6 +24,8 @@ class TDraw2DWindow;
 // - The wheel zooms about the point under the pointer, by kZoomPerNotch per notch.
 // Zooming and panning take the window in hand, so they turn the View section's fit off.
 class TExploreHandlers final : public QObject {
+  Q_DECLARE_TR_FUNCTIONS(TExploreHandlers)
+
  public:
   static constexpr double kGrabPixels = 6;
   static constexpr double kZoomPerNotch = 1.25;

@@ -29,9 +29,15 @@ QString SettingsKey(const TViewOptionRow& row, const char* suffix = "") {
          QString::fromUtf8(suffix);
 }
 
-// "labels" is shown as "Labels".
+// The table's names and help are marked for translation in the context "ViewOption"; the
+// command line keeps them as they are.
+QString TranslatedOption(std::string_view text) {
+  return QCoreApplication::translate("ViewOption", std::string(text).c_str());
+}
+
+// "labels" is shown as "Labels", or its translation with a capital.
 QString Caption(std::string_view name) {
-  QString caption = QString::fromUtf8(name.data(), name.size());
+  QString caption = TranslatedOption(name);
   if (!caption.isEmpty()) caption[0] = caption[0].toUpper();
   return caption;
 }
@@ -39,7 +45,7 @@ QString Caption(std::string_view name) {
 }  // namespace
 
 TViewSection::TViewSection(QWidget* panel, int left, int top, int width)
-    : QGroupBox(QStringLiteral("View"), panel) {
+    : QGroupBox(tr("View"), panel) {
   setObjectName(QStringLiteral("View"));
   setGeometry(left, top, width, kHeight);
   setFont(panel->font());
@@ -50,7 +56,7 @@ TViewSection::TViewSection(QWidget* panel, int left, int top, int width)
   for (const TViewOptionRow& row : kViewOptionRows) {
     auto* check = new QCheckBox(Caption(row.Name), this);
     check->setObjectName(QString::fromUtf8(row.Name.data(), row.Name.size()));
-    check->setToolTip(QString::fromUtf8(row.Help.data(), row.Help.size()));
+    check->setToolTip(TranslatedOption(row.Help));
     Checks_.push_back(check);
     if (row.Kind == TViewOptionKind::Switch) {
       check->setGeometry(switchLeft, kFirstRow, kCheckWidth, kRowHeight - 4);
@@ -70,7 +76,7 @@ TViewSection::TViewSection(QWidget* panel, int left, int top, int width)
       MorphSlider = new QSlider(Qt::Horizontal, this);
       MorphSlider->setObjectName(check->objectName() + QStringLiteral("Slider"));
       MorphSlider->setRange(0, kMorphSteps);
-      PlayButton = new QPushButton(QStringLiteral("Play"), this);
+      PlayButton = new QPushButton(tr("Play"), this);
       PlayButton->setObjectName(QStringLiteral("Play"));
       const int playWidth = 50;
       const int sliderWidth = width - controlLeft - playWidth - 2 * kMargin;
@@ -170,7 +176,7 @@ void TViewSection::Play() {
     const QSignalBlocker blocker(AmountCheck_);
     AmountCheck_->setChecked(true);
   }
-  PlayButton->setText(QStringLiteral("Stop"));
+  PlayButton->setText(tr("Stop"));
   Clock_.start();
   Timer_.start();
   PlayStep(0);
@@ -188,7 +194,7 @@ void TViewSection::PlayStep(double elapsed) {
 
 void TViewSection::Stop() {
   Timer_.stop();
-  PlayButton->setText(QStringLiteral("Play"));
+  PlayButton->setText(tr("Play"));
 }
 
 QCheckBox* TViewSection::Check(std::string_view name) const {

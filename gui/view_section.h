@@ -1,6 +1,7 @@
 // The panel's View section: the view options as controls, remembered from one session to the next.
 #pragma once
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QTimer>
@@ -19,6 +20,8 @@ class QSpinBox;
 // morph's S with a Play button. The options are read from QSettings when the section is made and
 // written there on every change.
 class TViewSection final : public QGroupBox {
+  Q_DECLARE_TR_FUNCTIONS(TViewSection)
+
  public:
   // The section's height in the panel; it spans the panel's width less the margins.
   static constexpr int kHeight = 96;

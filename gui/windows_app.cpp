@@ -4,11 +4,13 @@
 #include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
 
 #include "gui/control_panel.h"
+#include "gui/translation.h"
 
 namespace {
 
@@ -50,6 +52,9 @@ int RunWindows(int& argc, char** argv, const std::function<void(TControl_Panel&)
   QApplication::setApplicationName(QStringLiteral("nltransform"));
   // The View section's settings go to ~/.config/nltransform/nltransform.conf.
   QApplication::setOrganizationName(QStringLiteral("nltransform"));
+  // The windows speak the language of the system's locale (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)
+  // where they have it, English otherwise; the command line speaks English.
+  const TTranslations translations{QLocale()};
   const std::unique_ptr<TControl_Panel> panel = StartWindows();
   if (started) started(*panel);
   return QApplication::exec();

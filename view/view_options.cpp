@@ -5,6 +5,7 @@
 #include <string>
 
 #include "formula/c_locale_number.h"
+#include "formula/translatable.h"
 
 namespace {
 
@@ -19,31 +20,43 @@ std::string RangeText(double value) {
 }  // namespace
 
 const std::array<TViewOptionRow, 6> kViewOptionRows = {{
-    {"labels", "", TViewOptionKind::Switch, 0, 0, 0,
-     "the letters A, B, C at the vertices and A', B', C' at their images; each edge and its "
-     "image in one colour",
+    {NLT_TR("ViewOption", "labels").Text, "", TViewOptionKind::Switch, 0, 0, 0,
+     NLT_TR("ViewOption",
+            "the letters A, B, C at the vertices and A', B', C' at their images; each edge and its "
+            "image in one colour")
+         .Text,
      [](TViewOptions& o, double) { o.Labels = true; }, [](TViewOptions& o) { o.Labels = false; },
      [](const TViewOptions& o) { return o.Labels; }},
-    {"smooth", "", TViewOptionKind::Switch, 0, 0, 0,
-     "sample each image until its steps are about 1 px, closed at T = 1, broken at jumps, "
-     "clipped at the border",
+    {NLT_TR("ViewOption", "smooth").Text, "", TViewOptionKind::Switch, 0, 0, 0,
+     NLT_TR("ViewOption",
+            "sample each image until its steps are about 1 px, closed at T = 1, broken at jumps, "
+            "clipped at the border")
+         .Text,
      [](TViewOptions& o, double) { o.Smooth = true; }, [](TViewOptions& o) { o.Smooth = false; },
      [](const TViewOptions& o) { return o.Smooth; }},
-    {"grid", "N", TViewOptionKind::Count, 1, 100, 10,
-     "N + 1 vertical and N + 1 horizontal lines across the window in light grey, and their "
-     "images",
+    {NLT_TR("ViewOption", "grid").Text, "N", TViewOptionKind::Count, 1, 100, 10,
+     NLT_TR("ViewOption",
+            "N + 1 vertical and N + 1 horizontal lines across the window in light grey, and their "
+            "images")
+         .Text,
      [](TViewOptions& o, double n) { o.Grid = static_cast<int>(n); },
      [](TViewOptions& o) { o.Grid = 0; }, [](const TViewOptions& o) { return o.Grid != 0; }},
-    {"morph", "S", TViewOptionKind::Amount, 0, 1, 1,
-     "draw the images of (1 - S) P + S P': 0 is the triangle itself, 1 the map",
+    {NLT_TR("ViewOption", "morph").Text, "S", TViewOptionKind::Amount, 0, 1, 1,
+     NLT_TR("ViewOption",
+            "draw the images of (1 - S) P + S P': 0 is the triangle itself, 1 the map")
+         .Text,
      [](TViewOptions& o, double s) { o.Morph = s; }, [](TViewOptions& o) { o.Morph.reset(); },
      [](const TViewOptions& o) { return o.Morph.has_value(); }},
-    {"fit", "", TViewOptionKind::Switch, 0, 0, 0,
-     "a window with tidy bounds that holds the triangle and its image with a 10 % margin",
+    {NLT_TR("ViewOption", "fit").Text, "", TViewOptionKind::Switch, 0, 0, 0,
+     NLT_TR("ViewOption",
+            "a window with tidy bounds that holds the triangle and its image with a 10 % margin")
+         .Text,
      [](TViewOptions& o, double) { o.Fit = true; }, [](TViewOptions& o) { o.Fit = false; },
      [](const TViewOptions& o) { return o.Fit; }},
-    {"equal", "", TViewOptionKind::Switch, 0, 0, 0,
-     "one unit as long on x as on y: the narrower direction is widened about its centre",
+    {NLT_TR("ViewOption", "equal").Text, "", TViewOptionKind::Switch, 0, 0, 0,
+     NLT_TR("ViewOption",
+            "one unit as long on x as on y: the narrower direction is widened about its centre")
+         .Text,
      [](TViewOptions& o, double) { o.Equal = true; }, [](TViewOptions& o) { o.Equal = false; },
      [](const TViewOptions& o) { return o.Equal; }},
 }};

@@ -3,7 +3,7 @@
 // closes the control panel; with "-while-drawing" after the name, it first starts a Draw that
 // would run for more than an hour and acts 0.3 s later. It prints "still running" if the event loop
 // goes on afterwards (and then closes the plot window), and at the end whether the plot window was
-// still shown.
+// still shown. "captions" prints the Draw button's caption and ends.
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,6 +38,12 @@ int main(int argc, char** argv) {
                   panel.PlotWindow().isVisible() ? "shown" : "hidden");
       std::fflush(stdout);
     });
+    if (scenario == "captions") {
+      std::printf("Draw button: %s\n", panel.Start_Button->text().toStdString().c_str());
+      std::fflush(stdout);
+      QTimer::singleShot(0, &panel, [&panel] { panel.PlotWindow().close(); });
+      return;
+    }
     std::string action = scenario;
     int delay = 0;
     if (const size_t at = scenario.find("-while-drawing"); at != std::string::npos) {

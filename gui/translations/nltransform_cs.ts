@@ -1,0 +1,573 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs_CZ">
+<context>
+    <name>Diagnosis</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>X, Y, T, R, S, Z, K and N</source>
+        <translation>X, Y, T, R, S, Z, K a N</translation>
+    </message>
+    <message>
+        <source>&apos;)&apos; closes no bracket</source>
+        <translation>&apos;)&apos; neuzavírá žádnou závorku</translation>
+    </message>
+    <message>
+        <source>%1 has no left operand</source>
+        <translation>%1 nemá levý operand</translation>
+    </message>
+    <message>
+        <source>nothing stands between &apos;(&apos; and &apos;)&apos;</source>
+        <translation>mezi &apos;(&apos; a &apos;)&apos; nic není</translation>
+    </message>
+    <message>
+        <source>%1 needs a digit before it</source>
+        <translation>před %1 musí být číslice</translation>
+    </message>
+    <message>
+        <source>%1 needs a digit before it; write %2</source>
+        <translation>před %1 musí být číslice; napište %2</translation>
+    </message>
+    <message>
+        <source>%1 has more than one decimal point</source>
+        <translation>%1 má více než jednu desetinnou tečku</translation>
+    </message>
+    <message>
+        <source>%1 needs a digit after its point; write %2</source>
+        <translation>%1 potřebuje číslici za desetinnou tečkou; napište %2</translation>
+    </message>
+    <message>
+        <source>%1 is an exponent form, which a formula does not take; write %2</source>
+        <translation>%1 je exponenciální zápis, který vzorec nepřijímá; napište %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a number</source>
+        <translation>%1 je na číslo příliš velké</translation>
+    </message>
+    <message>
+        <source>&apos;(&apos; is never closed</source>
+        <translation>&apos;(&apos; se nikde neuzavírá</translation>
+    </message>
+    <message>
+        <source>the formula is empty</source>
+        <translation>vzorec je prázdný</translation>
+    </message>
+    <message>
+        <source>the formula is too long for the 255 slots of a compiled formula</source>
+        <translation>vzorec je příliš dlouhý pro 255 míst přeloženého vzorce</translation>
+    </message>
+    <message>
+        <source>the formula is not accepted (%1)</source>
+        <translation>vzorec není přijat (%1)</translation>
+    </message>
+    <message>
+        <source>the formula does not come to exactly one value</source>
+        <translation>vzorec nedává právě jednu hodnotu</translation>
+    </message>
+    <message>
+        <source>blanks are not allowed in a formula</source>
+        <translation>mezery nejsou ve vzorci dovoleny</translation>
+    </message>
+    <message>
+        <source>%1 is not a name; write EXP(1) for e</source>
+        <translation>%1 není název; pro e napište EXP(1)</translation>
+    </message>
+    <message>
+        <source>%1 is not a variable; the variables are %2</source>
+        <translation>%1 není proměnná; proměnné jsou %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a name; write %2</source>
+        <translation>%1 není název; napište %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a name; the functions are %2</source>
+        <translation>%1 není název; funkce jsou %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a function; did you mean %2? The functions are %3</source>
+        <translation>%1 není funkce; mysleli jste %2? Funkce jsou %3</translation>
+    </message>
+    <message>
+        <source>the point has only the coordinates P[1] and P[2]</source>
+        <translation>bod má jen souřadnice P[1] a P[2]</translation>
+    </message>
+    <message>
+        <source>%1 is not a coordinate: they take square brackets; write %2</source>
+        <translation>%1 není souřadnice: ty se píší s hranatými závorkami; napište %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a variable; write P[1] or P[2] for the point&apos;s coordinates, PI for pi</source>
+        <translation>%1 není proměnná; pro souřadnice bodu napište P[1] nebo P[2], pro pí PI</translation>
+    </message>
+    <message>
+        <source>%1 needs its argument in brackets, as in %2(X)</source>
+        <translation>%1 potřebuje argument v závorkách, např. %2(X)</translation>
+    </message>
+    <message>
+        <source>%1 needs its argument in brackets; write %2</source>
+        <translation>%1 potřebuje argument v závorkách; napište %2</translation>
+    </message>
+    <message>
+        <source>%1 is followed by %2 with no operator; write %3</source>
+        <translation>za %1 následuje %2 bez operátoru; napište %3</translation>
+    </message>
+    <message>
+        <source>%1 is followed by %2 with no operator; put &apos;*&apos; between them</source>
+        <translation>za %1 následuje %2 bez operátoru; vložte mezi ně &apos;*&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;**&apos; is not a power; write ^</source>
+        <translation>&apos;**&apos; není mocnina; napište ^</translation>
+    </message>
+    <message>
+        <source>%1 may not follow %2</source>
+        <translation>%1 nesmí následovat za %2</translation>
+    </message>
+    <message>
+        <source>%1 may not follow %2 at once</source>
+        <translation>%1 nesmí následovat hned za %2</translation>
+    </message>
+    <message>
+        <source>%1 may not follow %2 at once; write %3</source>
+        <translation>%1 nesmí následovat hned za %2; napište %3</translation>
+    </message>
+    <message>
+        <source>%1 may not follow %2 at once; put the sign and its operand in brackets</source>
+        <translation>%1 nesmí následovat hned za %2; dejte znaménko i jeho operand do závorek</translation>
+    </message>
+    <message>
+        <source>%1 has no operand</source>
+        <translation>%1 nemá operand</translation>
+    </message>
+    <message>
+        <source>%1 has no right operand</source>
+        <translation>%1 nemá pravý operand</translation>
+    </message>
+    <message>
+        <source>%1 is not allowed but in P[1] and P[2]; brackets are ( and )</source>
+        <translation>%1 je dovoleno jen v P[1] a P[2]; závorky jsou ( a )</translation>
+    </message>
+    <message>
+        <source>the control character 0x%1 is not allowed in a formula</source>
+        <translation>řídicí znak 0x%1 není ve vzorci dovolen</translation>
+    </message>
+    <message>
+        <source>the character %1 is not allowed in a formula</source>
+        <translation>znak %1 není ve vzorci dovolen</translation>
+    </message>
+    <message>
+        <source>the byte 0x%1 is not allowed in a formula</source>
+        <translation>bajt 0x%1 není ve vzorci dovolen</translation>
+    </message>
+    <message>
+        <source>the character %1 is not allowed in a formula; write %2</source>
+        <translation>znak %1 není ve vzorci dovolen; napište %2</translation>
+    </message>
+    <message>
+        <source>T runs from 0 to 1 along each edge</source>
+        <translation>T probíhá od 0 do 1 podél každé hrany</translation>
+    </message>
+    <message>
+        <source>%1 always reads 0 here</source>
+        <translation>%1 je zde vždy 0</translation>
+    </message>
+    <message>
+        <source>column %1: %2</source>
+        <translation>sloupec %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FaultCause</name>
+    <message>
+        <source>%1 and %2 are equal: the window has no width</source>
+        <translation>%1 a %2 jsou stejné: okno nemá žádnou šířku</translation>
+    </message>
+    <message>
+        <source>the window %1 is too far from 0 to draw the x axis</source>
+        <translation>okno %1 je příliš daleko od 0, než aby šla nakreslit osa x</translation>
+    </message>
+    <message>
+        <source>%1 is less than %2: the window is reversed</source>
+        <translation>%1 je menší než %2: okno je obrácené</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are equal: the window has no height</source>
+        <translation>%1 a %2 jsou stejné: okno nemá žádnou výšku</translation>
+    </message>
+    <message>
+        <source>the window %1 is too far from 0 to draw the y axis</source>
+        <translation>okno %1 je příliš daleko od 0, než aby šla nakreslit osa y</translation>
+    </message>
+    <message>
+        <source>%1 is less than %2: the window is upside down</source>
+        <translation>%1 je menší než %2: okno je vzhůru nohama</translation>
+    </message>
+    <message>
+        <source>the window %1 is too narrow or too wide to map onto the picture</source>
+        <translation>okno %1 je příliš úzké nebo příliš široké, než aby se dalo zobrazit na obrázek</translation>
+    </message>
+    <message>
+        <source>the window %1 is too far from 0 for the axis labels</source>
+        <translation>okno %1 je příliš daleko od 0 pro popisky os</translation>
+    </message>
+    <message>
+        <source>%1 = %2 is too far outside the window to draw</source>
+        <translation>%1 = %2 leží příliš daleko mimo okno, než aby šlo nakreslit</translation>
+    </message>
+    <message>
+        <source>the triangle could not be drawn</source>
+        <translation>trojúhelník nešlo nakreslit</translation>
+    </message>
+    <message>
+        <source>%1 overflows on edge %2 at T = %3</source>
+        <translation>%1 přetéká na hraně %2 při T = %3</translation>
+    </message>
+    <message>
+        <source>%1 divides by zero (a negative power of 0 or of a number too near it) on edge %2 at T = %3</source>
+        <translation>%1 dělí nulou (záporná mocnina 0 nebo čísla příliš blízkého 0) na hraně %2 při T = %3</translation>
+    </message>
+    <message>
+        <source>%1 needs a whole number beyond the 32-bit range (an exponent or a factorial) on edge %2 at T = %3</source>
+        <translation>%1 potřebuje celé číslo mimo 32bitový rozsah (exponent nebo faktoriál) na hraně %2 při T = %3</translation>
+    </message>
+    <message>
+        <source>the image of a point of edge %1 under %2 is %3, too far outside the window to draw</source>
+        <translation>obraz bodu hrany %1 při %2 je %3, příliš daleko mimo okno, než aby šel nakreslit</translation>
+    </message>
+    <message>
+        <source>the images of edge %1 could not be drawn</source>
+        <translation>obrazy hrany %1 nešlo nakreslit</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaHelp</name>
+    <message>
+        <source>absolute value</source>
+        <translation>absolutní hodnota</translation>
+    </message>
+    <message>
+        <source>sine, of an angle in radians</source>
+        <translation>sinus úhlu v radiánech</translation>
+    </message>
+    <message>
+        <source>square: SQR(X) is X*X</source>
+        <translation>druhá mocnina: SQR(X) je X*X</translation>
+    </message>
+    <message>
+        <source>square root</source>
+        <translation>druhá odmocnina</translation>
+    </message>
+    <message>
+        <source>cosine</source>
+        <translation>kosinus</translation>
+    </message>
+    <message>
+        <source>arc tangent, between -PI/2 and PI/2</source>
+        <translation>arkus tangens, mezi -PI/2 a PI/2</translation>
+    </message>
+    <message>
+        <source>arc sine, of -1 to 1</source>
+        <translation>arkus sinus, z -1 až 1</translation>
+    </message>
+    <message>
+        <source>arc cosine, of -1 to 1</source>
+        <translation>arkus kosinus, z -1 až 1</translation>
+    </message>
+    <message>
+        <source>exponential: EXP(1) is e</source>
+        <translation>exponenciála: EXP(1) je e</translation>
+    </message>
+    <message>
+        <source>natural logarithm</source>
+        <translation>přirozený logaritmus</translation>
+    </message>
+    <message>
+        <source>tangent</source>
+        <translation>tangens</translation>
+    </message>
+    <message>
+        <source>factorial of a whole number (exact up to FA(12))</source>
+        <translation>faktoriál celého čísla (přesný do FA(12))</translation>
+    </message>
+    <message>
+        <source>3.141592653589793, written without brackets</source>
+        <translation>3.141592653589793, píše se bez závorek</translation>
+    </message>
+    <message>
+        <source>a function binds first</source>
+        <translation>nejdříve se váže funkce</translation>
+    </message>
+    <message>
+        <source>^ next, grouped to the left</source>
+        <translation>pak ^, seskupuje se zleva</translation>
+    </message>
+    <message>
+        <source>a sign covers a power</source>
+        <translation>znaménko zahrnuje mocninu</translation>
+    </message>
+    <message>
+        <source>then * and /</source>
+        <translation>pak * a /</translation>
+    </message>
+    <message>
+        <source>grouped to the left</source>
+        <translation>seskupuje se zleva</translation>
+    </message>
+    <message>
+        <source>+ and - last, grouped to the left</source>
+        <translation>+ a - nakonec, seskupuje se zleva</translation>
+    </message>
+    <message>
+        <source>blanks</source>
+        <translation>mezery</translation>
+    </message>
+    <message>
+        <source>a product without *</source>
+        <translation>součin bez *</translation>
+    </message>
+    <message>
+        <source>the exponent form</source>
+        <translation>exponenciální zápis</translation>
+    </message>
+    <message>
+        <source>a sign after an operator</source>
+        <translation>znaménko za operátorem</translation>
+    </message>
+    <message>
+        <source>other names for functions</source>
+        <translation>jiné názvy funkcí</translation>
+    </message>
+    <message>
+        <source>the square of the complex number P[1]+iP[2]</source>
+        <translation>druhá mocnina komplexního čísla P[1]+iP[2]</translation>
+    </message>
+    <message>
+        <source>polar coordinates: P[1] is the radius, P[2] the angle</source>
+        <translation>polární souřadnice: P[1] je poloměr, P[2] úhel</translation>
+    </message>
+    <message>
+        <source>the complex exponential</source>
+        <translation>komplexní exponenciála</translation>
+    </message>
+    <message>
+        <source>P[1] or X</source>
+        <translation>P[1] nebo X</translation>
+    </message>
+    <message>
+        <source>the first coordinate of the point being mapped</source>
+        <translation>první souřadnice zobrazovaného bodu</translation>
+    </message>
+    <message>
+        <source>P[2] or Y</source>
+        <translation>P[2] nebo Y</translation>
+    </message>
+    <message>
+        <source>its second coordinate</source>
+        <translation>jeho druhá souřadnice</translation>
+    </message>
+    <message>
+        <source>runs from 0 to 1 along each edge</source>
+        <translation>probíhá od 0 do 1 podél každé hrany</translation>
+    </message>
+    <message>
+        <source>always read 0</source>
+        <translation>jsou vždy 0</translation>
+    </message>
+    <message>
+        <source>Formulas</source>
+        <translation>Vzorce</translation>
+    </message>
+    <message>
+        <source>P&apos;[1] gives the x and P&apos;[2] the y of the image of each point P = (P[1], P[2]) of the
+triangle&apos;s edges. Upper and lower case are the same; a decimal comma counts as the
+point (2,5 is 2.5).</source>
+        <translation>P&apos;[1] dává x a P&apos;[2] y obrazu každého bodu P = (P[1], P[2]) hran trojúhelníku.
+Velká a malá písmena jsou totéž; desetinná čárka platí jako tečka (2,5 je 2.5).</translation>
+    </message>
+    <message>
+        <source>Variables</source>
+        <translation>Proměnné</translation>
+    </message>
+    <message>
+        <source>Functions, each with its argument in brackets: %1</source>
+        <translation>Funkce, každá s argumentem v závorkách: %1</translation>
+    </message>
+    <message>
+        <source>Operators, from the first to bind to the last</source>
+        <translation>Operátory, od prvního, který se váže, po poslední</translation>
+    </message>
+    <message>
+        <source>A sign + or - may open the formula or follow &apos;(&apos; and nowhere else.</source>
+        <translation>Znaménko + nebo - smí stát na začátku vzorce nebo za &apos;(&apos; a nikde jinde.</translation>
+    </message>
+    <message>
+        <source>A power with a fractional exponent needs a positive base.</source>
+        <translation>Mocnina s neceločíselným exponentem potřebuje kladný základ.</translation>
+    </message>
+    <message>
+        <source>Not accepted</source>
+        <translation>Nepřijímá se</translation>
+    </message>
+    <message>
+        <source>write %1</source>
+        <translation>napište %1</translation>
+    </message>
+    <message>
+        <source>Examples</source>
+        <translation>Příklady</translation>
+    </message>
+</context>
+<context>
+    <name>TControl_Panel</name>
+    <message>
+        <source>Control panel</source>
+        <translation>Ovládací panel</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Kreslit</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Konec</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Trojúhelník</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Měřítko</translation>
+    </message>
+    <message>
+        <source>NonLinear transform</source>
+        <translation>Nelineární transformace</translation>
+    </message>
+    <message>
+        <source>Draw lists here what it finds wrong with the inputs.</source>
+        <translation>Kreslení sem vypíše, co na vstupech najde špatně.</translation>
+    </message>
+    <message>
+        <source>What a formula may hold</source>
+        <translation>Co smí vzorec obsahovat</translation>
+    </message>
+    <message>
+        <source>Nonlinear Transform</source>
+        <translation>Nelineární transformace</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>%1
+Cancel or Escape stops it.</source>
+        <translation>%1
+Zrušit nebo Escape kreslení zastaví.</translation>
+    </message>
+    <message>
+        <source>Use: %1</source>
+        <translation>Použít: %1</translation>
+    </message>
+    <message>
+        <source>Formulas</source>
+        <translation>Vzorce</translation>
+    </message>
+</context>
+<context>
+    <name>TDraw2DWindow</name>
+    <message>
+        <source>Save picture…</source>
+        <translation>Uložit obrázek…</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Uložit obrázek</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation>Obrázky PNG (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>TExploreHandlers</name>
+    <message>
+        <source>Fit window</source>
+        <translation>Přizpůsobit okno</translation>
+    </message>
+    <message>
+        <source>Equal axes</source>
+        <translation>Stejné osy</translation>
+    </message>
+</context>
+<context>
+    <name>TViewSection</name>
+    <message>
+        <source>View</source>
+        <translation>Zobrazení</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Přehrát</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+</context>
+<context>
+    <name>ViewOption</name>
+    <message>
+        <source>labels</source>
+        <translation>popisky</translation>
+    </message>
+    <message>
+        <source>the letters A, B, C at the vertices and A&apos;, B&apos;, C&apos; at their images; each edge and its image in one colour</source>
+        <translation>písmena A, B, C u vrcholů a A&apos;, B&apos;, C&apos; u jejich obrazů; každá hrana a její obraz jednou barvou</translation>
+    </message>
+    <message>
+        <source>smooth</source>
+        <translation>hladce</translation>
+    </message>
+    <message>
+        <source>sample each image until its steps are about 1 px, closed at T = 1, broken at jumps, clipped at the border</source>
+        <translation>vzorkovat každý obraz, dokud nejsou kroky asi 1 px, uzavřený v T = 1, přerušený ve skocích, oříznutý na okraji</translation>
+    </message>
+    <message>
+        <source>grid</source>
+        <translation>mřížka</translation>
+    </message>
+    <message>
+        <source>N + 1 vertical and N + 1 horizontal lines across the window in light grey, and their images</source>
+        <translation>N + 1 svislých a N + 1 vodorovných světle šedých čar přes okno a jejich obrazy</translation>
+    </message>
+    <message>
+        <source>morph</source>
+        <translation>přechod</translation>
+    </message>
+    <message>
+        <source>draw the images of (1 - S) P + S P&apos;: 0 is the triangle itself, 1 the map</source>
+        <translation>kreslit obrazy (1 - S) P + S P&apos;: 0 je samotný trojúhelník, 1 zobrazení</translation>
+    </message>
+    <message>
+        <source>fit</source>
+        <translation>vejít</translation>
+    </message>
+    <message>
+        <source>a window with tidy bounds that holds the triangle and its image with a 10 % margin</source>
+        <translation>okno s úhlednými mezemi, které pojme trojúhelník i jeho obraz s 10% okrajem</translation>
+    </message>
+    <message>
+        <source>equal</source>
+        <translation>stejné</translation>
+    </message>
+    <message>
+        <source>one unit as long on x as on y: the narrower direction is widened about its centre</source>
+        <translation>jednotka stejně dlouhá na x jako na y: užší směr se rozšíří kolem svého středu</translation>
+    </message>
+</context>
+</TS>
