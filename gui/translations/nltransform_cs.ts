@@ -477,20 +477,84 @@ Zrušit nebo Escape kreslení zastaví.</translation>
         <source>Formulas</source>
         <translation>Vzorce</translation>
     </message>
+    <message>
+        <source>File</source>
+        <translation>Soubor</translation>
+    </message>
+    <message>
+        <source>Examples</source>
+        <translation>Příklady</translation>
+    </message>
+    <message>
+        <source>Open…</source>
+        <translation>Otevřít…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Uložit jako…</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Nedávné</translation>
+    </message>
+    <message>
+        <source>Open lesson</source>
+        <translation>Otevřít lekci</translation>
+    </message>
+    <message>
+        <source>Save lesson</source>
+        <translation>Uložit lekci</translation>
+    </message>
+    <message>
+        <source>nltransform lessons (*.nlt)</source>
+        <translation>Lekce nltransform (*.nlt)</translation>
+    </message>
+    <message>
+        <source>%1 no longer exists; it is taken off the recent files.</source>
+        <translation>%1 už neexistuje; odebírá se z nedávných souborů.</translation>
+    </message>
+    <message>
+        <source>%1[*] - Control panel</source>
+        <translation>%1[*] – Ovládací panel</translation>
+    </message>
+    <message>
+        <source>Nothing has been drawn yet.</source>
+        <translation>Zatím nebylo nic nakresleno.</translation>
+    </message>
+    <message>
+        <source>A Draw is under way; export the picture once it is shown.</source>
+        <translation>Kreslení ještě probíhá; obrázek exportujte, až bude zobrazen.</translation>
+    </message>
 </context>
 <context>
     <name>TDraw2DWindow</name>
     <message>
-        <source>Save picture…</source>
-        <translation>Uložit obrázek…</translation>
-    </message>
-    <message>
-        <source>Save picture</source>
-        <translation>Uložit obrázek</translation>
-    </message>
-    <message>
         <source>PNG images (*.png)</source>
         <translation>Obrázky PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Export picture…</source>
+        <translation>Exportovat obrázek…</translation>
+    </message>
+    <message>
+        <source>Export picture</source>
+        <translation>Exportovat obrázek</translation>
+    </message>
+    <message>
+        <source>SVG drawings (*.svg)</source>
+        <translation>Kresby SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>This window cannot draw its picture as SVG.</source>
+        <translation>Toto okno neumí nakreslit svůj obrázek jako SVG.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s name must end in .png or .svg: %1</source>
+        <translation>Název souboru musí končit na .png nebo .svg: %1</translation>
     </message>
 </context>
 <context>

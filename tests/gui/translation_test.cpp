@@ -93,7 +93,7 @@ TEST_F(TranslatedPanel, CzechShowsTheWindowsInCzech) {
   EXPECT_EQ(Panel->Button1->text(), "Konec");
   EXPECT_EQ(Panel->StaticText4->text(), "Trojúhelník");
   EXPECT_EQ(Panel->PlotWindow().windowTitle(), "Nelineární transformace");
-  EXPECT_TRUE(PlotMenu().contains("Uložit obrázek…")) << PlotMenu().join('|').toStdString();
+  EXPECT_TRUE(PlotMenu().contains("Exportovat obrázek…")) << PlotMenu().join('|').toStdString();
   EXPECT_EQ(Panel->View->Check("labels")->text(), "Popisky");
   EXPECT_EQ(Panel->View->PlayButton->text(), "Přehrát");
 }
@@ -137,7 +137,7 @@ TEST_F(TranslatedPanel, OtherLocalesShowTheWindowsInEnglish) {
     EXPECT_FALSE(Translations->Translated());
     EXPECT_EQ(Panel->Start_Button->text(), "Draw");
     EXPECT_EQ(Panel->Button1->text(), "Exit");
-    EXPECT_TRUE(PlotMenu().contains("Save picture…"));
+    EXPECT_TRUE(PlotMenu().contains("Export picture…"));
     Type(Panel->EditEq2, "P[1]^2 - P[2]^2");
     ClickDraw();
     EXPECT_EQ(Panel->DiagnosisEq2->text(), "column 7: blanks are not allowed in a formula");
