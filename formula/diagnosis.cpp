@@ -632,6 +632,15 @@ TProblem TFormulaScan::PointName(size_t start, size_t end) const {
     }
   }
   if (firstBlank != NoIndex && (compact == "[1]" || compact == "[2]")) return Blank(firstBlank);
+  if (end + 1 < Text_.size() && Text_[end] == '[' &&
+      (Text_[end + 1] == '1' || Text_[end + 1] == '2') &&
+      (end + 2 == Text_.size() || Text_[end + 2] != ']')) {
+    const std::string coordinate = std::string(1, Text_[start]) + "[" + Text_[end + 1] + "]";
+    return TProblem{start,
+                    {NLT_TR("Diagnosis", "%1 lacks its closing bracket; write %2"),
+                     {Quoted(Text_.substr(start, 3)), coordinate}},
+                    Replaced(Text_, start, 3, coordinate)};
+  }
   if (end < Text_.size() && Text_[end] == '[') {
     return TProblem{start, NLT_TR("Diagnosis", "the point has only the coordinates P[1] and P[2]"),
                     ""};

@@ -179,6 +179,10 @@
         <source>column %1: %2</source>
         <translation>sloupec %1: %2</translation>
     </message>
+    <message>
+        <source>%1 lacks its closing bracket; write %2</source>
+        <translation>%1 nemá uzavírací závorku; napište %2</translation>
+    </message>
 </context>
 <context>
     <name>FaultCause</name>

@@ -120,6 +120,8 @@ TEST(DiagnoseFormula, FindsTheProblemItsColumnAndAMend) {
       {"X+*Y", 0, Error, 3, "'*' may not follow '+'", ""},
       {"X**2", 0, Error, 2, "'**' is not a power; write ^", "X^2"},
       {"P[3]", 0, Error, 1, "the point has only the coordinates P[1] and P[2]", ""},
+      {"SIN(P[2", 0, Error, 5, "'P[2' lacks its closing bracket; write P[2]", "SIN(P[2])"},
+      {"p[1*2", 0, Error, 1, "'p[1' lacks its closing bracket; write p[1]", "p[1]*2"},
       {"P(1)*2", 0, Error, 1, "'P(1)' is not a coordinate: they take square brackets; write P[1]",
        "P[1]*2"},
       {"P [1]", 0, Error, 2, "blanks are not allowed in a formula", "P[1]"},
