@@ -2,7 +2,9 @@
 #include "formula/evaluator.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <string_view>
@@ -54,6 +56,94 @@ TExtended CosineExtended(TExtended v) {
 TExtended ArcSinCore(TExtended v) {
   return atanl(v / sqrtl(1.0L - v * v));
 }
+
+// The costly functions as the evaluator stores them: the double of each, kNoValue for an
+// argument refused with the function's message; faults leave as TFloatFault.
+double SineOf(double v) {
+  return StoreDouble(SineExtended(v));
+}
+double CosineOf(double v) {
+  return StoreDouble(CosineExtended(v));
+}
+double ExponentialOf(double v) {
+  return StoreDouble(expl(v));
+}
+double LogarithmOf(double v) {
+  return v <= kToleranceExtended ? kNoValue : StoreDouble(logl(v));
+}
+double ArcTangentOf(double v) {
+  return StoreDouble(atanl(v));
+}
+double TangentOf(double v) {
+  const TExtended cosine = CosineExtended(v);
+  // Compared unrounded: a cosine below the tolerance is a pole, whatever its double.
+  if (std::fabs(cosine) <= kToleranceExtended) return kNoValue;
+  return StoreDouble(SineExtended(v) / cosine);
+}
+double ArcSineOf(double v) {
+  if (std::fabs(v) < 1) return StoreDouble(ArcSinCore(v));
+  if (v == -1) return -kPiHalfDouble;
+  if (v == 1) return kPiHalfDouble;
+  return kNoValue;
+}
+double ArcCosineOf(double v) {
+  if (std::fabs(v) < 1) return StoreDouble(kPiHalfExtended - ArcSinCore(v));
+  if (v == -1) return kPiDouble;
+  if (v == 1) return 0.0;
+  return kNoValue;
+}
+
+// The last results of one costly function on one thread, by the bits of the argument: a grid
+// line holds one coordinate constant, so its SIN or COS meets the same argument again and again.
+// Direct-mapped; a hit gives the very double the function gave, since the key is the whole
+// argument (-0 and +0 apart), and only values are kept: a refused argument or a fault is met
+// anew each time.
+class TFunctionMemo {
+ public:
+  struct TEntry {
+    uint64_t Key;
+    double Value;
+  };
+
+  // Empty: each entry holds a key that leads to another entry, so no argument finds it.
+  constexpr TFunctionMemo() {
+    for (std::size_t i = 0; i < kEntries; ++i) {
+      uint64_t key = 0;
+      while (IndexOf(key) == i) ++key;
+      Entries_[i] = {key, 0.0};
+    }
+  }
+
+  // The entry that holds key's value if any does: the one whose Key is key.
+  TEntry& EntryFor(uint64_t key) { return Entries_[IndexOf(key)]; }
+
+ private:
+  static constexpr std::size_t kEntries = 16;
+  static constexpr int kIndexBits = std::countr_zero(kEntries);
+
+  // Fibonacci hashing: the top bits of the product depend on every bit of the key, so nearby
+  // arguments, which differ in the low bits of the significand, spread over the entries.
+  static constexpr std::size_t IndexOf(uint64_t key) {
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15) >> (64 - kIndexBits));
+  }
+
+  std::array<TEntry, kEntries> Entries_{};
+};
+
+// One memo per costly function, per thread: the view's sampler evaluates on two threads.
+struct TFunctionMemos {
+  TFunctionMemo Sin;
+  TFunctionMemo Cos;
+  TFunctionMemo Exp;
+  TFunctionMemo Ln;
+  TFunctionMemo ArcTan;
+  TFunctionMemo Tan;
+  TFunctionMemo ArcSin;
+  TFunctionMemo ArcCos;
+};
+
+// Constant-initialised with nothing to destroy, so the loop reaches it with no guard.
+constinit thread_local TFunctionMemos tMemos;
 
 // The handlers of evaluator_loop.inc, each with the tag it runs, as X(Handler, tag). The loop
 // has a label of each name; every tag not listed runs Bad.

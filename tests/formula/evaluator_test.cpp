@@ -6,12 +6,15 @@
 #include <bit>
 #include <cmath>
 #include <iomanip>
+#include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "formula/alphabet.h"
 #include "formula/compiler.h"
+#include "formula/constants.h"
 #include "fp/float_fault.h"
 
 namespace {
@@ -357,6 +360,74 @@ TEST(EvalFormula, NeverChangesTheProgram) {
   for (size_t i = 0; i < code.size(); ++i) {
     EXPECT_EQ(code[i].Tag, copy[i].Tag);
     EXPECT_EQ(Bits(code[i].Value), Bits(copy[i].Value));
+  }
+}
+
+// What one evaluation gives: the value's bits, the message, and the fault if one left.
+struct TRun {
+  uint64_t ValueBits = 0;
+  std::string Error;
+  std::optional<TFloatFaultKind> Fault;
+  bool operator==(const TRun&) const = default;
+};
+
+void PrintTo(const TRun& run, std::ostream* out) {
+  *out << std::hex << run.ValueBits << std::dec << " '" << run.Error << "'"
+       << (run.Fault ? " fault" : "");
+}
+
+TRun EvaluateCode(const TFormulaCode& code, const TFormulaVariables& variables) {
+  TRun run;
+  try {
+    run.ValueBits = Bits(EvalFormula(variables, code, run.Error));
+  } catch (const TFloatFault& fault) {
+    run.Fault = fault.Kind();
+  }
+  return run;
+}
+
+// The same on a thread of its own, which has met no argument before.
+TRun EvaluateOnFreshThread(const TFormulaCode& code, const TFormulaVariables& variables) {
+  TRun run;
+  std::thread([&] { run = EvaluateCode(code, variables); }).join();
+  return run;
+}
+
+// The evaluator remembers its latest costly results per thread. Arguments that come back, that
+// differ only in the sign of zero or in the last bit, that are refused or that fault must give,
+// each time, exactly what an evaluation that has met none of them before gives.
+TEST(EvalFormula, RepeatedArgumentsGiveWhatAFreshEvaluationGives) {
+  const double justAboveOne = std::nextafter(1.0, 2.0);
+  const double halfPi = kFormulaPi / 2;  // TAN refuses it: its cosine lies below the tolerance
+  // In turn: a repeat, zeros of both signs, 1 and the double above it, refusals (LN, ARCSIN,
+  // ARCCOS and TAN) and a fault (EXP) twice each.
+  const double xs[] = {0.5,    0.5,          -0.0,   0.0,     -0.0, 0.0,  1.0,  justAboveOne,
+                       1.0,    justAboveOne, 0.0,    2.0,     2.0,  -1.0, -1.0, 1000.0,
+                       1000.0, halfPi,       halfPi, -halfPi, 0.5,  -0.0};
+  const char* const formulas[] = {
+      "SIN(X)",
+      "COS(X)",
+      "TAN(X)",
+      "EXP(X)",
+      "LN(X)",
+      "ARCTAN(X)",
+      "ARCSIN(X)",
+      "ARCCOS(X)",
+      // Two arguments of one function in each evaluation, the second the previous first.
+      "SIN(X)*COS(Y)+SIN(Y)/(2+COS(X))",
+  };
+  for (const char* formula : formulas) {
+    std::string error;
+    const TFormulaCode code = CompileFormula(formula, error);
+    ASSERT_EQ(error, "") << formula;
+    double previous = 0.25;
+    for (const double x : xs) {
+      SCOPED_TRACE(std::string(formula) + " at X = " + std::to_string(x) +
+                   (std::signbit(x) ? " (negative)" : ""));
+      const TFormulaVariables variables{.X = x, .Y = previous};
+      EXPECT_EQ(EvaluateCode(code, variables), EvaluateOnFreshThread(code, variables));
+      previous = x;
+    }
   }
 }
 
