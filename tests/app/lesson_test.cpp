@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/test_folder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -208,38 +210,7 @@ TEST(Lesson, AFileOverOneMebibyteIsRefusedWhole) {
   EXPECT_EQ(lesson, TLesson());
 }
 
-class LessonFile : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Directory_ = fs::path(::testing::TempDir()) /
-                 ("app-lesson-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(Directory_);
-    fs::create_directories(Directory_);
-  }
-  void TearDown() override {
-    fs::permissions(Directory_, fs::perms::owner_all);
-    fs::remove_all(Directory_);
-  }
-
-  std::vector<std::string> Entries() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(Directory_)) {
-      names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-
-  fs::path Directory_;
-};
-
-std::string Contents(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream contents;
-  contents << file.rdbuf();
-  return contents.str();
-}
+class LessonFile : public TTestFolder {};
 
 TEST_F(LessonFile, SavedAndLoadedIsTheSameLessonAndReplacesTheOldFile) {
   const fs::path path = Directory_ / "monday.nlt";
@@ -249,7 +220,7 @@ TEST_F(LessonFile, SavedAndLoadedIsTheSameLessonAndReplacesTheOldFile) {
   lesson.View.Grid = 3;
   std::string error;
   ASSERT_TRUE(SaveLesson(lesson, path.string(), error)) << error;
-  EXPECT_EQ(Contents(path), WriteLesson(lesson));
+  EXPECT_EQ(FileContents(path), WriteLesson(lesson));
   EXPECT_EQ(Entries(), std::vector<std::string>{"monday.nlt"});
 
   TLesson loaded;
@@ -280,7 +251,7 @@ TEST_F(LessonFile, AFailedSaveLeavesTheOldFileAndNamesTheFile) {
     EXPECT_EQ(error, "Cannot save the lesson to \"" + c.Path.string() + "\": " + c.Says);
     EXPECT_EQ(Entries(), before);
   }
-  EXPECT_EQ(Contents(kept), "a1 = 7\n");
+  EXPECT_EQ(FileContents(kept), "a1 = 7\n");
 }
 
 TEST_F(LessonFile, ALoadThatFailsNamesTheFileAndChangesNothing) {

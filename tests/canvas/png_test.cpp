@@ -19,34 +19,13 @@
 #include <thread>
 
 #include "tests/support/png_reader.h"
+#include "tests/support/test_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class PngFile : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Directory_ = fs::path(::testing::TempDir()) /
-                 ("canvas-png-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(Directory_);
-    fs::create_directories(Directory_);
-  }
-  void TearDown() override { fs::remove_all(Directory_); }
-
-  // The names in the test directory, to see that nothing is left behind.
-  std::vector<std::string> Entries() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(Directory_)) {
-      names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-
-  fs::path Directory_;
-};
+class PngFile : public TTestFolder {};
 
 std::string Quoted(const fs::path& path) {
   return "\"" + path.string() + "\"";
@@ -108,13 +87,6 @@ TEST_F(PngFile, FailedSaveExplainsAndLeavesNoFile) {
   std::string error;
   EXPECT_FALSE(WritePng(TBitmap(0, 5), (Directory_ / "empty.png").string(), error));
   EXPECT_FALSE(fs::exists(Directory_ / "empty.png"));
-}
-
-std::string Contents(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream contents;
-  contents << file.rdbuf();
-  return contents.str();
 }
 
 TEST_F(PngFile, FollowsALinkToARegularFileAndKeepsItsPermissions) {
@@ -197,7 +169,7 @@ TEST_F(PngFile, RefusesWhatIsNoRegularFileOrMayNotBeWrittenAndLeavesItAlone) {
   }
   EXPECT_TRUE(fs::is_empty(Directory_ / "folder"));
   EXPECT_TRUE(fs::is_fifo(Directory_ / "fifo"));
-  EXPECT_EQ(Contents(Directory_ / "read-only.png"), "keep");
+  EXPECT_EQ(FileContents(Directory_ / "read-only.png"), "keep");
   if (device) {
     EXPECT_TRUE(fs::is_character_file(Directory_ / "device"));
   }
