@@ -3,13 +3,14 @@
 # captions, clicks Draw, saves a screenshot of the whole screen to OUTPUT.png and clicks Exit,
 # which must end the program with exit code 0.
 # Usage: tools/screenshot.sh OUTPUT.png [PROGRAM]   (PROGRAM defaults to build/nltransform, built
-# with the default preset first). Needs xvfb, xdotool and imagemagick.
+# with the default preset first). Needs xvfb, xdotool and imagemagick. The windows are shown in
+# English whatever the locale, since they are found by their English captions.
 set -euo pipefail
 
 if [ "${1:-}" = "--on-display" ]; then
   out=$2
   program=$3
-  "$program" &
+  LC_ALL=C.UTF-8 LANG=C.UTF-8 LANGUAGE= "$program" &
   pid=$!
   trap 'kill "$pid" 2>/dev/null || true' EXIT
 
