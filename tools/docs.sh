@@ -6,8 +6,10 @@
 #                                       (ARGS quoted as in a shell: --eq1 'P[1]*2')
 #   <!-- output: COMMAND -->            the lines up to <!-- end output --> become a text block
 #   <!-- end output -->                 with "$ COMMAND" and what it prints (stdout and stderr)
-# COMMAND runs in bash in an empty scratch folder with this nltransform first on the PATH; it must
-# end with status 0, so a command that is meant to fail shows its status (`...; echo $?`).
+# COMMAND runs in bash in a scratch folder that holds copies of the guide's lessons
+# (docs/lessons/*.nlt), with this nltransform first on the PATH; it must end with status 0, so a
+# command that is meant to fail shows its status (`...; echo $?`). A picture's ARGS are read from
+# the top folder, where --load docs/lessons/NAME.nlt finds a lesson.
 #
 # Usage: tools/docs.sh            rewrites docs/pictures/ and the blocks of docs/guide.md
 #        tools/docs.sh --check    makes them in a temporary folder and fails, naming each file,
@@ -87,6 +89,7 @@ make_guide() {
     printf '%stext\n$ %s\n' "$fence" "$command"
     rm -rf "$work/scratch"
     mkdir "$work/scratch"
+    if compgen -G "docs/lessons/*.nlt" >/dev/null; then cp docs/lessons/*.nlt "$work/scratch/"; fi
     status=0
     (cd "$work/scratch" && PATH="$work/bin:$PATH" bash -c "$command" </dev/null 2>&1) || status=$?
     if [ "$status" != 0 ]; then
