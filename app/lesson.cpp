@@ -21,10 +21,6 @@ constexpr size_t kMaxLessonBytes = size_t{1} << 20;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kFirstLine = "# nltransform lesson\n";
 
-std::string Quoted(const std::string& path) {
-  return "\"" + path + "\"";
-}
-
 bool IsBlank(char c) {
   return c == ' ' || c == '\t';
 }
@@ -285,7 +281,7 @@ std::string WriteLesson(const TLesson& lesson) {
 }
 
 bool LoadLesson(const std::string& path, TLesson& lesson, std::string& error) {
-  const std::string failed = "Cannot open the lesson " + Quoted(path) + ": ";
+  const std::string failed = "Cannot open the lesson " + QuotedPath(path) + ": ";
   const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
   if (file == nullptr) {
     error = failed + SystemMessage(errno);
@@ -309,5 +305,5 @@ bool LoadLesson(const std::string& path, TLesson& lesson, std::string& error) {
 
 bool SaveLesson(const TLesson& lesson, const std::string& path, std::string& error) {
   return ReplaceFileWithText(path, WriteLesson(lesson),
-                             "Cannot save the lesson to " + Quoted(path) + ": ", error);
+                             "Cannot save the lesson to " + QuotedPath(path) + ": ", error);
 }

@@ -13,8 +13,9 @@
 
 namespace {
 
-std::string Quoted(const std::string& path) {
-  return "\"" + path + "\"";
+// The start of the message when a picture cannot be saved to path.
+std::string CannotSave(const std::string& path) {
+  return "Cannot save the picture to " + QuotedPath(path) + ": ";
 }
 
 // Writes the PNG data and closes file; returns an empty text or what went wrong.
@@ -40,7 +41,7 @@ std::string WriteAndClose(const TBitmap& bitmap, FILE* file) {
 }  // namespace
 
 bool WritePng(const TBitmap& bitmap, const std::string& path, std::string& error) {
-  const std::string failed = "Cannot save the picture to " + Quoted(path) + ": ";
+  const std::string failed = CannotSave(path);
   if (bitmap.Width() == 0 || bitmap.Height() == 0) {
     error = failed + "the picture is empty";
     return false;
@@ -54,6 +55,5 @@ bool WritePng(const TBitmap& bitmap, const std::string& path, std::string& error
 }
 
 bool WriteSvg(const std::string& document, const std::string& path, std::string& error) {
-  return ReplaceFileWithText(path, document, "Cannot save the picture to " + Quoted(path) + ": ",
-                             error);
+  return ReplaceFileWithText(path, document, CannotSave(path), error);
 }

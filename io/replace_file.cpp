@@ -175,6 +175,10 @@ std::string SystemMessage(int code) {
   return std::generic_category().message(code);
 }
 
+std::string QuotedPath(const std::string& path) {
+  return "\"" + path + "\"";
+}
+
 bool ReplaceFile(const std::string& path, const std::string& failed,
                  const std::function<std::string(FILE*)>& write, std::string& error) {
   std::string target;

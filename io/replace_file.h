@@ -22,3 +22,6 @@ bool ReplaceFileWithText(const std::string& path, const std::string& text,
 
 // The text of the system's error code, as messages for the user show it: "Is a directory".
 std::string SystemMessage(int code);
+
+// A file's path as messages for the user name it: in double quotes.
+std::string QuotedPath(const std::string& path);
