@@ -13,6 +13,7 @@
 #include "formula/constants.h"
 #include "formula/exact_arithmetic.h"
 #include "formula/power_factorial.h"
+#include "fp/elementary.h"
 #include "fp/extended.h"
 
 namespace {
@@ -45,40 +46,40 @@ inline bool IsInt32Value(double y, int32_t& n) {
   return kNoValue;
 }
 
-TExtended SineExtended(TExtended v) {
-  return std::fabs(v) >= kTrigonometricLimit ? 0.0L : sinl(v);
+TExtended SineOrZero(double v) {
+  return std::fabs(v) >= kTrigonometricLimit ? 0.0L : SinExtended(v);
 }
-TExtended CosineExtended(TExtended v) {
-  return std::fabs(v) >= kTrigonometricLimit ? 0.0L : cosl(v);
+TExtended CosineOrZero(double v) {
+  return std::fabs(v) >= kTrigonometricLimit ? 0.0L : CosExtended(v);
 }
 
 // arctan(v / sqrt(1 - v*v)) for abs(v) < 1, the shared core of ARCSIN and ARCCOS.
 TExtended ArcSinCore(TExtended v) {
-  return atanl(v / sqrtl(1.0L - v * v));
+  return ArcTanExtended(v / sqrtl(1.0L - v * v));
 }
 
 // The costly functions as the evaluator stores them: the double of each, kNoValue for an
 // argument refused with the function's message; faults leave as TFloatFault.
 double SineOf(double v) {
-  return StoreDouble(SineExtended(v));
+  return StoreDouble(SineOrZero(v));
 }
 double CosineOf(double v) {
-  return StoreDouble(CosineExtended(v));
+  return StoreDouble(CosineOrZero(v));
 }
 double ExponentialOf(double v) {
-  return StoreDouble(expl(v));
+  return StoreDouble(ExpExtended(v));
 }
 double LogarithmOf(double v) {
-  return v <= kToleranceExtended ? kNoValue : StoreDouble(logl(v));
+  return v <= kToleranceExtended ? kNoValue : StoreDouble(LnExtended(v));
 }
 double ArcTangentOf(double v) {
-  return StoreDouble(atanl(v));
+  return StoreDouble(ArcTanExtended(v));
 }
 double TangentOf(double v) {
-  const TExtended cosine = CosineExtended(v);
+  const TExtended cosine = CosineOrZero(v);
   // Compared unrounded: a cosine below the tolerance is a pole, whatever its double.
   if (std::fabs(cosine) <= kToleranceExtended) return kNoValue;
-  return StoreDouble(SineExtended(v) / cosine);
+  return StoreDouble(SineOrZero(v) / cosine);
 }
 double ArcSineOf(double v) {
   if (std::fabs(v) < 1) return StoreDouble(ArcSinCore(v));

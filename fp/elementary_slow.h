@@ -1,0 +1,17 @@
+// The slow path of the elementary functions: MPFR, the reference library for correctly
+// rounded results, asked for a 64-bit significand rounded to nearest, ties to even, with the
+// exponent range and subnormals of extended precision. Called where the fast path cannot
+// decide the last bit, and by the checks that compare the fast path with the true values.
+#pragma once
+
+#include "fp/extended.h"
+
+namespace NElementarySlow {
+
+TExtended Exp(TExtended x);
+TExtended Ln(double x);
+TExtended Sin(double x);
+TExtended Cos(double x);
+TExtended ArcTan(TExtended x);
+
+}  // namespace NElementarySlow
