@@ -6,6 +6,9 @@
 
 namespace {
 
+// One count per thread, so that counting costs an increment and no synchronisation.
+constinit thread_local uint64_t tCallCount = 0;
+
 // MPFR's exponents count from a significand in [1/2, 1): the largest finite extended value is
 // below 2^16384, and the smallest subnormal, 2^-16445, is 1/2 * 2^-16444.
 constexpr mpfr_exp_t kExtendedMinExponent = -16444;
@@ -34,6 +37,7 @@ using TMpfrFunction = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
 
 // f(x) rounded once to the 64-bit significand and extended precision's range.
 TExtended Apply(TMpfrFunction f, TExtended x) {
+  ++tCallCount;
   const TExtendedRange range;
   mpfr_t argument;
   mpfr_t result;
@@ -51,6 +55,13 @@ TExtended Apply(TMpfrFunction f, TExtended x) {
 }  // namespace
 
 namespace NElementarySlow {
+
+uint64_t CallCount() {
+  return tCallCount;
+}
+void ResetCallCount() {
+  tCallCount = 0;
+}
 
 TExtended Exp(TExtended x) {
   return Apply(mpfr_exp, x);

@@ -4,9 +4,16 @@
 // decide the last bit, and by the checks that compare the fast path with the true values.
 #pragma once
 
+#include <cstdint>
+
 #include "fp/extended.h"
 
 namespace NElementarySlow {
+
+// How many times the functions below ran on this thread since the last ResetCallCount: the
+// validation program reads it around each fast call to see how often the fast path gave up.
+uint64_t CallCount();
+void ResetCallCount();
 
 TExtended Exp(TExtended x);
 TExtended Ln(double x);

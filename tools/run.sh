@@ -4,7 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-packages.sh
-cmake --preset default >/dev/null
+# A build folder configured another way is configured fresh from the preset.
+cmake -DPRESET=default -P tools/configure-preset.cmake >/dev/null
 cmake --build --preset default -j "$(nproc)" --target nltransform
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec build/nltransform "$@"
