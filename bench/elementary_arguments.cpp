@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "formula/constants.h"
 #include "fp/elementary.h"
 
 namespace {
@@ -33,23 +34,19 @@ double Nudge(TRandom& random, double value) {
 // The double nearest to k * pi/2 for a k of 1 to 2^61, spread evenly in log k, a few units
 // in the last place off. The extended product is far closer to k * pi/2 than a double's unit.
 double NearHalfPiMultiple(TRandom& random) {
-  constexpr TExtended kHalfPi = 0x1.921fb54442d18469p+0L;
   const double k = std::floor(std::exp2(Uniform(random, 0, 61)));
-  return WithRandomSign(random, Nudge(random, static_cast<double>(k * kHalfPi)));
+  return WithRandomSign(random, Nudge(random, static_cast<double>(k * kPiHalfExtended)));
 }
 
 // The sine and cosine: the evaluator takes them as 0 from 2^63 on and never asks.
 const std::vector<TArgumentKind> kTrigonometricKinds = {
-    {"uniform in exponent", [](TRandom& r) -> TExtended {
-       return WithRandomSign(r, RandomDouble(r, -1074, 62));
-     }},
-    {"0.001 to 1000", [](TRandom& r) -> TExtended {
-       return WithRandomSign(r, RandomDouble(r, -10, 9));
-     }},
+    {"uniform in exponent",
+     [](TRandom& r) -> TExtended { return WithRandomSign(r, RandomDouble(r, -1074, 62)); }},
+    {"0.001 to 1000",
+     [](TRandom& r) -> TExtended { return WithRandomSign(r, RandomDouble(r, -10, 9)); }},
     {"near k*pi/2", [](TRandom& r) -> TExtended { return NearHalfPiMultiple(r); }},
-    {"2^52 to 2^63", [](TRandom& r) -> TExtended {
-       return WithRandomSign(r, RandomDouble(r, 52, 62));
-     }},
+    {"2^52 to 2^63",
+     [](TRandom& r) -> TExtended { return WithRandomSign(r, RandomDouble(r, 52, 62)); }},
     {"tiny", [](TRandom& r) -> TExtended { return WithRandomSign(r, RandomDouble(r, -80, -20)); }},
 };
 
@@ -104,30 +101,29 @@ const std::vector<TCheckedFunction>& CheckedFunctions() {
        ExpExtended,
        false,
        {
-           {"uniform in exponent", [](TRandom& r) -> TExtended {
-              return WithRandomSign(r, RandomDouble(r, -1074, 14));
-            }},
+           {"uniform in exponent",
+            [](TRandom& r) -> TExtended { return WithRandomSign(r, RandomDouble(r, -1074, 14)); }},
            {"-20 to 20", [](TRandom& r) -> TExtended { return Uniform(r, -20, 20); }},
            {"near overflow", [](TRandom& r) -> TExtended { return Uniform(r, 11350, 11357); }},
            {"near underflow", [](TRandom& r) -> TExtended { return Uniform(r, -11410, -11350); }},
-           {"tiny", [](TRandom& r) -> TExtended {
-              return WithRandomSign(r, RandomDouble(r, -80, -20));
-            }},
+           {"tiny",
+            [](TRandom& r) -> TExtended { return WithRandomSign(r, RandomDouble(r, -80, -20)); }},
        }},
       {"EXP",
        TFunction::Exp,
        ExpExtended,
        true,
        {
-           {"y*ln x", [](TRandom& r) -> TExtended {
+           {"y*ln x",
+            [](TRandom& r) -> TExtended {
               const double x = RandomDouble(r, -1022, 1023);
               const double y = WithRandomSign(r, RandomDouble(r, -12, 3));
               return PowerExponent(x, y);
             }},
-           {"uniform in exponent", [](TRandom& r) -> TExtended {
-              return WithRandomSign(r, RandomExtended(r, -80, 13));
-            }},
-           {"near overflow and underflow", [](TRandom& r) -> TExtended {
+           {"uniform in exponent",
+            [](TRandom& r) -> TExtended { return WithRandomSign(r, RandomExtended(r, -80, 13)); }},
+           {"near overflow and underflow",
+            [](TRandom& r) -> TExtended {
               return (r() & 1 ? 11356.0L : -11400.0L) + RandomExtended(r, -2, 5);
             }},
        }},
@@ -140,7 +136,8 @@ const std::vector<TCheckedFunction>& CheckedFunctions() {
             [](TRandom& r) -> TExtended { return RandomDouble(r, -1074, 1023); }},
            {"subnormal-adjacent",
             [](TRandom& r) -> TExtended { return RandomDouble(r, -1074, -1000); }},
-           {"near 1", [](TRandom& r) -> TExtended {
+           {"near 1",
+            [](TRandom& r) -> TExtended {
               return 1.0 + WithRandomSign(r, RandomDouble(r, -53, -2));
             }},
            {"0.001 to 1000", [](TRandom& r) -> TExtended { return RandomDouble(r, -10, 9); }},
@@ -151,31 +148,33 @@ const std::vector<TCheckedFunction>& CheckedFunctions() {
        ArcTanExtended,
        false,
        {
-           {"uniform in exponent", [](TRandom& r) -> TExtended {
+           {"uniform in exponent",
+            [](TRandom& r) -> TExtended {
               return WithRandomSign(r, RandomDouble(r, -1074, 1023));
             }},
-           {"1/64 to 64", [](TRandom& r) -> TExtended {
-              return WithRandomSign(r, RandomDouble(r, -6, 5));
-            }},
+           {"1/64 to 64",
+            [](TRandom& r) -> TExtended { return WithRandomSign(r, RandomDouble(r, -6, 5)); }},
        }},
       {"ARCTAN",
        TFunction::ArcTan,
        ArcTanExtended,
        true,
        {
-           {"v/sqrt(1-v*v)", [](TRandom& r) -> TExtended {
+           {"v/sqrt(1-v*v)",
+            [](TRandom& r) -> TExtended {
               return ArcSinArgument(WithRandomSign(r, Uniform(r, 0, 1)));
             }},
-           {"v/sqrt(1-v*v), v near 0 or 1", [](TRandom& r) -> TExtended {
+           {"v/sqrt(1-v*v), v near 0 or 1",
+            [](TRandom& r) -> TExtended {
               const double small = RandomDouble(r, -60, -2);
               return ArcSinArgument(WithRandomSign(r, r() & 1 ? small : 1.0 - small));
             }},
-           {"uniform in exponent", [](TRandom& r) -> TExtended {
+           {"uniform in exponent",
+            [](TRandom& r) -> TExtended {
               return WithRandomSign(r, RandomExtended(r, -16382, 16383));
             }},
-           {"1/64 to 64", [](TRandom& r) -> TExtended {
-              return WithRandomSign(r, RandomExtended(r, -6, 5));
-            }},
+           {"1/64 to 64",
+            [](TRandom& r) -> TExtended { return WithRandomSign(r, RandomExtended(r, -6, 5)); }},
        }},
   };
   return functions;
@@ -183,13 +182,16 @@ const std::vector<TCheckedFunction>& CheckedFunctions() {
 
 const std::vector<TPowerKind>& PowerKinds() {
   static const std::vector<TPowerKind> kinds = {
-      {"x 0.001 to 1000, y 1/256 to 16", [](TRandom& r) -> TPowerArguments {
+      {"x 0.001 to 1000, y 1/256 to 16",
+       [](TRandom& r) -> TPowerArguments {
          return {RandomDouble(r, -10, 9), WithRandomSign(r, RandomDouble(r, -8, 3))};
        }},
-      {"x uniform in exponent, y small", [](TRandom& r) -> TPowerArguments {
+      {"x uniform in exponent, y small",
+       [](TRandom& r) -> TPowerArguments {
          return {RandomDouble(r, -1022, 1023), WithRandomSign(r, RandomDouble(r, -12, 0))};
        }},
-      {"x near 1, y large", [](TRandom& r) -> TPowerArguments {
+      {"x near 1, y large",
+       [](TRandom& r) -> TPowerArguments {
          // y such that x^y lies between e^-700 and e^700.
          const double x = 1.0 + WithRandomSign(r, RandomDouble(r, -52, -4));
          return {x, Uniform(r, -700, 700) / std::log(x)};

@@ -111,8 +111,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: elementary_check [--count N] [--seed S]\n");
     return 2;
   }
-  std::printf("%" PRIu64 " arguments per function and type of argument, seed %" PRIu64 "\n",
-              count, seed);
+  std::printf("%" PRIu64 " arguments per function and type of argument, seed %" PRIu64 "\n", count,
+              seed);
   TRandom random(seed);
   uint64_t misses = 0;
   for (const TCheckedFunction& function : CheckedFunctions()) {

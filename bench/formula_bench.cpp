@@ -4,7 +4,8 @@
 // bit for bit, muparser, which computes in double, to 1e-12) and that EvalFormula needs no heap
 // memory; after timing it prints the ratios. Beside the pairs it times the C library's sine,
 // cosine and exponential in extended precision and in double, which set the floor of any
-// formula built on them.
+// formula built on them, and each elementary function of the engine beside the C library's
+// extended one and MPFR's on the same arguments.
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
@@ -12,7 +13,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/substitute_point.h"
@@ -23,6 +26,8 @@
 #include "formula/compiler.h"
 #include "formula/evaluator.h"
 #include "formula/power_factorial.h"
+#include "fp/elementary.h"
+#include "fp/elementary_slow.h"
 #include "fp/extended.h"
 
 namespace {
@@ -75,6 +80,43 @@ constexpr TLibmCase kLibmCases[] = {
     {"cos", CosExtended, CosDouble},
     {"exp", ExpExtended, ExpDouble},
 };
+
+// An elementary function of the engine, the C library's extended one and MPFR's (the slow
+// path), timed on the same arguments: uniform in Low ... High, where a picture's formulas meet
+// them.
+using TElementary = TExtended (*)(double);
+struct TFunctionCase {
+  const char* Name;
+  TElementary Ours;
+  TElementary Libc;
+  TElementary Mpfr;
+  double Low;
+  double High;
+};
+
+const TFunctionCase kFunctionCases[] = {
+    {"SIN", SinExtended, [](double v) -> TExtended { return sinl(v); }, NElementarySlow::Sin, -10,
+     10},
+    {"COS", CosExtended, [](double v) -> TExtended { return cosl(v); }, NElementarySlow::Cos, -10,
+     10},
+    {"EXP", [](double v) { return ExpExtended(v); }, [](double v) -> TExtended { return expl(v); },
+     [](double v) { return NElementarySlow::Exp(v); }, -20, 20},
+    {"LN", LnExtended, [](double v) -> TExtended { return logl(v); }, NElementarySlow::Ln, 1e-3,
+     100},
+    {"ARCTAN", [](double v) { return ArcTanExtended(v); },
+     [](double v) -> TExtended { return atanl(v); },
+     [](double v) { return NElementarySlow::ArcTan(v); }, -10, 10},
+};
+
+constexpr std::size_t kFunctionArguments = 1024;  // a power of two
+
+std::vector<double> FunctionArguments(const TFunctionCase& functionCase) {
+  std::mt19937_64 random(1);
+  std::uniform_real_distribution<double> uniform(functionCase.Low, functionCase.High);
+  std::vector<double> arguments(kFunctionArguments);
+  for (double& argument : arguments) argument = uniform(random);
+  return arguments;
+}
 
 // The panel's default P'[1], compiled by both engines in the Compile benchmarks.
 constexpr const char* kCompileText = "P[1]^2-2*sqrt(P[2])+2";
@@ -240,6 +282,16 @@ void TimeLibm(benchmark::State& state, double (*function)(double)) {
   }
 }
 
+void TimeFunction(benchmark::State& state, TElementary function,
+                  const std::vector<double>& arguments) {
+  std::size_t index = 0;
+  for (auto _ : state) {
+    TExtended value = function(arguments[index]);
+    benchmark::DoNotOptimize(value);
+    index = (index + 1) & (kFunctionArguments - 1);
+  }
+}
+
 void TimeCompileNltransform(benchmark::State& state) {
   const std::string text = SubstitutePoint(kCompileText);
   std::string error;
@@ -312,6 +364,24 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark((prefix + "extended").c_str(), TimeLibm, libmCase.Extended);
     benchmark::RegisterBenchmark((prefix + "double").c_str(), TimeLibm, libmCase.Double);
     ratios.push_back({prefix + "extended", prefix + "double", std::nullopt});
+  }
+  static std::vector<std::vector<double>> functionArguments;
+  for (const TFunctionCase& functionCase : kFunctionCases) {
+    functionArguments.push_back(FunctionArguments(functionCase));
+  }
+  for (std::size_t i = 0; i < std::size(kFunctionCases); ++i) {
+    const TFunctionCase& functionCase = kFunctionCases[i];
+    const std::string prefix = std::string("Function/") + functionCase.Name + "/";
+    const std::pair<const char*, TElementary> implementations[] = {
+        {"nltransform", functionCase.Ours},
+        {"libc", functionCase.Libc},
+        {"mpfr", functionCase.Mpfr}};
+    for (const auto& [name, function] : implementations) {
+      benchmark::RegisterBenchmark((prefix + name).c_str(), TimeFunction, function,
+                                   std::cref(functionArguments[i]));
+    }
+    ratios.push_back({prefix + "nltransform", prefix + "libc", 1.0});
+    ratios.push_back({prefix + "nltransform", prefix + "mpfr", std::nullopt});
   }
   benchmark::RegisterBenchmark("Compile/default/nltransform", TimeCompileNltransform);
   benchmark::RegisterBenchmark("Compile/default/muparser", TimeCompileMuparser);

@@ -87,4 +87,19 @@ double MidpointDistance(TFunction f, TExtended x) {
   return distance;
 }
 
+double ScaledDifference(TFunction f, TExtended x, TExtended base, int scale) {
+  const TTrueValue value(f, x);
+  mpfr_t difference;
+  mpfr_init2(difference, kBits);
+  mpfr_t baseValue;
+  mpfr_init2(baseValue, 64);
+  mpfr_set_ld(baseValue, base, MPFR_RNDN);
+  mpfr_sub(difference, value.Value, baseValue, MPFR_RNDN);
+  mpfr_mul_2si(difference, difference, scale, MPFR_RNDN);
+  const double result = mpfr_get_d(difference, MPFR_RNDN);
+  mpfr_clear(baseValue);
+  mpfr_clear(difference);
+  return result;
+}
+
 }  // namespace NElementaryReference

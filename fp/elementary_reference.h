@@ -20,4 +20,9 @@ TExtended Rounded(TFunction f, TExtended x);
 // an argument whose last bit a sloppy rounding test gets wrong.
 double MidpointDistance(TFunction f, TExtended x);
 
+// (f(x) - base) * 2^scale, from f(x) at 256 bits, as the nearest double: with base an extended
+// value near f(x) and 2^-scale its unit in the last place, where f(x) lies among the extended
+// values, for a search that steps x towards a midpoint.
+double ScaledDifference(TFunction f, TExtended x, TExtended base, int scale);
+
 }  // namespace NElementaryReference
