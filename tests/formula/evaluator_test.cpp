@@ -105,6 +105,9 @@ TEST(EvalFormula, ComputesOperatorsAndFunctions) {
 // The extended chains rounded once: arctan(v / sqrt(1 - v v)) for ARCSIN and ARCCOS, sine over
 // cosine for TAN, e^(y ln x) for the real power. Each value in the second group differs from
 // the double function's (asin, acos, tan, pow) in the last place.
+// Every value is MPFR's, following that chain: each function rounded correctly to extended,
+// the arithmetic rounded to extended, the result stored as a double. On some processors the C
+// library's extended functions give another last bit for some of them (3^6.1, 6^1.1).
 TEST(EvalFormula, TranscendentalValues) {
   struct Case {
     std::string Formula;
