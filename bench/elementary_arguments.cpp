@@ -2,6 +2,7 @@
 #include "bench/elementary_arguments.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
@@ -202,16 +203,16 @@ const std::vector<TPowerKind>& PowerKinds() {
 
 bool ReadCountAndSeed(int argc, char** argv, uint64_t& count, uint64_t& seed) {
   for (int i = 1; i < argc; i += 2) {
-    if (i + 1 == argc) return false;
     const std::string_view option = argv[i];
     char* end = nullptr;
-    const uint64_t value = std::strtoull(argv[i + 1], &end, 10);
-    if (end == argv[i + 1] || *end != '\0') return false;
-    if (option == "--count" && value > 0) {
+    const uint64_t value = i + 1 < argc ? std::strtoull(argv[i + 1], &end, 10) : 0;
+    const bool number = i + 1 < argc && end != argv[i + 1] && *end == '\0';
+    if (number && option == "--count" && value > 0) {
       count = value;
-    } else if (option == "--seed") {
+    } else if (number && option == "--seed") {
       seed = value;
     } else {
+      std::fprintf(stderr, "usage: %s [--count N] [--seed S]\n", argv[0]);
       return false;
     }
   }

@@ -58,5 +58,5 @@ double ReferencePower(double x, double y);
 TExtended PowerExponent(double x, double y);
 
 // Reads "--count N" and "--seed S" from the command line into count and seed, which keep their
-// values when not given; false on anything else, or a count of 0.
+// values when not given; on anything else, or a count of 0, prints the usage and answers false.
 bool ReadCountAndSeed(int argc, char** argv, uint64_t& count, uint64_t& seed);

@@ -107,10 +107,7 @@ uint64_t CheckPower(uint64_t count, TRandom& random) {
 int main(int argc, char** argv) {
   uint64_t count = 1000000;
   uint64_t seed = 1;
-  if (!ReadCountAndSeed(argc, argv, count, seed)) {
-    std::fprintf(stderr, "usage: elementary_check [--count N] [--seed S]\n");
-    return 2;
-  }
+  if (!ReadCountAndSeed(argc, argv, count, seed)) return 2;
   std::printf("%" PRIu64 " arguments per function and type of argument, seed %" PRIu64 "\n", count,
               seed);
   TRandom random(seed);

@@ -82,6 +82,25 @@ void PrintPowerRow(double x, double y, const char* comment) {
   std::printf("      {%a, %a, %LaL},  // %s\n", x, y, expected, comment);
 }
 
+// The kept arguments of f, nearest to a midpoint first.
+void PrintNearRows(TFunction f, const std::vector<TNearMidpoint>& best) {
+  for (const TNearMidpoint& near : best) {
+    char comment[96];
+    std::snprintf(comment, sizeof comment, "2^%.1f ulp from a midpoint", std::log2(near.Distance));
+    PrintRow(near.X, Rounded(f, near.X), comment);
+  }
+}
+
+// The same for the power, its X and Y kept.
+void PrintNearPowerRows(const std::vector<TNearMidpoint>& best) {
+  for (const TNearMidpoint& near : best) {
+    char comment[96];
+    std::snprintf(comment, sizeof comment, "e^(y ln x) 2^%.1f ulp from a midpoint",
+                  std::log2(near.Distance));
+    PrintPowerRow(static_cast<double>(near.X), near.Y, comment);
+  }
+}
+
 void Search(const TCheckedFunction& function, uint64_t count, TRandom& random) {
   std::vector<TNearMidpoint> best;
   std::vector<TExtended> libraryMisses;
@@ -95,11 +114,7 @@ void Search(const TCheckedFunction& function, uint64_t count, TRandom& random) {
   }
   std::printf("    // %s of %s arguments\n", NElementaryReference::NameOf(function.Function),
               function.ExtendedArguments ? "extended" : "double");
-  for (const TNearMidpoint& near : best) {
-    char comment[96];
-    std::snprintf(comment, sizeof comment, "2^%.1f ulp from a midpoint", std::log2(near.Distance));
-    PrintRow(near.X, Rounded(function.Function, near.X), comment);
-  }
+  PrintNearRows(function.Function, best);
   char comment[96];
   std::snprintf(comment, sizeof comment, "%s gives another double", LibraryName(function.Function));
   for (TExtended x : libraryMisses) PrintRow(x, Rounded(function.Function, x), comment);
@@ -121,12 +136,7 @@ void SearchPower(uint64_t count, TRandom& random) {
     }
   }
   std::printf("    // x^y\n");
-  for (const TNearMidpoint& near : best) {
-    char comment[96];
-    std::snprintf(comment, sizeof comment, "e^(y ln x) 2^%.1f ulp from a midpoint",
-                  std::log2(near.Distance));
-    PrintPowerRow(static_cast<double>(near.X), near.Y, comment);
-  }
+  PrintNearPowerRows(best);
   for (const TPowerArguments& a : libraryMisses) {
     PrintPowerRow(a.X, a.Y, "expl(y * logl(x)) gives another double");
   }
@@ -194,12 +204,7 @@ void SearchFlatRegions(uint64_t starts, TRandom& random) {
       if (!std::isnan(x)) Keep(best, {MidpointDistance(region.Function, x), x, 0});
     }
     std::printf("    // %s\n", region.Name);
-    for (const TNearMidpoint& near : best) {
-      char comment[96];
-      std::snprintf(comment, sizeof comment, "2^%.1f ulp from a midpoint",
-                    std::log2(near.Distance));
-      PrintRow(near.X, Rounded(region.Function, near.X), comment);
-    }
+    PrintNearRows(region.Function, best);
   }
   // x^y with a tiny y: e^(y ln x) lies just off 1.
   std::vector<TNearMidpoint> best;
@@ -214,12 +219,7 @@ void SearchFlatRegions(uint64_t starts, TRandom& random) {
     Keep(best, {MidpointDistance(TFunction::Exp, PowerExponent(x, exponent)), x, exponent});
   }
   std::printf("    // x^y with a tiny y\n");
-  for (const TNearMidpoint& near : best) {
-    char comment[96];
-    std::snprintf(comment, sizeof comment, "e^(y ln x) 2^%.1f ulp from a midpoint",
-                  std::log2(near.Distance));
-    PrintPowerRow(static_cast<double>(near.X), near.Y, comment);
-  }
+  PrintNearPowerRows(best);
 }
 
 }  // namespace
@@ -227,10 +227,7 @@ void SearchFlatRegions(uint64_t starts, TRandom& random) {
 int main(int argc, char** argv) {
   uint64_t count = 200000;
   uint64_t seed = 1;
-  if (!ReadCountAndSeed(argc, argv, count, seed)) {
-    std::fprintf(stderr, "usage: elementary_hard_cases [--count N] [--seed S]\n");
-    return 2;
-  }
+  if (!ReadCountAndSeed(argc, argv, count, seed)) return 2;
   TRandom random(seed);
   for (const TCheckedFunction& function : CheckedFunctions()) Search(function, count, random);
   SearchPower(count, random);
