@@ -56,13 +56,13 @@ struct TLibmCase {
   double (*Double)(double);
 };
 
-double SinExtended(double v) {
+double LibcSinExtended(double v) {
   return static_cast<double>(std::sin(static_cast<TExtended>(v)));
 }
-double CosExtended(double v) {
+double LibcCosExtended(double v) {
   return static_cast<double>(std::cos(static_cast<TExtended>(v)));
 }
-double ExpExtended(double v) {
+double LibcExpExtended(double v) {
   return static_cast<double>(std::exp(-static_cast<TExtended>(v)));
 }
 double SinDouble(double v) {
@@ -76,9 +76,9 @@ double ExpDouble(double v) {
 }
 
 constexpr TLibmCase kLibmCases[] = {
-    {"sin", SinExtended, SinDouble},
-    {"cos", CosExtended, CosDouble},
-    {"exp", ExpExtended, ExpDouble},
+    {"sin", LibcSinExtended, SinDouble},
+    {"cos", LibcCosExtended, CosDouble},
+    {"exp", LibcExpExtended, ExpDouble},
 };
 
 // An elementary function of the engine, the C library's extended one and MPFR's (the slow
