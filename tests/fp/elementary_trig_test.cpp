@@ -77,7 +77,11 @@ TEST(TrigTables, ReductionConstantsCarryPiToTheirFullPrecision) {
   EXPECT_EQ(NTrigTables::kStepsPerRadian, mpfr_get_d(value.Value, MPFR_RNDN));
   SetPiTimes(value, 1, 2);
   ExpectPairOf(NTrigTables::kPiHalf, value);
-  EXPECT_EQ(NTrigTables::kPiHalfExtended, NElementarySlow::ArcTan(0x1p70L));
+  mpfr_t extended;
+  mpfr_init2(extended, 64);
+  mpfr_set(extended, value.Value, MPFR_RNDN);
+  EXPECT_EQ(NTrigTables::kPiHalfExtended, mpfr_get_ld(extended, MPFR_RNDN));
+  mpfr_clear(extended);
 }
 
 TEST(TrigTables, PolynomialCoefficientsAreTheTaylorCoefficientsRounded) {
