@@ -21,8 +21,9 @@
 // 2^-83.0 of M, and the table, the products and the final sum below 2^-100 of M: 2^-82 of M is
 // claimed.
 //
-// The reduction: with k * h1 = p1 exactly (a pair) and x - p1.Hi exact (Sterbenz),
-//   x - k * (h1 + h2) = s2.Hi + s2.Lo + s1.Lo - p2.Lo exactly,
+// The reduction: with k * h1 = p1 and k * h2 = p2 exactly (pairs), x - p1.Hi exact (Sterbenz),
+// m = p1.Lo + p2.Hi and s = (x - p1.Hi) - m.Hi exactly (pairs),
+//   x - k * (h1 + h2) = s.Hi + s.Lo - m.Lo - p2.Lo exactly,
 // and the three roundings of the low sum, the rounded k * h3 and the tail tau of pi/256 beyond
 // h3 (abs(tau) <= 2^-170) leave r within 2^-51 * L + abs(k) * 2^-169, where L is the sum of the
 // magnitudes of the four low terms. r's error reaches the result at most once (abs(B cos r) +
@@ -82,13 +83,13 @@ template <bool kFused>
 
   // r = x - k * pi/256 as a pair.
   const TDoublePair p1 = TwoProduct<kFused>(k, kStepParts[0]);
-  const double t = x - p1.Hi;
-  const TDoublePair s1 = TwoSum(t, -p1.Lo);
   const TDoublePair p2 = TwoProduct<kFused>(k, kStepParts[1]);
-  const TDoublePair s2 = TwoSum(s1.Hi, -p2.Hi);
+  const double t = x - p1.Hi;
+  const TDoublePair m = TwoSum(p1.Lo, p2.Hi);  // beside t, off its chain
+  const TDoublePair s = TwoSum(t, -m.Hi);
   const double kh3 = k * kStepParts[2];
-  const TDoublePair r = TwoSum(s2.Hi, ((s1.Lo + s2.Lo) - p2.Lo) - kh3);
-  const double lowSum = (std::fabs(s1.Lo) + std::fabs(s2.Lo)) + (std::fabs(p2.Lo) + std::fabs(kh3));
+  const TDoublePair r = TwoSum(s.Hi, ((s.Lo - m.Lo) - p2.Lo) - kh3);
+  const double lowSum = (std::fabs(s.Lo) + std::fabs(m.Lo)) + (std::fabs(p2.Lo) + std::fabs(kh3));
   const double reductionError = 0x1p-51 * lowSum + std::fabs(k) * 0x1p-169;
 
   // theta = (steps mod 512) * pi/256 = quadrant * pi/2 + j * pi/256.
