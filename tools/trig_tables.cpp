@@ -85,8 +85,8 @@ int main() {
   mpfr_set_si(value, -1, MPFR_RNDN);
   mpfr_div_si(value, value, 3, MPFR_RNDN);
   PrintPair(value);
-  std::printf("// 1/n for n = 5, 7, ..., 13 and 1/n! for n = 4 ... 9\n");
-  for (int n = 5; n <= 13; n += 2) {
+  std::printf("// 1/n for n = 5, 7, 9, 11 and 1/n! for n = 4 ... 9\n");
+  for (int n = 5; n <= 11; n += 2) {
     mpfr_set_si(value, 1, MPFR_RNDN);
     mpfr_div_si(value, value, n, MPFR_RNDN);
     std::printf("%a\n", mpfr_get_d(value, MPFR_RNDN));
