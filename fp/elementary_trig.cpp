@@ -135,7 +135,7 @@ template <bool kFused>
   TDoublePair numerator;
   TDoublePair denominator;
   TDoublePair base;
-  bool beyondOne = xHi > 1;
+  const bool beyondOne = xHi > 1;
   if (!beyondOne) {
     // u = (x - c) / (1 + c * x); x - c is exact as c is within a factor 2 of x or zero.
     const double j = (xHi * 128 + kRoundingShifter) - kRoundingShifter;
