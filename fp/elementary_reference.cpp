@@ -1,6 +1,8 @@
-// The reference works far above extended precision and rounds once: no transcendental result
-// lies within 2^-190 of a unit in the last place of a midpoint, so the one rounding is the
-// true value's.
+// The reference works far above extended precision and rounds once. The 256-bit value, correctly
+// rounded, rounds to the true value's extended neighbour unless the true value lies within
+// 2^-192 units in the last place of a midpoint; among the 2^64 arguments of one binade the
+// nearest to a midpoint are expected about 2^-64 units from it, and the exact results (e^0,
+// ln 1, sin 0, arctan 0) are exact at any precision.
 #include "fp/elementary_reference.h"
 
 #include <mpfr.h>
