@@ -46,8 +46,10 @@ const std::vector<TArgumentKind> kTrigonometricKinds = {
     {"0.001 to 1000",
      [](TRandom& r) -> TExtended { return WithRandomSign(r, RandomDouble(r, -10, 9)); }},
     {"near k*pi/2", [](TRandom& r) -> TExtended { return NearHalfPiMultiple(r); }},
-    {"2^52 to 2^63",
-     [](TRandom& r) -> TExtended { return WithRandomSign(r, RandomDouble(r, 52, 62)); }},
+    {"2^20 to 2^62",
+     [](TRandom& r) -> TExtended { return WithRandomSign(r, RandomDouble(r, 20, 61)); }},
+    {"2^62 to 2^63, the cut-off",
+     [](TRandom& r) -> TExtended { return WithRandomSign(r, RandomDouble(r, 62, 62)); }},
     {"tiny", [](TRandom& r) -> TExtended { return WithRandomSign(r, RandomDouble(r, -80, -20)); }},
 };
 

@@ -2,7 +2,8 @@
 // tiny fraction of a unit in the last place from a midpoint between two extended values, where
 // a rounding test that is too generous or a sloppy slow path gives the wrong last bit; arguments
 // where the C library's function, stored as a double, gives another double than the true value;
-// and the edges of each range. bench/elementary_hard_cases found them; every expected value is
+// and the edges of each range. bench/elementary_hard_cases found them among 2,000,000 arguments
+// per function (the C library's misses on the machine it ran on); every expected value is
 // MPFR's, and each test checks that it still is, so that a value typed wrong shows as such.
 #include "fp/elementary.h"
 
