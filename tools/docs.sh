@@ -42,7 +42,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # Quiet unless the build fails.
-if ! { [ -f build/build.ninja ] || cmake --preset default; } >"$work/build.log" 2>&1 ||
+configure() { cmake -DPRESET=default -P tools/configure-preset.cmake; }
+if ! { [ -f build/build.ninja ] || configure; } >"$work/build.log" 2>&1 ||
   ! cmake --build build --target nltransform >>"$work/build.log" 2>&1; then
   cat "$work/build.log" >&2
   echo "docs: cannot build build/nltransform" >&2

@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-packages.sh
-cmake --preset default >/dev/null
+cmake -DPRESET=default -P tools/configure-preset.cmake >/dev/null
 cmake --build --preset default -j "$(nproc)" --target nltransform nlt_packaging
 (cd build && cpack -G DEB)
 deb=$(cd build && ls nltransform_*_amd64.deb)

@@ -62,7 +62,7 @@ out=$(realpath -m "${1:?usage: tools/screenshot.sh OUTPUT.png [PROGRAM]}")
 program=${2:+$(realpath -m "$2")}
 cd "$(dirname "$0")/.."
 if [ -z "$program" ]; then
-  cmake --preset default >/dev/null
+  cmake -DPRESET=default -P tools/configure-preset.cmake >/dev/null
   cmake --build --preset default --target nltransform
   program="$PWD/build/nltransform"
 fi
