@@ -1,0 +1,86 @@
+// Unevaluated sums of two doubles, about 106 bits, for the fast paths of the elementary
+// functions: SSE arithmetic with exact sums and products of two doubles.
+#pragma once
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
+#include "fp/extended.h"
+
+// Hi + Lo, with Hi the sum rounded to double and Lo what that rounding left (or close to it).
+struct TDoublePair {
+  double Hi;
+  double Lo;
+};
+
+// a + b exactly, for a = 0 or an exponent of a at least that of b.
+[[gnu::always_inline]] inline TDoublePair FastTwoSum(double a, double b) {
+  const double sum = a + b;
+  return {sum, b - (sum - a)};
+}
+
+// a + b exactly, whatever their sizes.
+[[gnu::always_inline]] inline TDoublePair TwoSum(double a, double b) {
+  const double sum = a + b;
+  const double aPart = sum - b;
+  const double bPart = sum - aPart;
+  return {sum, (a - aPart) + (b - bPart)};
+}
+
+// a * b exactly, while the product neither overflows nor falls below 2^-969: by a fused
+// multiply-add, in code compiled for processors that have one (elsewhere the C library's fma
+// gives the same pair, slowly).
+struct TFusedProduct {
+  [[gnu::always_inline]] static TDoublePair Of(double a, double b) {
+    const double product = a * b;
+    return {product, __builtin_fma(a, b, -product)};
+  }
+};
+
+// The same by Dekker's splitting into halves of 26 bits, on any processor.
+struct TSplitProduct {
+  [[gnu::always_inline]] static TDoublePair Split(double a) {
+    constexpr double kSplitter = 0x1p27 + 1;
+    const double gamma = kSplitter * a;
+    const double hi = gamma - (gamma - a);
+    return {hi, a - hi};
+  }
+  [[gnu::always_inline]] static TDoublePair Of(double a, double b) {
+    const double product = a * b;
+    const TDoublePair x = Split(a);
+    const TDoublePair y = Split(b);
+    return {product, ((x.Hi * y.Hi - product) + x.Hi * y.Lo + x.Lo * y.Hi) + x.Lo * y.Lo};
+  }
+};
+
+// Ziv's rounding test for a result near a double: the true value v lies within bound of
+// hi + lo, with abs(lo) at most an ulp of hi (double) and 2^-958 <= abs(hi) <= 2^1023. Sets
+// rounded to the extended value nearest to v and answers true when every value of that
+// interval rounds to it; answers false when the interval may straddle a midpoint between two
+// extended values, or when hi is a power of two (rare; the caller takes its slow path).
+//
+// Once hi + lo is renormalised, abs(lo) is at most half a double ulp of hi, 1024 extended ulps
+// g: so the nearest extended value is hi + R with R = lo rounded to a multiple of g, as hi is
+// not a power of two and g spaces the extended values on both sides. (lo + S) - S with
+// S = 1.5 2^52 g gives R exactly, lo - R is exact, and every value within bound rounds to
+// hi + R when abs(lo - R) + bound < g/2: monotonic rounding and the power of two g/2 make the
+// rounded compare sound.
+[[gnu::always_inline]] inline bool RoundsSurely(TDoublePair value, double bound,
+                                                TExtended& rounded) {
+  const TDoublePair sum = FastTwoSum(value.Hi, value.Lo);
+  constexpr uint64_t kExponentBits = uint64_t{0x7FF} << 52;
+  constexpr uint64_t kFractionBits = (uint64_t{1} << 52) - 1;
+  const uint64_t bits = std::bit_cast<uint64_t>(sum.Hi);
+  if ((bits & kFractionBits) == 0) return false;
+  const uint64_t exponent = bits & kExponentBits;
+  const double shifter =
+      std::bit_cast<double>((exponent - (uint64_t{11} << 52)) | (uint64_t{1} << 51));
+  const double halfGap = std::bit_cast<double>(exponent - (uint64_t{64} << 52));
+  const double nearest = (sum.Lo + shifter) - shifter;
+  if (std::fabs(sum.Lo - nearest) + bound < halfGap) {
+    rounded = static_cast<TExtended>(sum.Hi) + nearest;
+    return true;
+  }
+  return false;
+}
