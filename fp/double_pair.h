@@ -36,6 +36,10 @@ struct TFusedProduct {
     const double product = a * b;
     return {product, __builtin_fma(a, b, -product)};
   }
+  // c - a b, for a difference that is a double (and so exact).
+  [[gnu::always_inline]] static double ExactDifference(double c, double a, double b) {
+    return __builtin_fma(-a, b, c);
+  }
 };
 
 // The same by Dekker's splitting into halves of 26 bits, on any processor.
@@ -51,6 +55,12 @@ struct TSplitProduct {
     const TDoublePair x = Split(a);
     const TDoublePair y = Split(b);
     return {product, ((x.Hi * y.Hi - product) + x.Hi * y.Lo + x.Lo * y.Hi) + x.Lo * y.Lo};
+  }
+  // c - a b, for a difference that is a double and a c - (a b rounded) that is exact too
+  // (as for Sterbenz's c and a b within a factor 2).
+  [[gnu::always_inline]] static double ExactDifference(double c, double a, double b) {
+    const TDoublePair product = Of(a, b);
+    return (c - product.Hi) - product.Lo;
   }
 };
 

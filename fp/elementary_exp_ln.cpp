@@ -37,19 +37,20 @@ TExtended ExtendedPowerOfTwo(int e) {
 // e^x = 2^(n/4096) e^r with n the integer nearest x 4096/ln 2 and abs(r) <= ln 2/8192 (about
 // 2^-13.5, a little more as n comes from the rounded xHi).
 // - x = xHi + xLo exactly; abs(xLo) <= 2^-40 as abs(x) < 11000 < 2^14.
-// - r = x - n (kExpStep1 + kExpStep2 + kExpStep3). n < 2^26 has 26 bits and the first two
-//   parts 27, so both products are exact, and xHi - n kExpStep1 is exact (Sterbenz: for n != 0
-//   the two are within a factor 2). The three parts miss ln 2/4096 by 2^-107 of it, n times
-//   2^-12.5: 2^-93.5 absolute; n kExpStep3 (2^-40.5) and xLo - n kExpStep3 (2^-39.5) round by
-//   2^-94.5 and 2^-93.5; the two sums are exact. rHi + rLo is r within 2^-92 (absolute), which
-//   is e^r within 2^-92.
+// - r = x - n (kExpStep1 + kExpStep2). a = xHi - n kExpStep1 is a double, so the fused
+//   product gives it exactly, and so does the split one, as xHi - n kExpStep1 rounded is exact
+//   too (Sterbenz: for n != 0 the two are within a factor 2): for n != 0, abs(xHi) >= 2^-14
+//   is a multiple of 2^-66, as is n kExpStep1 (kExpStep1 in [2^-13, 2^-12)), and
+//   abs(a) < 2^-13. The two parts miss ln 2/4096 by u^2 of it, n (below 2^26) times: 2^-93;
+//   n kExpStep2 (2^-40) and xLo - n kExpStep2 (2^-39) round by 2^-93 each; the sum of a and
+//   the rest is exact. rHi + rLo is r within 2^-91.4 (absolute), which is e^r within 2^-91.4.
 // - e^r - 1 = r + r^2/2 + r^3/6 + ... + r^6/720 + (below 2^-107). r^2 = (rHi^2 exact) +
 //   2 rHi rLo; the tail from r^3/6 on is below 2^-43 and computed in doubles within 5u of
 //   itself: 2^-93. The low sum pLo is below 2^-42 and rounds 4 times: 2^-93.
 // - 2^(n/4096) = 2^e 2^(j/64) 2^(k/4096), the two from pair tables; their product as a pair
 //   is within about 4u^2.
 // - T (1 + P) = THi + THi PHi (exact) + the rest, the rest below 2^-51 and rounding 5 times.
-// In all about 2^-90.5; the claimed bound is kExpRelativeBound, 2^-87 of the result.
+// In all about 2^-90; the claimed bound is kExpRelativeBound, 2^-87 of the result.
 // e^x = (Value.Hi + Value.Lo) 2^Exponent.
 struct TExpParts {
   TDoublePair Value;
@@ -60,18 +61,17 @@ struct TExpParts {
 constexpr double kExpRelativeBound = 0x1p-87;
 constexpr double kLnRelativeBound = 0x1p-85;
 
+// With xHi = x rounded to double.
 template <class TProduct>
-[[gnu::always_inline]] inline TExpParts ExpPair(TExtended x) {
-  const double xHi = static_cast<double>(x);
+[[gnu::always_inline]] inline TExpParts ExpPair(TExtended x, double xHi) {
   const double xLo = static_cast<double>(x - xHi);  // exact: at most 11 bits
   const double shifted = xHi * kExpInverseStep + kRoundingShifter;
   const double n = shifted - kRoundingShifter;
   const int64_t index = std::bit_cast<int64_t>(shifted) - std::bit_cast<int64_t>(kRoundingShifter);
 
-  const TDoublePair head = TwoSum(xHi - n * kExpStep1, -(n * kExpStep2));
-  const TDoublePair r = TwoSum(head.Hi, xLo - n * kExpStep3);
+  const TDoublePair r = TwoSum(TProduct::ExactDifference(xHi, n, kExpStep1), xLo - n * kExpStep2);
   const double rHi = r.Hi;
-  const double rLo = r.Lo + head.Lo;
+  const double rLo = r.Lo;
 
   const TDoublePair square = TProduct::Of(rHi, rHi);
   const double tail =
@@ -176,10 +176,28 @@ bool HasFma() {
 }
 
 // The fast path and its rounding test in one piece, in a version for each kind of product.
+// e^x outside the fast range: 1 below 2^-70 (e^x is within 2^-70 of 1, nearer to it than to
+// its neighbours), +inf above 11357 (e^11357 is beyond the largest extended value, about
+// e^11356.52), 0 below -11400 (below half the smallest subnormal, 2^-16446 = e^-11399.5), and
+// MPFR between, where the result overflows or is subnormal.
+[[gnu::cold, gnu::noinline]] TExtended ExpOutsideFastRange(TExtended x) {
+  if (std::fabs(x) < NElementaryFast::kExpFastMin) return 1;
+  if (x > 11357) return std::numeric_limits<TExtended>::infinity();
+  if (x < -11400) return 0;
+  return NElementarySlow::Exp(x);
+}
+
 // The rounding test runs on the unscaled doubles; scaling the rounded value is exact.
 template <class TProduct>
 [[gnu::always_inline]] inline TExtended ExpRounded(TExtended x) {
-  const TExpParts parts = ExpPair<TProduct>(x);
+  // Decided on the double: it is inside the range only if x is.
+  const double xHi = static_cast<double>(x);
+  const double size = std::fabs(xHi);
+  if (!(size < NElementaryFast::kExpFastLimit && size > NElementaryFast::kExpFastMin))
+      [[unlikely]] {
+    return ExpOutsideFastRange(x);
+  }
+  const TExpParts parts = ExpPair<TProduct>(x, xHi);
   TExtended rounded;
   if (RoundsSurely(parts.Value, std::fabs(parts.Value.Hi) * kExpRelativeBound, rounded))
       [[likely]] {
@@ -199,7 +217,7 @@ template <class TProduct>
 
 // The fused versions of the checks' entry points below.
 [[gnu::target("fma")]] TExpParts ExpPairFused(TExtended x) {
-  return ExpPair<TFusedProduct>(x);
+  return ExpPair<TFusedProduct>(x, static_cast<double>(x));
 }
 [[gnu::target("fma")]] TDoublePair LnPairFused(double x) {
   return LnPair<TFusedProduct>(x);
@@ -218,39 +236,28 @@ TExtended LnSplit(double x) {
   return LnRounded<TSplitProduct>(x);
 }
 
-// e^x outside the fast range: 1 below 2^-70 (e^x is within 2^-70 of 1, nearer to it than to
-// its neighbours), +inf above 11357 (e^11357 is beyond the largest extended value, about
-// e^11356.52), 0 below -11400 (below half the smallest subnormal, 2^-16446 = e^-11399.5), and
-// MPFR between, where the result overflows or is subnormal.
-[[gnu::cold, gnu::noinline]] TExtended ExpOutsideFastRange(TExtended x) {
-  if (std::fabs(x) < NElementaryFast::kExpFastMin) return 1;
-  if (x > 11357) return std::numeric_limits<TExtended>::infinity();
-  if (x < -11400) return 0;
-  return NElementarySlow::Exp(x);
-}
-
 }  // namespace
 
 namespace NElementaryFast {
 
-TFastResult Exp(TExtended x) {
-  const TExpParts parts = HasFma() ? ExpPairFused(x) : ExpPair<TSplitProduct>(x);
+bool HasFusedProduct() {
+  return HasFma();
+}
+TFastResult Exp(TExtended x, TProductKind kind) {
+  const double xHi = static_cast<double>(x);
+  const TExpParts parts =
+      kind == TProductKind::Fused ? ExpPairFused(x) : ExpPair<TSplitProduct>(x, xHi);
   const TExtended hi = Scaled(parts.Value.Hi, parts.Exponent);
   return {hi, Scaled(parts.Value.Lo, parts.Exponent), std::fabs(hi) * kExpRelativeBound};
 }
-TFastResult Ln(double x) {
-  const TDoublePair value = HasFma() ? LnPairFused(x) : LnPair<TSplitProduct>(x);
+TFastResult Ln(double x, TProductKind kind) {
+  const TDoublePair value = kind == TProductKind::Fused ? LnPairFused(x) : LnPair<TSplitProduct>(x);
   return {value.Hi, value.Lo, std::fabs(value.Hi) * kLnRelativeBound};
 }
 
 }  // namespace NElementaryFast
 
 TExtended ExpExtended(TExtended x) {
-  const TExtended size = std::fabs(x);
-  if (!(size < NElementaryFast::kExpFastLimit && size >= NElementaryFast::kExpFastMin))
-      [[unlikely]] {
-    return ExpOutsideFastRange(x);
-  }
   return HasFma() ? ExpFused(x) : ExpSplit(x);
 }
 

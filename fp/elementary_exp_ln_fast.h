@@ -18,10 +18,15 @@ namespace NElementaryFast {
 constexpr TExtended kExpFastMin = 0x1p-70L;
 constexpr TExtended kExpFastLimit = 11000;
 
+// The fast paths come in two versions with the same bits: exact products by fused
+// multiply-add, for processors that have it, and by splitting, for any processor.
+enum class TProductKind { Fused, Split };
+bool HasFusedProduct();
+
 // e^x for kExpFastMin <= abs(x) < kExpFastLimit.
-TFastResult Exp(TExtended x);
+TFastResult Exp(TExtended x, TProductKind kind);
 
 // ln x for a positive finite double x other than 1 (subnormals included).
-TFastResult Ln(double x);
+TFastResult Ln(double x, TProductKind kind);
 
 }  // namespace NElementaryFast

@@ -10,11 +10,9 @@ namespace NExpLnTables {
 
 // 4096 / ln 2, rounded to double.
 constexpr double kExpInverseStep = 0x1.71547652b82fep+12;
-// ln 2 / 4096 as kExpStep1 + kExpStep2 + kExpStep3: the first two of 27 bits, so that
-// their products with an n below 2^26 are exact.
-constexpr double kExpStep1 = 0x1.62e43p-13;
-constexpr double kExpStep2 = -0x1.05c610cp-41;
-constexpr double kExpStep3 = -0x1.50d871319ff03p-70;
+// ln 2 / 4096 as kExpStep1 + kExpStep2.
+constexpr double kExpStep1 = 0x1.62e42fefa39efp-13;
+constexpr double kExpStep2 = 0x1.abc9e3b39803fp-68;
 
 // 2^(j/64) for j = 0 ... 63, as pairs.
 constexpr std::array<TDoublePair, 64> kExpCoarse{{

@@ -64,12 +64,10 @@ int main() {
   std::printf("// 4096 / ln 2, rounded to double.\n");
   mpfr_ui_div(v, 4096, ln2, MPFR_RNDN);
   std::printf("constexpr double kExpInverseStep = %a;\n", mpfr_get_d(v, MPFR_RNDN));
-  std::printf(
-      "// ln 2 / 4096 as kExpStep1 + kExpStep2 + kExpStep3: the first two of 27 bits, so that\n"
-      "// their products with an n below 2^26 are exact.\n");
+  std::printf("// ln 2 / 4096 as kExpStep1 + kExpStep2.\n");
   mpfr_div_ui(v, ln2, 4096, MPFR_RNDN);
-  const int stepBits[] = {27, 27, 53};
-  PrintSplit("kExpStep", v, stepBits, 3);
+  const int stepBits[] = {53, 53};
+  PrintSplit("kExpStep", v, stepBits, 2);
 
   std::printf("\n// 2^(j/64) for j = 0 ... 63, as pairs.\n");
   std::printf("constexpr std::array<TDoublePair, 64> kExpCoarse{{\n");
