@@ -47,6 +47,22 @@ void PrintSplit(const char* name, const mpfr_t v, const int* bits, int count) {
   mpfr_clear(rest);
 }
 
+// The table name of 2^(j/denominator) for j = 0 ... 63, as pairs.
+void PrintPowersOfTwo(const char* name, unsigned long denominator) {
+  mpfr_t v;
+  mpfr_init2(v, kWorking);
+  std::printf("// 2^(j/%lu) for j = 0 ... 63, as pairs.\n", denominator);
+  std::printf("constexpr std::array<TDoublePair, 64> %s{{\n", name);
+  for (int j = 0; j < 64; ++j) {
+    mpfr_set_si(v, j, MPFR_RNDN);
+    mpfr_div_ui(v, v, denominator, MPFR_RNDN);
+    mpfr_exp2(v, v, MPFR_RNDN);
+    PrintPair(v);
+  }
+  std::printf("}};\n\n");
+  mpfr_clear(v);
+}
+
 }  // namespace
 
 int main() {
@@ -69,23 +85,9 @@ int main() {
   const int stepBits[] = {53, 53};
   PrintSplit("kExpStep", v, stepBits, 2);
 
-  std::printf("\n// 2^(j/64) for j = 0 ... 63, as pairs.\n");
-  std::printf("constexpr std::array<TDoublePair, 64> kExpCoarse{{\n");
-  for (int j = 0; j < 64; ++j) {
-    mpfr_set_si(t, j, MPFR_RNDN);
-    mpfr_div_ui(t, t, 64, MPFR_RNDN);
-    mpfr_exp2(v, t, MPFR_RNDN);
-    PrintPair(v);
-  }
-  std::printf("}};\n\n// 2^(j/4096) for j = 0 ... 63, as pairs.\n");
-  std::printf("constexpr std::array<TDoublePair, 64> kExpFine{{\n");
-  for (int j = 0; j < 64; ++j) {
-    mpfr_set_si(t, j, MPFR_RNDN);
-    mpfr_div_ui(t, t, 4096, MPFR_RNDN);
-    mpfr_exp2(v, t, MPFR_RNDN);
-    PrintPair(v);
-  }
-  std::printf("}};\n\n");
+  std::printf("\n");
+  PrintPowersOfTwo("kExpCoarse", 64);
+  PrintPowersOfTwo("kExpFine", 4096);
 
   std::printf("// 1/n! for n = 3 ... 6, rounded to double: the Taylor coefficients of e^r.\n");
   std::printf("constexpr std::array<double, 4> kExpTaylor{{");
