@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 
 #include "fp/double_pair.h"
 #include "fp/elementary.h"
@@ -61,10 +62,9 @@ struct TExpParts {
 constexpr double kExpRelativeBound = 0x1p-87;
 constexpr double kLnRelativeBound = 0x1p-85;
 
-// With xHi = x rounded to double.
+// e^(xHi + xLo) for xHi = x rounded to double and xLo = x - xHi (exact: at most 11 bits).
 template <class TProduct>
-[[gnu::always_inline]] inline TExpParts ExpPair(TExtended x, double xHi) {
-  const double xLo = static_cast<double>(x - xHi);  // exact: at most 11 bits
+[[gnu::always_inline]] inline TExpParts ExpPair(double xHi, double xLo) {
   const double shifted = xHi * kExpInverseStep + kRoundingShifter;
   const double n = shifted - kRoundingShifter;
   const int64_t index = std::bit_cast<int64_t>(shifted) - std::bit_cast<int64_t>(kRoundingShifter);
@@ -187,9 +187,10 @@ bool HasFma() {
   return NElementarySlow::Exp(x);
 }
 
-// The rounding test runs on the unscaled doubles; scaling the rounded value is exact.
-template <class TProduct>
-[[gnu::always_inline]] inline TExtended ExpRounded(TExtended x) {
+// The rounding test runs on the unscaled doubles; scaling the rounded value is exact. For an
+// extended or a double x.
+template <class TProduct, class TArgument>
+[[gnu::always_inline]] inline TExtended ExpRounded(TArgument x) {
   // Decided on the double: it is inside the range only if x is.
   const double xHi = static_cast<double>(x);
   const double size = std::fabs(xHi);
@@ -197,7 +198,9 @@ template <class TProduct>
       [[unlikely]] {
     return ExpOutsideFastRange(x);
   }
-  const TExpParts parts = ExpPair<TProduct>(x, xHi);
+  double xLo = 0;
+  if constexpr (!std::is_same_v<TArgument, double>) xLo = static_cast<double>(x - xHi);
+  const TExpParts parts = ExpPair<TProduct>(xHi, xLo);
   TExtended rounded;
   if (RoundsSurely(parts.Value, std::fabs(parts.Value.Hi) * kExpRelativeBound, rounded))
       [[likely]] {
@@ -216,8 +219,8 @@ template <class TProduct>
 }
 
 // The fused versions of the checks' entry points below.
-[[gnu::target("fma")]] TExpParts ExpPairFused(TExtended x) {
-  return ExpPair<TFusedProduct>(x, static_cast<double>(x));
+[[gnu::target("fma")]] TExpParts ExpPairFused(double xHi, double xLo) {
+  return ExpPair<TFusedProduct>(xHi, xLo);
 }
 [[gnu::target("fma")]] TDoublePair LnPairFused(double x) {
   return LnPair<TFusedProduct>(x);
@@ -227,6 +230,12 @@ template <class TProduct>
   return ExpRounded<TFusedProduct>(x);
 }
 TExtended ExpSplit(TExtended x) {
+  return ExpRounded<TSplitProduct>(x);
+}
+[[gnu::target("fma")]] TExtended ExpFused(double x) {
+  return ExpRounded<TFusedProduct>(x);
+}
+TExtended ExpSplit(double x) {
   return ExpRounded<TSplitProduct>(x);
 }
 [[gnu::target("fma")]] TExtended LnFused(double x) {
@@ -245,8 +254,9 @@ bool HasFusedProduct() {
 }
 TFastResult Exp(TExtended x, TProductKind kind) {
   const double xHi = static_cast<double>(x);
+  const double xLo = static_cast<double>(x - xHi);
   const TExpParts parts =
-      kind == TProductKind::Fused ? ExpPairFused(x) : ExpPair<TSplitProduct>(x, xHi);
+      kind == TProductKind::Fused ? ExpPairFused(xHi, xLo) : ExpPair<TSplitProduct>(xHi, xLo);
   const TExtended hi = Scaled(parts.Value.Hi, parts.Exponent);
   return {hi, Scaled(parts.Value.Lo, parts.Exponent), std::fabs(hi) * kExpRelativeBound};
 }
@@ -258,6 +268,9 @@ TFastResult Ln(double x, TProductKind kind) {
 }  // namespace NElementaryFast
 
 TExtended ExpExtended(TExtended x) {
+  return HasFma() ? ExpFused(x) : ExpSplit(x);
+}
+TExtended ExpExtended(double x) {
   return HasFma() ? ExpFused(x) : ExpSplit(x);
 }
 

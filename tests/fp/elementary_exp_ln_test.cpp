@@ -245,6 +245,9 @@ TEST(ExpExtended, IsMpfrsRoundedValue) {
   }
   for (const TExtended x : arguments) {
     ASSERT_EQ(ExpExtended(x), NElementarySlow::Exp(x)) << std::hexfloat << x;
+    // The double's own entry, whose argument has no low part.
+    const double d = static_cast<double>(x);
+    ASSERT_EQ(ExpExtended(d), NElementarySlow::Exp(d)) << std::hexfloat << d;
   }
   EXPECT_EQ(ExpExtended(11357.0L), std::numeric_limits<TExtended>::infinity());
   EXPECT_EQ(ExpExtended(-11400.0L), 0.0L);
