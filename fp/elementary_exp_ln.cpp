@@ -35,23 +35,6 @@ TExtended ExtendedPowerOfTwo(int e) {
   return power;
 }
 
-// e^x = 2^(n/4096) e^r with n the integer nearest x 4096/ln 2 and abs(r) <= ln 2/8192 (about
-// 2^-13.5, a little more as n comes from the rounded xHi).
-// - x = xHi + xLo exactly; abs(xLo) <= 2^-40 as abs(x) < 11000 < 2^14.
-// - r = x - n (kExpStep1 + kExpStep2). a = xHi - n kExpStep1 is a double, so the fused
-//   product gives it exactly, and so does the split one, as xHi - n kExpStep1 rounded is exact
-//   too (Sterbenz: for n != 0 the two are within a factor 2): for n != 0, abs(xHi) >= 2^-14
-//   is a multiple of 2^-66, as is n kExpStep1 (kExpStep1 in [2^-13, 2^-12)), and
-//   abs(a) < 2^-13. The two parts miss ln 2/4096 by u^2 of it, n (below 2^26) times: 2^-93;
-//   n kExpStep2 (2^-40) and xLo - n kExpStep2 (2^-39) round by 2^-93 each; the sum of a and
-//   the rest is exact. rHi + rLo is r within 2^-91.4 (absolute), which is e^r within 2^-91.4.
-// - e^r - 1 = r + r^2/2 + r^3/6 + ... + r^6/720 + (below 2^-107). r^2 = (rHi^2 exact) +
-//   2 rHi rLo; the tail from r^3/6 on is below 2^-43 and computed in doubles within 5u of
-//   itself: 2^-93. The low sum pLo is below 2^-42 and rounds 4 times: 2^-93.
-// - 2^(n/4096) = 2^e 2^(j/64) 2^(k/4096), the two from pair tables; their product as a pair
-//   is within about 4u^2.
-// - T (1 + P) = THi + THi PHi (exact) + the rest, the rest below 2^-51 and rounding 5 times.
-// In all about 2^-90; the claimed bound is kExpRelativeBound, 2^-87 of the result.
 // e^x = (Value.Hi + Value.Lo) 2^Exponent.
 struct TExpParts {
   TDoublePair Value;
@@ -62,6 +45,24 @@ struct TExpParts {
 constexpr double kExpRelativeBound = 0x1p-87;
 constexpr double kLnRelativeBound = 0x1p-85;
 
+// e^x = 2^(n/4096) e^r with n the integer nearest x 4096/ln 2 and abs(r) <= ln 2/8192 (about
+// 2^-13.5, a little more as n comes from the rounded xHi).
+// - x = xHi + xLo exactly; abs(xLo) <= 2^-40 as abs(x) < 11000 < 2^14.
+// - r = x - n (kExpStep1 + kExpStep2). For n != 0, abs(xHi) >= 2^-14 and n kExpStep1
+//   (kExpStep1 in [2^-13, 2^-12)) are multiples of 2^-66, as is n kExpStep1 rounded, and
+//   their differences stay below 2^-13: so a = xHi - n kExpStep1 is a double, which the fused
+//   product gives exactly, and the split one too, as xHi minus the rounded product is exact.
+//   The two parts miss ln 2/4096 by u^2 of it, n (below 2^26) times: 2^-93;
+//   n kExpStep2 (2^-40) and xLo - n kExpStep2 (2^-39) round by 2^-93 each; the sum of a and
+//   the rest is exact. rHi + rLo is r within 2^-91.4 (absolute), which is e^r within 2^-91.4.
+// - e^r - 1 = r + r^2/2 + r^3/6 + ... + r^6/720 + (below 2^-107). r^2 = (rHi^2 exact) +
+//   2 rHi rLo; the tail from r^3/6 on is below 2^-43 and computed in doubles within 5u of
+//   itself: 2^-93. The low sum pLo is below 2^-42 and rounds 4 times: 2^-93.
+// - 2^(n/4096) = 2^e 2^(j/64) 2^(k/4096), the two from pair tables; their product as a pair
+//   is within about 4u^2.
+// - T (1 + P) = THi + THi PHi (exact) + the rest, the rest below 2^-51 and rounding 5 times.
+// In all about 2^-90; the claimed bound is kExpRelativeBound, 2^-87 of the result.
+//
 // e^(xHi + xLo) for xHi = x rounded to double and xLo = x - xHi (exact: at most 11 bits).
 template <class TProduct>
 [[gnu::always_inline]] inline TExpParts ExpPair(double xHi, double xLo) {
@@ -175,7 +176,6 @@ bool HasFma() {
   return NElementarySlow::Ln(x);
 }
 
-// The fast path and its rounding test in one piece, in a version for each kind of product.
 // e^x outside the fast range: 1 below 2^-70 (e^x is within 2^-70 of 1, nearer to it than to
 // its neighbours), +inf above 11357 (e^11357 is beyond the largest extended value, about
 // e^11356.52), 0 below -11400 (below half the smallest subnormal, 2^-16446 = e^-11399.5), and
@@ -187,8 +187,9 @@ bool HasFma() {
   return NElementarySlow::Exp(x);
 }
 
-// The rounding test runs on the unscaled doubles; scaling the rounded value is exact. For an
-// extended or a double x.
+// The fast path and its rounding test in one piece, in a version for each kind of product.
+// The test runs on the unscaled doubles; scaling the rounded value is exact. For an extended
+// or a double x.
 template <class TProduct, class TArgument>
 [[gnu::always_inline]] inline TExtended ExpRounded(TArgument x) {
   // Decided on the double: it is inside the range only if x is.
