@@ -41,9 +41,14 @@ struct TExpParts {
   int Exponent;
 };
 
-// The fast paths' errors, relative to their results (derived below).
-constexpr double kExpRelativeBound = 0x1p-87;
-constexpr double kLnRelativeBound = 0x1p-85;
+// The fast paths' error bounds for their results, unscaled (derived below): 2^-87 and
+// 2^-85 of them. The rounding tests and the checks take them from here.
+double ExpBound(const TDoublePair& value) {
+  return std::fabs(value.Hi) * 0x1p-87;
+}
+double LnBound(const TDoublePair& value) {
+  return std::fabs(value.Hi) * 0x1p-85;
+}
 
 // e^x = 2^(n/4096) e^r with n the integer nearest x 4096/ln 2 and abs(r) <= ln 2/8192 (about
 // 2^-13.5, a little more as n comes from the rounded xHi).
@@ -61,7 +66,7 @@ constexpr double kLnRelativeBound = 0x1p-85;
 // - 2^(n/4096) = 2^e 2^(j/64) 2^(k/4096), the two from pair tables; their product as a pair
 //   is within about 4u^2.
 // - T (1 + P) = THi + THi PHi (exact) + the rest, the rest below 2^-51 and rounding 5 times.
-// In all about 2^-90; the claimed bound is kExpRelativeBound, 2^-87 of the result.
+// In all about 2^-90; the claimed bound is ExpBound, 2^-87 of the result.
 //
 // e^(xHi + xLo) for xHi = x rounded to double and xLo = x - xHi (exact: at most 11 bits).
 template <class TProduct>
@@ -115,7 +120,7 @@ template <class TProduct>
 // - The sum: e kLn2Part1 exact (42 bits and e below 2^11); the three big sums exact; the low
 //   parts add the tables' errors (u^2 of entries at most 2^7 times the result, which is at
 //   least 2^-8 unless e = 0 and C = 1, and then at least half of the table's term) and
-//   roundings below 2^-91. The claimed bound is kLnRelativeBound, 2^-85 of the result.
+//   roundings below 2^-91. The claimed bound is LnBound, 2^-85 of the result.
 template <class TProduct>
 [[gnu::always_inline]] inline TDoublePair LnPair(double x) {
   uint64_t bits = std::bit_cast<uint64_t>(x);
@@ -203,8 +208,7 @@ template <class TProduct, class TArgument>
   if constexpr (!std::is_same_v<TArgument, double>) xLo = static_cast<double>(x - xHi);
   const TExpParts parts = ExpPair<TProduct>(xHi, xLo);
   TExtended rounded;
-  if (RoundsSurely(parts.Value, std::fabs(parts.Value.Hi) * kExpRelativeBound, rounded))
-      [[likely]] {
+  if (RoundsSurely(parts.Value, ExpBound(parts.Value), rounded)) [[likely]] {
     return Scaled(rounded, parts.Exponent);
   }
   return ExpSlow(x);
@@ -213,7 +217,7 @@ template <class TProduct>
 [[gnu::always_inline]] inline TExtended LnRounded(double x) {
   const TDoublePair value = LnPair<TProduct>(x);
   TExtended rounded;
-  if (RoundsSurely(value, std::fabs(value.Hi) * kLnRelativeBound, rounded)) [[likely]] {
+  if (RoundsSurely(value, LnBound(value), rounded)) [[likely]] {
     return rounded;
   }
   return LnSlow(x);
@@ -258,12 +262,12 @@ TFastResult Exp(TExtended x, TProductKind kind) {
   const double xLo = static_cast<double>(x - xHi);
   const TExpParts parts =
       kind == TProductKind::Fused ? ExpPairFused(xHi, xLo) : ExpPair<TSplitProduct>(xHi, xLo);
-  const TExtended hi = Scaled(parts.Value.Hi, parts.Exponent);
-  return {hi, Scaled(parts.Value.Lo, parts.Exponent), std::fabs(hi) * kExpRelativeBound};
+  return {Scaled(parts.Value.Hi, parts.Exponent), Scaled(parts.Value.Lo, parts.Exponent),
+          Scaled(ExpBound(parts.Value), parts.Exponent)};
 }
 TFastResult Ln(double x, TProductKind kind) {
   const TDoublePair value = kind == TProductKind::Fused ? LnPairFused(x) : LnPair<TSplitProduct>(x);
-  return {value.Hi, value.Lo, std::fabs(value.Hi) * kLnRelativeBound};
+  return {value.Hi, value.Lo, LnBound(value)};
 }
 
 }  // namespace NElementaryFast

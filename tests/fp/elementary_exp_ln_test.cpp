@@ -243,6 +243,14 @@ TEST(ExpExtended, IsMpfrsRoundedValue) {
                             0x1p-71L, -0x1p-71L, 0x1p-16400L, -0x1.fffp-71L}) {
     arguments.push_back(x);
   }
+  // e^x next to a midpoint between extended values, closer than the fast path's error: for
+  // x = -k 2^-32 (k odd) 1 + x + x^2/2 is a midpoint below 1, and e^x lies k^3 2^-96/6 from
+  // it; for x = k 2^-64 and -k 2^-65, 1 + x is one, and e^x lies x^2/2 from it.
+  for (int k = 1; k <= 99; k += 2) {
+    arguments.push_back(-k * 0x1p-32L);
+    arguments.push_back(k * 0x1p-64L);
+    arguments.push_back(-k * 0x1p-65L);
+  }
   for (const TExtended x : arguments) {
     ASSERT_EQ(ExpExtended(x), NElementarySlow::Exp(x)) << std::hexfloat << x;
     // The double's own entry, whose argument has no low part.
