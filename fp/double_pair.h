@@ -65,17 +65,17 @@ struct TSplitProduct {
 };
 
 // Ziv's rounding test for a result near a double: the true value v lies within bound of
-// hi + lo, with abs(lo) at most an ulp of hi (double) and 2^-958 <= abs(hi) <= 2^1023. Sets
-// rounded to the extended value nearest to v and answers true when every value of that
-// interval rounds to it; answers false when the interval may straddle a midpoint between two
-// extended values, or when hi is a power of two (rare; the caller takes its slow path).
+// hi + lo, with lo's exponent at most hi's and 2^-958 <= abs(hi + lo) <= 2^1022. Sets rounded
+// to the extended value nearest to v and answers true when every value of that interval
+// rounds to it; answers false when the interval may straddle a midpoint between two extended
+// values, or when hi + lo rounds to a power of two (rare; the caller takes its slow path).
 //
-// Once hi + lo is renormalised, abs(lo) is at most half a double ulp of hi, 1024 extended ulps
-// g: so the nearest extended value is hi + R with R = lo rounded to a multiple of g, as hi is
-// not a power of two and g spaces the extended values on both sides. (lo + S) - S with
-// S = 1.5 2^52 g gives R exactly, lo - R is exact, and every value within bound rounds to
-// hi + R when abs(lo - R) + bound < g/2: monotonic rounding and the power of two g/2 make the
-// rounded compare sound.
+// Renormalised exactly, hi + lo = Hi + Lo with abs(Lo) at most half a double ulp of Hi, 1024
+// extended ulps g: so the nearest extended value is Hi + R with R = Lo rounded to a multiple
+// of g, as Hi is not a power of two and g spaces the extended values on both sides of it.
+// (Lo + S) - S with S = 1.5 2^52 g gives R exactly, Lo - R is exact, and every value within
+// bound rounds to Hi + R when abs(Lo - R) + bound < g/2: monotonic rounding and the power of
+// two g/2 make the rounded compare sound.
 [[gnu::always_inline]] inline bool RoundsSurely(TDoublePair value, double bound,
                                                 TExtended& rounded) {
   const TDoublePair sum = FastTwoSum(value.Hi, value.Lo);
