@@ -65,8 +65,9 @@ double LnBound(const TDoublePair& value) {
 //   itself: 2^-93. The low sum pLo is below 2^-42 and rounds 4 times: 2^-93.
 // - 2^(n/4096) = 2^e 2^(j/64) 2^(k/4096), the two from pair tables; their product as a pair
 //   is within about 4u^2.
-// - T (1 + P) = THi + THi PHi (exact) + the rest, the rest below 2^-51 and rounding 5 times.
-// In all about 2^-90; the claimed bound is ExpBound, 2^-87 of the result.
+// - T (1 + P) = THi + THi PHi (exact) + the rest, the rest below 2^-40 (THi pLo) and
+//   rounding 5 times: 2^-92.
+// In all below 2^-90; the claimed bound is ExpBound, 2^-87 of the result.
 //
 // e^(xHi + xLo) for xHi = x rounded to double and xLo = x - xHi (exact: at most 11 bits).
 template <class TProduct>
