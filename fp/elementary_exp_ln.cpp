@@ -52,14 +52,14 @@ double LnBound(const TDoublePair& value) {
 
 // e^x = 2^(n/4096) e^r with n the integer nearest x 4096/ln 2 and abs(r) <= ln 2/8192 (about
 // 2^-13.5, a little more as n comes from the rounded xHi).
-// - x = xHi + xLo exactly; abs(xLo) <= 2^-40 as abs(x) < 11000 < 2^14.
+// - x = xHi + xLo exactly; abs(xLo) < 2^-39, an ulp of xHi, as abs(x) < 11000 < 2^14.
 // - r = x - n (kExpStep1 + kExpStep2). For n != 0, abs(xHi) >= 2^-14 and n kExpStep1
 //   (kExpStep1 in [2^-13, 2^-12)) are multiples of 2^-66, as is n kExpStep1 rounded, and
 //   their differences stay below 2^-13: so a = xHi - n kExpStep1 is a double, which the fused
 //   product gives exactly, and the split one too, as xHi minus the rounded product is exact.
 //   The two parts miss ln 2/4096 by u^2 of it, n (below 2^26) times: 2^-93;
-//   n kExpStep2 (2^-40) and xLo - n kExpStep2 (2^-39) round by 2^-93 each; the sum of a and
-//   the rest is exact. rHi + rLo is r within 2^-91.4 (absolute), which is e^r within 2^-91.4.
+//   n kExpStep2 (2^-40) and xLo - n kExpStep2 (2^-38.4) round by 2^-93 and 2^-91.4; the sum
+//   of a and the rest is exact. rHi + rLo is r within 2^-90.6 (absolute), and so e^r.
 // - e^r - 1 = r + r^2/2 + r^3/6 + ... + r^6/720 + (below 2^-107). r^2 = (rHi^2 exact) +
 //   2 rHi rLo; the tail from r^3/6 on is below 2^-43 and computed in doubles within 5u of
 //   itself: 2^-93. The low sum pLo is below 2^-42 and rounds 4 times: 2^-93.
@@ -67,9 +67,9 @@ double LnBound(const TDoublePair& value) {
 //   is within about 4u^2.
 // - T (1 + P) = THi + THi PHi (exact) + the rest, the rest below 2^-40 (THi pLo) and
 //   rounding 5 times: 2^-92.
-// In all below 2^-90; the claimed bound is ExpBound, 2^-87 of the result.
+// In all below 2^-89.5; the claimed bound is ExpBound, 2^-87 of the result.
 //
-// e^(xHi + xLo) for xHi = x rounded to double and xLo = x - xHi (exact: at most 11 bits).
+// e^(xHi + xLo) for x split by SplitToDoubles (or a double x and xLo = 0).
 template <class TProduct>
 [[gnu::always_inline]] inline TExpParts ExpPair(double xHi, double xLo) {
   const double shifted = xHi * kExpInverseStep + kRoundingShifter;
@@ -182,6 +182,28 @@ bool HasFma() {
   return NElementarySlow::Ln(x);
 }
 
+// x = Hi + Lo, Hi the top 53 bits of x's significand and Lo the last 11, from its bits and
+// without the extended unit, for 2^-70 <= abs(x) < 2^14; Hi is 0 (refused by the range
+// check) below, and NaN (refused too) from 2^14 on.
+[[gnu::always_inline]] inline TDoublePair SplitToDoubles(TExtended x) {
+  uint64_t significand;
+  uint16_t signAndExponent;
+  std::memcpy(&significand, &x, sizeof significand);
+  std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&x) + sizeof significand,
+              sizeof signAndExponent);
+  const int exponent = (signAndExponent & 0x7FFF) - 16383;
+  if (exponent < -70 || exponent > 13) [[unlikely]] {
+    return {exponent < -70 ? 0.0 : std::numeric_limits<double>::quiet_NaN(), 0.0};
+  }
+  const uint64_t sign = static_cast<uint64_t>(signAndExponent >> 15) << 63;
+  const double hi = std::bit_cast<double>(sign | static_cast<uint64_t>(exponent + 1023) << 52 |
+                                          ((significand >> 11) & ((uint64_t{1} << 52) - 1)));
+  const double lowBits = static_cast<double>(static_cast<int64_t>(significand & 0x7FF));
+  const double scale =
+      std::bit_cast<double>(sign | static_cast<uint64_t>(exponent - 63 + 1023) << 52);
+  return {hi, lowBits * scale};
+}
+
 // e^x outside the fast range: 1 below 2^-70 (e^x is within 2^-70 of 1, nearer to it than to
 // its neighbours), +inf above 11357 (e^11357 is beyond the largest extended value, about
 // e^11356.52), 0 below -11400 (below half the smallest subnormal, 2^-16446 = e^-11399.5), and
@@ -198,15 +220,21 @@ bool HasFma() {
 // or a double x.
 template <class TProduct, class TArgument>
 [[gnu::always_inline]] inline TExtended ExpRounded(TArgument x) {
+  double xHi;
+  double xLo = 0;
+  if constexpr (std::is_same_v<TArgument, double>) {
+    xHi = x;
+  } else {
+    const TDoublePair split = SplitToDoubles(x);
+    xHi = split.Hi;
+    xLo = split.Lo;
+  }
   // Decided on the double: it is inside the range only if x is.
-  const double xHi = static_cast<double>(x);
   const double size = std::fabs(xHi);
   if (!(size < NElementaryFast::kExpFastLimit && size > NElementaryFast::kExpFastMin))
       [[unlikely]] {
     return ExpOutsideFastRange(x);
   }
-  double xLo = 0;
-  if constexpr (!std::is_same_v<TArgument, double>) xLo = static_cast<double>(x - xHi);
   const TExpParts parts = ExpPair<TProduct>(xHi, xLo);
   TExtended rounded;
   if (RoundsSurely(parts.Value, ExpBound(parts.Value), rounded)) [[likely]] {
@@ -259,10 +287,9 @@ bool HasFusedProduct() {
   return HasFma();
 }
 TFastResult Exp(TExtended x, TProductKind kind) {
-  const double xHi = static_cast<double>(x);
-  const double xLo = static_cast<double>(x - xHi);
-  const TExpParts parts =
-      kind == TProductKind::Fused ? ExpPairFused(xHi, xLo) : ExpPair<TSplitProduct>(xHi, xLo);
+  const TDoublePair split = SplitToDoubles(x);
+  const TExpParts parts = kind == TProductKind::Fused ? ExpPairFused(split.Hi, split.Lo)
+                                                      : ExpPair<TSplitProduct>(split.Hi, split.Lo);
   return {Scaled(parts.Value.Hi, parts.Exponent), Scaled(parts.Value.Lo, parts.Exponent),
           Scaled(ExpBound(parts.Value), parts.Exponent)};
 }
