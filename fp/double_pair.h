@@ -68,11 +68,11 @@ struct TSplitProduct {
 // hi + lo, with lo's exponent at most hi's and 2^-958 <= abs(hi + lo) <= 2^1022. Sets rounded
 // to the extended value nearest to v and answers true when every value of that interval
 // rounds to it; answers false when the interval may straddle a midpoint between two extended
-// values, or when hi + lo rounds to a power of two (rare; the caller takes its slow path).
+// values.
 //
 // Renormalised exactly, hi + lo = Hi + Lo with abs(Lo) at most half a double ulp of Hi, 1024
 // extended ulps g: so the nearest extended value is Hi + R with R = Lo rounded to a multiple
-// of g, as Hi is not a power of two and g spaces the extended values on both sides of it.
+// of g, when Hi is not a power of two and g spaces the extended values on both sides of it.
 // (Lo + S) - S with S = 1.5 2^52 g gives R exactly, Lo - R is exact, and every value within
 // bound rounds to Hi + R when abs(Lo - R) + bound < g/2: monotonic rounding and the power of
 // two g/2 make the rounded compare sound.
@@ -82,12 +82,31 @@ struct TSplitProduct {
   constexpr uint64_t kExponentBits = uint64_t{0x7FF} << 52;
   constexpr uint64_t kFractionBits = (uint64_t{1} << 52) - 1;
   const uint64_t bits = std::bit_cast<uint64_t>(sum.Hi);
-  if ((bits & kFractionBits) == 0) return false;
   const uint64_t exponent = bits & kExponentBits;
-  const double shifter =
-      std::bit_cast<double>((exponent - (uint64_t{11} << 52)) | (uint64_t{1} << 51));
-  const double halfGap = std::bit_cast<double>(exponent - (uint64_t{64} << 52));
-  const double nearest = (sum.Lo + shifter) - shifter;
+  double shifter = std::bit_cast<double>((exponent - (uint64_t{11} << 52)) | (uint64_t{1} << 51));
+  double halfGap = std::bit_cast<double>(exponent - (uint64_t{64} << 52));
+  double nearest;
+  if ((bits & kFractionBits) != 0) [[likely]] {
+    nearest = (sum.Lo + shifter) - shifter;
+  } else {
+    // Towards zero from a power of two the extended values lie g/2 apart, with half gaps of
+    // g/4: Lo that way rounds on that grid. Lo away from zero rounds on the grid g, but when
+    // it rounds to Hi itself the interval may still reach below Hi, by less than g/4.
+    const bool towardZero = std::signbit(sum.Lo) != std::signbit(sum.Hi);
+    if (towardZero) {
+      shifter *= 0.5;
+      halfGap *= 0.5;
+    }
+    nearest = (sum.Lo + shifter) - shifter;
+    if (nearest == 0 && !towardZero) {
+      const double away = std::fabs(sum.Lo);
+      if (away + bound < halfGap && bound - away < 0.5 * halfGap) {
+        rounded = sum.Hi;
+        return true;
+      }
+      return false;
+    }
+  }
   if (std::fabs(sum.Lo - nearest) + bound < halfGap) {
     rounded = static_cast<TExtended>(sum.Hi) + nearest;
     return true;

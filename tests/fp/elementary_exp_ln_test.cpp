@@ -320,4 +320,34 @@ TEST(RoundingTest, FindsTheNearestValueAcrossTheLowPart) {
   EXPECT_FALSE(RoundsSurely(1.0L, -0.49L * 0x1p-64L, 0x1p-64L * 0.02L, rounded));
 }
 
+// Next to a power of two the gaps differ on its two sides: 2^-63 above 1, 2^-64 below it, so
+// the midpoints lie 2^-64 above and 2^-65 below. A test that is not sure leaves rounded alone.
+TEST(RoundingTest, TakesEachSideOfAPowerOfTwoWithItsOwnGap) {
+  struct TCase {
+    double Lo;
+    double Bound;
+    TExtended Rounded;  // 0 where the test is not sure
+  };
+  constexpr double kAbove = 0x1p-63;
+  for (const TCase c : {
+           TCase{0.3 * kAbove, 0x1p-80, 1},                  // below the midpoint above
+           TCase{0.45 * kAbove, 0.1 * kAbove, 0},            // reaching it
+           TCase{0.7 * kAbove, 0x1p-80, 1 + 0x1p-63L},       // past it
+           TCase{0.1 * kAbove, 0.36 * kAbove, 0},            // reaching the midpoint below
+           TCase{0.1 * kAbove, 0.34 * kAbove, 1},            // not quite
+           TCase{-0.2 * kAbove, 0x1p-80, 1},                 // below 1, short of the midpoint
+           TCase{-0.3 * kAbove, 0x1p-80, 1 - 0x1p-64L},      // past it
+           TCase{-0.24 * kAbove, 0.02 * kAbove, 0},          // reaching it
+           TCase{-1.1 * kAbove, 0x1p-80, 1 - 2 * 0x1p-64L},  // two values down
+       }) {
+    SCOPED_TRACE(c.Lo / kAbove);
+    TExtended rounded = 0;
+    EXPECT_EQ(RoundsSurely(TDoublePair{1.0, c.Lo}, c.Bound, rounded), c.Rounded != 0);
+    EXPECT_EQ(rounded, c.Rounded);
+    rounded = 0;
+    EXPECT_EQ(RoundsSurely(1.0L, c.Lo, c.Bound, rounded), c.Rounded != 0);
+    EXPECT_EQ(rounded, c.Rounded);
+  }
+}
+
 }  // namespace
