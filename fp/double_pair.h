@@ -1,5 +1,11 @@
 // Unevaluated sums of two doubles, about 106 bits, for the fast paths of the elementary
-// functions: SSE arithmetic with exact sums and products of two doubles.
+// functions that work in SSE, and the rounding test that turns such a sum into the extended
+// value nearest to the true one when its last bit is sure.
+//
+// Every step here is exact or rounds once in IEEE double, so it gives the same bits on every
+// x86-64 processor. The products come in two kinds with identical results: Fused uses the
+// processor's fused multiply-add and must run inside a function compiled for it, Split uses
+// Dekker's splitting and runs anywhere.
 #pragma once
 
 #include <bit>
@@ -8,13 +14,15 @@
 
 #include "fp/extended.h"
 
-// Hi + Lo, with Hi the sum rounded to double and Lo what that rounding left (or close to it).
+// Hi + Lo, with Hi the sum rounded to double when the pair is normalised.
 struct TDoublePair {
   double Hi;
   double Lo;
 };
 
-// a + b exactly, for a = 0 or an exponent of a at least that of b.
+namespace NDoublePair {
+
+// a + b exactly, for a = 0 or an exponent of a at least that of b (so for abs(a) >= abs(b)).
 [[gnu::always_inline]] inline TDoublePair FastTwoSum(double a, double b) {
   const double sum = a + b;
   return {sum, b - (sum - a)};
@@ -28,88 +36,84 @@ struct TDoublePair {
   return {sum, (a - aPart) + (b - bPart)};
 }
 
-// a * b exactly, while the product neither overflows nor falls below 2^-969: by a fused
-// multiply-add, in code compiled for processors that have one (elsewhere the C library's fma
-// gives the same pair, slowly).
-struct TFusedProduct {
-  [[gnu::always_inline]] static TDoublePair Of(double a, double b) {
-    const double product = a * b;
-    return {product, __builtin_fma(a, b, -product)};
-  }
-  // c - a b, for a difference that is a double (and so exact).
-  [[gnu::always_inline]] static double ExactDifference(double c, double a, double b) {
-    return __builtin_fma(-a, b, c);
-  }
-};
-
-// The same by Dekker's splitting into halves of 26 bits, on any processor.
-struct TSplitProduct {
-  [[gnu::always_inline]] static TDoublePair Split(double a) {
-    constexpr double kSplitter = 0x1p27 + 1;
-    const double gamma = kSplitter * a;
-    const double hi = gamma - (gamma - a);
-    return {hi, a - hi};
-  }
-  [[gnu::always_inline]] static TDoublePair Of(double a, double b) {
-    const double product = a * b;
-    const TDoublePair x = Split(a);
-    const TDoublePair y = Split(b);
-    return {product, ((x.Hi * y.Hi - product) + x.Hi * y.Lo + x.Lo * y.Hi) + x.Lo * y.Lo};
-  }
-  // c - a b, for a difference that is a double and a c - (a b rounded) that is exact too
-  // (as for Sterbenz's c and a b within a factor 2).
-  [[gnu::always_inline]] static double ExactDifference(double c, double a, double b) {
-    const TDoublePair product = Of(a, b);
-    return (c - product.Hi) - product.Lo;
-  }
-};
-
-// Ziv's rounding test for a result near a double: the true value v lies within bound of
-// hi + lo, with lo's exponent at most hi's and 2^-958 <= abs(hi + lo) <= 2^1022. Sets rounded
-// to the extended value nearest to v and answers true when every value of that interval
-// rounds to it; answers false when the interval may straddle a midpoint between two extended
-// values.
-//
-// Renormalised exactly, hi + lo = Hi + Lo with abs(Lo) at most half a double ulp of Hi, 1024
-// extended ulps g: so the nearest extended value is Hi + R with R = Lo rounded to a multiple
-// of g, when Hi is not a power of two and g spaces the extended values on both sides of it.
-// (Lo + S) - S with S = 1.5 2^52 g gives R exactly, Lo - R is exact, and every value within
-// bound rounds to Hi + R when abs(Lo - R) + bound < g/2: monotonic rounding and the power of
-// two g/2 make the rounded compare sound.
-[[gnu::always_inline]] inline bool RoundsSurely(TDoublePair value, double bound,
-                                                TExtended& rounded) {
-  const TDoublePair sum = FastTwoSum(value.Hi, value.Lo);
-  constexpr uint64_t kExponentBits = uint64_t{0x7FF} << 52;
-  constexpr uint64_t kFractionBits = (uint64_t{1} << 52) - 1;
-  const uint64_t bits = std::bit_cast<uint64_t>(sum.Hi);
-  const uint64_t exponent = bits & kExponentBits;
-  double shifter = std::bit_cast<double>((exponent - (uint64_t{11} << 52)) | (uint64_t{1} << 51));
-  double halfGap = std::bit_cast<double>(exponent - (uint64_t{64} << 52));
-  double nearest;
-  if ((bits & kFractionBits) != 0) [[likely]] {
-    nearest = (sum.Lo + shifter) - shifter;
+// a * b exactly, while the product neither overflows nor falls below 2^-969.
+template <bool kFused>
+[[gnu::always_inline]] inline TDoublePair TwoProduct(double a, double b) {
+  const double product = a * b;
+  if constexpr (kFused) {
+    return {product, std::fma(a, b, -product)};
   } else {
-    // Towards zero from a power of two the extended values lie g/2 apart, with half gaps of
-    // g/4: Lo that way rounds on that grid. Lo away from zero rounds on the grid g, but when
-    // it rounds to Hi itself the interval may still reach below Hi, by less than g/4.
-    const bool towardZero = std::signbit(sum.Lo) != std::signbit(sum.Hi);
-    if (towardZero) {
-      shifter *= 0.5;
-      halfGap *= 0.5;
-    }
-    nearest = (sum.Lo + shifter) - shifter;
-    if (nearest == 0 && !towardZero) {
-      const double away = std::fabs(sum.Lo);
-      if (away + bound < halfGap && bound - away < 0.5 * halfGap) {
-        rounded = sum.Hi;
-        return true;
-      }
-      return false;
-    }
+    // Veltkamp's split into halves of 26 and 27 bits, whose products are exact.
+    constexpr double kSplitter = 0x1p27 + 1;
+    const double aGamma = kSplitter * a;
+    const double aHi = aGamma - (aGamma - a);
+    const double aLo = a - aHi;
+    const double bGamma = kSplitter * b;
+    const double bHi = bGamma - (bGamma - b);
+    const double bLo = b - bHi;
+    return {product, ((aHi * bHi - product) + aHi * bLo + aLo * bHi) + aLo * bLo};
   }
-  if (std::fabs(sum.Lo - nearest) + bound < halfGap) {
-    rounded = static_cast<TExtended>(sum.Hi) + nearest;
+}
+
+// a * b for pairs with abs(Lo) <= 2^-52 abs(Hi): Hi * Hi exactly, the cross terms rounded, the
+// Lo * Lo term left out; relative error below 2^-102. The result is not normalised.
+template <bool kFused>
+[[gnu::always_inline]] inline TDoublePair Product(TDoublePair a, TDoublePair b) {
+  const TDoublePair product = TwoProduct<kFused>(a.Hi, b.Hi);
+  return {product.Hi, product.Lo + (a.Hi * b.Lo + a.Lo * b.Hi)};
+}
+
+namespace pair_detail {
+
+constexpr uint64_t kExponentMask = 0x7ff0000000000000;
+constexpr uint64_t kSignificandMask = 0x000fffffffffffff;
+
+// lo rounded to a multiple of spacing (a power of two, lo at most 2^51 of it), ties to even.
+[[gnu::always_inline]] inline double NearestMultiple(double lo, double spacing) {
+  const double shifter = 0x1.8p52 * spacing;
+  return (lo + shifter) - shifter;
+}
+
+// The test for a power of two hi, where the extended values lie q apart away from zero and
+// q / 2 apart towards it: hi itself takes the values from q/4 below it to q/2 above it.
+[[gnu::cold, gnu::noinline]] inline bool RoundsNearPowerOfTwo(TDoublePair value, double bound,
+                                                              double spacing, TExtended& rounded) {
+  const double away = std::signbit(value.Hi) ? -value.Lo : value.Lo;
+  if (away - bound > -spacing / 4 && away + bound < spacing / 2) {
+    rounded = value.Hi;
     return true;
   }
-  return false;
+  const double local = away > 0 ? spacing : spacing / 2;
+  const double multiple = NearestMultiple(value.Lo, local);
+  if (multiple == 0 || !(std::fabs(value.Lo - multiple) + bound < local / 2)) return false;
+  rounded = static_cast<TExtended>(value.Hi) + static_cast<TExtended>(multiple);
+  return true;
 }
+
+}  // namespace pair_detail
+
+// The rounding test for a pair. The true value v lies within bound of hi + lo, where hi is
+// hi + lo rounded to double, a normal double of magnitude 2^-960 or more. Sets rounded to the
+// extended value nearest to v and answers true when every value of that interval rounds to it;
+// answers false (leaving rounded alone) when the interval may hold a midpoint between two
+// extended values.
+//
+// Near hi the extended values lie q = ulp(hi) / 2^11 apart; lo (at most 2^10 q) is rounded to a
+// multiple m of q with the usual 1.5 * 2^52 * q addition, and the rest t = lo - m is exact. All
+// of [v - bound, v + bound] rounds to hi + m when abs(t) + bound < q / 2, which rounded double
+// arithmetic decides safely since q / 2 is a power of two. hi + m stays in hi's binade, so it
+// is an extended value. A hi that is a power of two is taken apart.
+inline bool RoundsToExtendedSurely(TDoublePair value, double bound, TExtended& rounded) {
+  using namespace pair_detail;
+  const uint64_t bits = std::bit_cast<uint64_t>(value.Hi);
+  // q = 2^(exponent of hi - 63): the exponent field less 63.
+  const double spacing = std::bit_cast<double>((bits & kExponentMask) - (uint64_t{63} << 52));
+  if ((bits & kSignificandMask) == 0) [[unlikely]]
+    return RoundsNearPowerOfTwo(value, bound, spacing, rounded);
+  const double multiple = NearestMultiple(value.Lo, spacing);
+  if (!(std::fabs(value.Lo - multiple) + bound < spacing / 2)) return false;
+  rounded = static_cast<TExtended>(value.Hi) + static_cast<TExtended>(multiple);
+  return true;
+}
+
+}  // namespace NDoublePair

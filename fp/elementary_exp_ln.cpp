@@ -16,11 +16,26 @@
 #include "fp/elementary_exp_ln_fast.h"
 #include "fp/elementary_exp_ln_tables.h"
 #include "fp/elementary_slow.h"
-#include "fp/extended_pair.h"
 
 namespace {
 
 using namespace NExpLnTables;
+using NDoublePair::FastTwoSum;
+using NDoublePair::TwoProduct;
+using NDoublePair::TwoSum;
+
+// c - a b, for a difference that is a double (and so exact): by a fused multiply-add, or by
+// the exact product and two subtractions, when c - (a b rounded) is exact too (as for
+// Sterbenz's c and a b within a factor 2).
+template <bool kFused>
+[[gnu::always_inline]] inline double ExactDifference(double c, double a, double b) {
+  if constexpr (kFused) {
+    return std::fma(-a, b, c);
+  } else {
+    const TDoublePair product = TwoProduct<false>(a, b);
+    return (c - product.Hi) - product.Lo;
+  }
+}
 
 // Adding it to a double below 2^51 in size leaves the nearest integer in the low bits.
 constexpr double kRoundingShifter = 0x1.8p52;
@@ -70,17 +85,17 @@ double LnBound(const TDoublePair& value) {
 // In all below 2^-89.5; the claimed bound is ExpBound, 2^-87 of the result.
 //
 // e^(xHi + xLo) for x split by SplitToDoubles (or a double x and xLo = 0).
-template <class TProduct>
+template <bool kFused>
 [[gnu::always_inline]] inline TExpParts ExpPair(double xHi, double xLo) {
   const double shifted = xHi * kExpInverseStep + kRoundingShifter;
   const double n = shifted - kRoundingShifter;
   const int64_t index = std::bit_cast<int64_t>(shifted) - std::bit_cast<int64_t>(kRoundingShifter);
 
-  const TDoublePair r = TwoSum(TProduct::ExactDifference(xHi, n, kExpStep1), xLo - n * kExpStep2);
+  const TDoublePair r = TwoSum(ExactDifference<kFused>(xHi, n, kExpStep1), xLo - n * kExpStep2);
   const double rHi = r.Hi;
   const double rLo = r.Lo;
 
-  const TDoublePair square = TProduct::Of(rHi, rHi);
+  const TDoublePair square = TwoProduct<kFused>(rHi, rHi);
   const double tail =
       square.Hi * rHi *
       ((kExpTaylor[0] + rHi * kExpTaylor[1]) + square.Hi * (kExpTaylor[2] + rHi * kExpTaylor[3]));
@@ -89,12 +104,11 @@ template <class TProduct>
 
   const TDoublePair& coarse = kExpCoarse[(index >> 6) & 63];
   const TDoublePair& fine = kExpFine[index & 63];
-  const TDoublePair t = TProduct::Of(coarse.Hi, fine.Hi);
-  const double tLo = t.Lo + (coarse.Hi * fine.Lo + coarse.Lo * fine.Hi);
+  const TDoublePair t = NDoublePair::Product<kFused>(coarse, fine);
 
-  const TDoublePair u = TProduct::Of(t.Hi, p.Hi);
+  const TDoublePair u = TwoProduct<kFused>(t.Hi, p.Hi);
   const TDoublePair sum = FastTwoSum(t.Hi, u.Hi);
-  const double lo = sum.Lo + (u.Lo + (tLo + (t.Hi * pLo + tLo * p.Hi)));
+  const double lo = sum.Lo + (u.Lo + (t.Lo + (t.Hi * pLo + t.Lo * p.Hi)));
 
   return {{sum.Hi, lo}, static_cast<int>(index >> 12)};
 }
@@ -122,7 +136,7 @@ template <class TProduct>
 //   parts add the tables' errors (u^2 of entries at most 2^7 times the result, which is at
 //   least 2^-8 unless e = 0 and C = 1, and then at least half of the table's term) and
 //   roundings below 2^-91. The claimed bound is LnBound, 2^-85 of the result.
-template <class TProduct>
+template <bool kFused>
 [[gnu::always_inline]] inline TDoublePair LnPair(double x) {
   uint64_t bits = std::bit_cast<uint64_t>(x);
   int exponent = static_cast<int>(bits >> 52) - 1023;
@@ -136,21 +150,21 @@ template <class TProduct>
   const TLnCoarseEntry& coarse = kLnCoarse[i];
   if (i >= kLnShiftFrom) ++exponent;
 
-  const TDoublePair product = TProduct::Of(m, coarse.Reciprocal);
+  const TDoublePair product = TwoProduct<kFused>(m, coarse.Reciprocal);
   const TDoublePair r1 = FastTwoSum(product.Hi - 1, product.Lo);
 
   const double j = (r1.Hi * 0x1p13 + kRoundingShifter) - kRoundingShifter;
   const double d = j * -0x1p-13;
   const TDoublePair& fine = kLnFine[static_cast<int>(j) + 64];
-  const TDoublePair cross = TProduct::Of(r1.Hi, d);
+  const TDoublePair cross = TwoProduct<kFused>(r1.Hi, d);
   const TDoublePair r2Head = TwoSum(r1.Hi + d, cross.Hi);
   const TDoublePair r2 = TwoSum(r2Head.Hi, r2Head.Lo + (cross.Lo + (r1.Lo + r1.Lo * d)));
   const double rHi = r2.Hi;
   const double rLo = r2.Lo;
 
-  const TDoublePair square = TProduct::Of(rHi, rHi);
-  const TDoublePair cube = TProduct::Of(square.Hi, rHi);
-  const TDoublePair third = TProduct::Of(cube.Hi, kLnThird.Hi);
+  const TDoublePair square = TwoProduct<kFused>(rHi, rHi);
+  const TDoublePair cube = TwoProduct<kFused>(square.Hi, rHi);
+  const TDoublePair third = TwoProduct<kFused>(cube.Hi, kLnThird.Hi);
   const double thirdLo =
       third.Lo + (cube.Hi * kLnThird.Lo + (cube.Lo + square.Lo * rHi) * kLnThird.Hi);
   const double rest =
@@ -218,7 +232,7 @@ bool HasFma() {
 // The fast path and its rounding test in one piece, in a version for each kind of product.
 // The test runs on the unscaled doubles; scaling the rounded value is exact. For an extended
 // or a double x.
-template <class TProduct, class TArgument>
+template <bool kFused, class TArgument>
 [[gnu::always_inline]] inline TExtended ExpRounded(TArgument x) {
   double xHi;
   double xLo = 0;
@@ -235,18 +249,20 @@ template <class TProduct, class TArgument>
       [[unlikely]] {
     return ExpOutsideFastRange(x);
   }
-  const TExpParts parts = ExpPair<TProduct>(xHi, xLo);
+  const TExpParts parts = ExpPair<kFused>(xHi, xLo);
   TExtended rounded;
-  if (RoundsSurely(parts.Value, ExpBound(parts.Value), rounded)) [[likely]] {
+  if (NDoublePair::RoundsToExtendedSurely(FastTwoSum(parts.Value.Hi, parts.Value.Lo),
+                                          ExpBound(parts.Value), rounded)) [[likely]] {
     return Scaled(rounded, parts.Exponent);
   }
   return ExpSlow(x);
 }
-template <class TProduct>
+template <bool kFused>
 [[gnu::always_inline]] inline TExtended LnRounded(double x) {
-  const TDoublePair value = LnPair<TProduct>(x);
+  const TDoublePair value = LnPair<kFused>(x);
   TExtended rounded;
-  if (RoundsSurely(value, LnBound(value), rounded)) [[likely]] {
+  if (NDoublePair::RoundsToExtendedSurely(FastTwoSum(value.Hi, value.Lo), LnBound(value), rounded))
+      [[likely]] {
     return rounded;
   }
   return LnSlow(x);
@@ -254,29 +270,29 @@ template <class TProduct>
 
 // The fused versions of the checks' entry points below.
 [[gnu::target("fma")]] TExpParts ExpPairFused(double xHi, double xLo) {
-  return ExpPair<TFusedProduct>(xHi, xLo);
+  return ExpPair<true>(xHi, xLo);
 }
 [[gnu::target("fma")]] TDoublePair LnPairFused(double x) {
-  return LnPair<TFusedProduct>(x);
+  return LnPair<true>(x);
 }
 
 [[gnu::target("fma")]] TExtended ExpFused(TExtended x) {
-  return ExpRounded<TFusedProduct>(x);
+  return ExpRounded<true>(x);
 }
 TExtended ExpSplit(TExtended x) {
-  return ExpRounded<TSplitProduct>(x);
+  return ExpRounded<false>(x);
 }
 [[gnu::target("fma")]] TExtended ExpFused(double x) {
-  return ExpRounded<TFusedProduct>(x);
+  return ExpRounded<true>(x);
 }
 TExtended ExpSplit(double x) {
-  return ExpRounded<TSplitProduct>(x);
+  return ExpRounded<false>(x);
 }
 [[gnu::target("fma")]] TExtended LnFused(double x) {
-  return LnRounded<TFusedProduct>(x);
+  return LnRounded<true>(x);
 }
 TExtended LnSplit(double x) {
-  return LnRounded<TSplitProduct>(x);
+  return LnRounded<false>(x);
 }
 
 }  // namespace
@@ -289,12 +305,12 @@ bool HasFusedProduct() {
 TFastResult Exp(TExtended x, TProductKind kind) {
   const TDoublePair split = SplitToDoubles(x);
   const TExpParts parts = kind == TProductKind::Fused ? ExpPairFused(split.Hi, split.Lo)
-                                                      : ExpPair<TSplitProduct>(split.Hi, split.Lo);
+                                                      : ExpPair<false>(split.Hi, split.Lo);
   return {Scaled(parts.Value.Hi, parts.Exponent), Scaled(parts.Value.Lo, parts.Exponent),
           Scaled(ExpBound(parts.Value), parts.Exponent)};
 }
 TFastResult Ln(double x, TProductKind kind) {
-  const TDoublePair value = kind == TProductKind::Fused ? LnPairFused(x) : LnPair<TSplitProduct>(x);
+  const TDoublePair value = kind == TProductKind::Fused ? LnPairFused(x) : LnPair<false>(x);
   return {value.Hi, value.Lo, LnBound(value)};
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cmath>
+#include <limits>
 
 #include "fp/extended.h"
 
@@ -46,24 +47,20 @@ inline TExtendedPair TwoProduct(TExtended a, TExtended b) {
 // Ziv's rounding test. The true value v lies within bound of hi + lo; sets rounded to the
 // extended value nearest to v and answers true when every value of that interval rounds to
 // it, and answers false (leaving rounded alone) when the interval may straddle a midpoint
-// between two extended values, or when hi + lo is zero, not finite or beyond 2^(+-16000).
-//
-// With hi + lo = Hi + Lo exactly, every value within bound rounds to Hi when Lo + bound is
-// below half the gap up to Hi's successor and bound - Lo below half the gap down to its
-// predecessor. The neighbours come from Hi + e and Hi - e rounded, with e = abs(Hi) 2^-64
-// (1 + 2^-63) rounded: e lies strictly between half a gap and a whole one, so each sum rounds
-// to the neighbour (Rump, Zimmermann, Boldo and Melquiond), and the gaps are exact. Rounding
-// is monotonic and the half gaps are extended values, so a sum that rounds to below one was
-// below it before rounding: the test is sound as computed.
+// between two extended values.
 inline bool RoundsSurely(TExtended hi, TExtended lo, TExtended bound, TExtended& rounded) {
   const TExtendedPair sum = TwoSum(hi, lo);
-  const TExtended size = std::fabs(sum.Hi);
-  if (!(size >= 0x1p-16000L && size <= 0x1p16000L)) return false;
-  constexpr TExtended kNeighbourFactor = 0x1p-64L + 0x1p-127L;
-  const TExtended e = size * kNeighbourFactor;
-  const TExtended halfGapUp = ((sum.Hi + e) - sum.Hi) * 0.5L;
-  const TExtended halfGapDown = (sum.Hi - (sum.Hi - e)) * 0.5L;
-  if (sum.Lo + bound < halfGapUp && bound - sum.Lo < halfGapDown) {
+  constexpr TExtended kInfinity = std::numeric_limits<TExtended>::infinity();
+  const TExtended halfUp = (std::nextafter(sum.Hi, kInfinity) - sum.Hi) / 2;
+  const TExtended halfDown = (sum.Hi - std::nextafter(sum.Hi, -kInfinity)) / 2;
+  // The two ends round when they are summed; moving each outwards by 2^-60 of itself keeps
+  // the test on the safe side.
+  constexpr TExtended kWidening = 0x1p-60L;
+  TExtended above = sum.Lo + bound;
+  above += std::fabs(above) * kWidening;
+  TExtended below = sum.Lo - bound;
+  below -= std::fabs(below) * kWidening;
+  if (above < halfUp && -below < halfDown) {
     rounded = sum.Hi;
     return true;
   }

@@ -1,6 +1,7 @@
 // The exponential and the logarithm against MPFR: every table entry and constant is the true
 // value rounded to its stored precision, the fast path's error stays within the bound it
-// claims, and the rounded results are MPFR's.
+// claims, and the rounded results are MPFR's. The rounding test they share with the sine, the
+// cosine and the arc tangent is tested beside those.
 #include <gtest/gtest.h>
 #include <mpfr.h>
 
@@ -16,7 +17,6 @@
 #include "fp/elementary_exp_ln_fast.h"
 #include "fp/elementary_exp_ln_tables.h"
 #include "fp/elementary_slow.h"
-#include "fp/extended_pair.h"
 
 namespace {
 
@@ -275,79 +275,6 @@ TEST(LnExtended, IsMpfrsRoundedValue) {
     ASSERT_EQ(LnExtended(x), NElementarySlow::Ln(x)) << std::hexfloat << x;
   }
   EXPECT_EQ(LnExtended(1.0), 0.0L);
-}
-
-// The rounding tests answer true only when the whole interval rounds one way: an interval
-// that reaches a midpoint by a hair is refused, one that stops a hair short is accepted.
-TEST(RoundingTest, RefusesAnIntervalThatReachesAMidpoint) {
-  struct TCase {
-    double Hi;
-    double Lo;
-  };
-  // Hi's extended ulp g is 2^-63 of its binade; Lo puts Hi + Lo at 0.4, 0.499 and 0.25 g.
-  for (const TCase c : {TCase{1.5, 0.4 * 0x1p-63}, TCase{1.5, -0.499 * 0x1p-63},
-                        TCase{-3.25, 0.25 * 0x1p-62}, TCase{0x1.123456789abcdp-30, 0x1p-95}}) {
-    SCOPED_TRACE(c.Hi);
-    const double gap = std::ldexp(1.0, std::ilogb(c.Hi) - 63);
-    const double fraction = c.Lo / gap;  // within (-0.5, 0.5): the nearest value is Hi
-    const double toMidpoint = (0.5 - std::fabs(fraction)) * gap;
-    TExtended rounded = 0;
-    EXPECT_TRUE(RoundsSurely(TDoublePair{c.Hi, c.Lo}, toMidpoint * 0.99, rounded));
-    EXPECT_EQ(rounded, static_cast<TExtended>(c.Hi));
-    EXPECT_FALSE(RoundsSurely(TDoublePair{c.Hi, c.Lo}, toMidpoint * 1.01, rounded));
-    rounded = 0;
-    EXPECT_TRUE(RoundsSurely(static_cast<TExtended>(c.Hi), c.Lo, toMidpoint * 0.99L, rounded));
-    EXPECT_EQ(rounded, static_cast<TExtended>(c.Hi));
-    EXPECT_FALSE(RoundsSurely(static_cast<TExtended>(c.Hi), c.Lo, toMidpoint * 1.01L, rounded));
-  }
-}
-
-TEST(RoundingTest, FindsTheNearestValueAcrossTheLowPart) {
-  // Hi + Lo lies 3.3 extended ulps above Hi: the nearest extended value is Hi + 3 ulps.
-  const double hi = 1.75;
-  const double lo = 3.3 * 0x1p-63;
-  TExtended rounded = 0;
-  ASSERT_TRUE(RoundsSurely(TDoublePair{hi, lo}, 0x1p-70, rounded));
-  EXPECT_EQ(rounded, 1.75L + 3 * 0x1p-63L);
-  rounded = 0;
-  ASSERT_TRUE(RoundsSurely(static_cast<TExtended>(hi), lo, 0x1p-70L, rounded));
-  EXPECT_EQ(rounded, 1.75L + 3 * 0x1p-63L);
-  // Below a power of two the extended values lie twice as close: 1 - 0.3 ulp of the binade
-  // below rounds to 1, 1 - 0.7 of it to the value below 1.
-  rounded = 0;
-  ASSERT_TRUE(RoundsSurely(1.0L, -0.7L * 0x1p-64L, 0x1p-80L, rounded));
-  EXPECT_EQ(rounded, 1 - 0x1p-64L);
-  EXPECT_FALSE(RoundsSurely(1.0L, -0.49L * 0x1p-64L, 0x1p-64L * 0.02L, rounded));
-}
-
-// Next to a power of two the gaps differ on its two sides: 2^-63 above 1, 2^-64 below it, so
-// the midpoints lie 2^-64 above and 2^-65 below. A test that is not sure leaves rounded alone.
-TEST(RoundingTest, TakesEachSideOfAPowerOfTwoWithItsOwnGap) {
-  struct TCase {
-    double Lo;
-    double Bound;
-    TExtended Rounded;  // 0 where the test is not sure
-  };
-  constexpr double kAbove = 0x1p-63;
-  for (const TCase c : {
-           TCase{0.3 * kAbove, 0x1p-80, 1},                  // below the midpoint above
-           TCase{0.45 * kAbove, 0.1 * kAbove, 0},            // reaching it
-           TCase{0.7 * kAbove, 0x1p-80, 1 + 0x1p-63L},       // past it
-           TCase{0.1 * kAbove, 0.36 * kAbove, 0},            // reaching the midpoint below
-           TCase{0.1 * kAbove, 0.34 * kAbove, 1},            // not quite
-           TCase{-0.2 * kAbove, 0x1p-80, 1},                 // below 1, short of the midpoint
-           TCase{-0.3 * kAbove, 0x1p-80, 1 - 0x1p-64L},      // past it
-           TCase{-0.24 * kAbove, 0.02 * kAbove, 0},          // reaching it
-           TCase{-1.1 * kAbove, 0x1p-80, 1 - 2 * 0x1p-64L},  // two values down
-       }) {
-    SCOPED_TRACE(c.Lo / kAbove);
-    TExtended rounded = 0;
-    EXPECT_EQ(RoundsSurely(TDoublePair{1.0, c.Lo}, c.Bound, rounded), c.Rounded != 0);
-    EXPECT_EQ(rounded, c.Rounded);
-    rounded = 0;
-    EXPECT_EQ(RoundsSurely(1.0L, c.Lo, c.Bound, rounded), c.Rounded != 0);
-    EXPECT_EQ(rounded, c.Rounded);
-  }
 }
 
 }  // namespace
