@@ -10,7 +10,9 @@
 #include "fp/extended.h"
 
 // e^x. Beyond the extended range the result is +infinity; below it, the nearest subnormal or 0.
+// The same for a double, the same bits, without the extended argument's split.
 TExtended ExpExtended(TExtended x);
+TExtended ExpExtended(double x);
 
 // ln x for x > 0. The evaluator refuses every other argument before it calls this.
 TExtended LnExtended(double x);
