@@ -288,8 +288,11 @@ int main(int argc, char** argv) {
     // A frame is waited for on the wall clock; ours shares its curves between two threads.
     ratios.push_back({prefix + "nltransform", prefix + "peer", target, true});
     // The work of all threads (QPainter has helpers too): on a machine busy with other work the
-    // wall clock says more about the others than about us.
-    ratios.push_back({prefix + "nltransform", prefix + "peer", std::nullopt, false});
+    // wall clock says more about the others than about us. The wave's frame must not cost more
+    // work than the peer's either.
+    const std::optional<double> cpuTarget =
+        std::string(frame.Name) == "grid20wave" ? std::optional(1.0) : std::nullopt;
+    ratios.push_back({prefix + "nltransform", prefix + "peer", cpuTarget, false});
   }
   TRatioReporter reporter(std::move(ratios));
   benchmark::RunSpecifiedBenchmarks(&reporter);
