@@ -66,7 +66,7 @@ void ExpectAgreementWithEngine(const std::string& typed) {
   }
   for (const TFormulaFinding& finding : findings) {
     if (finding.Severity == Error && !typed.empty()) {
-      EXPECT_GE(finding.Column, 1) << finding.Explanation;
+      EXPECT_GE(finding.Column, 1) << FindingLine(finding);
     }
   }
   ExpectSoundSuggestions(findings);
@@ -139,6 +139,10 @@ TEST(DiagnoseFormula, FindsTheProblemItsColumnAndAMend) {
       {"[X+1]*2", 0, Error, 1, "brackets are ( and )", "(X+1)*2"},
       {tooManySlots, 0, Error, 257, "too long for the 255 slots", ""},
       {tooDeep, 0, Error, 256, "too long for the 255 slots", ""},
+      // The slot that finds no room is the last '+', sent out at the end.
+      {"-X" + Repeated("+X", 127), 0, Error, 255, "too long for the 255 slots", ""},
+      // Columns count the typed text, where each coordinate is four characters.
+      {"P[1]" + Repeated("+P[2]", 128), 0, Error, 641, "too long for the 255 slots", ""},
       {"", 0, Error, 0, "the formula is empty", ""},
       {"X+", 0, Error, 2, "'+' has no right operand", ""},
       {"-", 0, Error, 1, "'-' has no operand", ""},
@@ -164,7 +168,8 @@ TEST(DiagnoseFormula, FindsTheProblemItsColumnAndAMend) {
     const TFormulaFinding& finding = findings[c.Index];
     EXPECT_EQ(finding.Severity, c.Severity);
     EXPECT_EQ(finding.Column, c.Column);
-    EXPECT_NE(finding.Explanation.find(c.Explanation), std::string::npos) << finding.Explanation;
+    const std::string explanation = finding.Wording.Text();
+    EXPECT_NE(explanation.find(c.Explanation), std::string::npos) << explanation;
     EXPECT_EQ(finding.Suggestion, c.Suggestion);
     if (c.Severity == Error) {
       EXPECT_EQ(findings.size(), 1u);
