@@ -12,9 +12,12 @@
 #include <utility>
 
 #include "formula/alphabet.h"
-#include "formula/c_locale_number.h"
 #include "formula/compiler.h"
 #include "formula/translatable.h"
+#include "text/blanks.h"
+#include "text/number_text.h"
+#include "text/slip.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -46,9 +49,6 @@ bool IsDigit(char c) {
 // ',' is read as the decimal point.
 bool IsPoint(char c) {
   return c == '.' || c == ',';
-}
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t';
 }
 // + - * / ^
 bool IsOperator(char c) {
@@ -137,19 +137,6 @@ constexpr TAlias Aliases[] = {
     {"FAC", "FA"},      {"SQUARE", "SQR"},  {"ROOT", "SQRT"},
 };
 
-// Whether a and b differ by one letter added, dropped, changed, or two neighbours swapped.
-bool IsOneEditApart(std::string_view a, std::string_view b) {
-  if (a.size() > b.size()) std::swap(a, b);
-  if (b.size() - a.size() > 1) return false;
-  size_t i = 0;
-  while (i < a.size() && a[i] == b[i]) ++i;
-  if (i == a.size()) return true;  // equal, or one letter added at the end
-  if (a.size() < b.size()) return a.substr(i) == b.substr(i + 1);
-  if (a.substr(i + 1) == b.substr(i + 1)) return true;
-  return i + 1 < a.size() && a[i] == b[i + 1] && a[i + 1] == b[i] &&
-         a.substr(i + 2) == b.substr(i + 2);
-}
-
 // The function a misspelt name most likely means, or "".
 std::string_view NearestFunction(const std::string& name) {
   for (const TAlias& alias : Aliases) {
@@ -161,7 +148,7 @@ std::string_view NearestFunction(const std::string& name) {
     if (name == std::string(FunctionNames[i]) + "H") return {};
   }
   for (size_t i = 1; i <= kLastFunction; ++i) {
-    if (IsOneEditApart(name, FunctionNames[i])) return FunctionNames[i];
+    if (IsOneSlipApart(name, FunctionNames[i])) return FunctionNames[i];
   }
   return {};
 }
@@ -210,20 +197,6 @@ constexpr TLookAlike LookAlikes[] = {
     {"\xC2\xB3", "^3"},     // superscript three
     {"\xCF\x80", "PI"},     // Greek small pi
 };
-
-// Length of the well-formed UTF-8 sequence of two to four bytes at i, or 0.
-size_t Utf8Length(const std::string& text, size_t i) {
-  const auto lead = static_cast<uint8_t>(text[i]);
-  const size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
-                        : lead >= 0xE0 && lead <= 0xEF ? 3
-                        : lead >= 0xF0 && lead <= 0xF4 ? 4
-                                                       : 0;
-  if (length == 0 || i + length > text.size()) return 0;
-  for (size_t k = 1; k < length; ++k) {
-    if ((static_cast<uint8_t>(text[i + k]) & 0xC0) != 0x80) return 0;
-  }
-  return length;
-}
 
 // The scan: what it accepted last decides what may come next.
 enum class TLast { Start, Open, Operator, Sign, Operand };
@@ -680,26 +653,21 @@ TProblem TFormulaScan::OtherCharacter() const {
          {Quoted(Text_.substr(At_, 1))}},
         Replaced(Text_, At_, 1, opening ? "(" : ")")};
   }
-  const auto byte = static_cast<uint8_t>(c);
-  if (byte < 0x80) {
-    if (byte < 0x20 || byte == 0x7F) {
-      return TProblem{
-          At_,
-          {NLT_TR("Diagnosis", "the control character 0x%1 is not allowed in a formula"),
-           {HexByte(byte)}},
-          ""};
-    }
+  const size_t length = CharacterLength(Text_, At_);
+  if (length == 0) {
     return TProblem{At_,
-                    {NLT_TR("Diagnosis", "the character %1 is not allowed in a formula"),
-                     {Quoted(Text_.substr(At_, 1))}},
+                    {NLT_TR("Diagnosis", "the byte 0x%1 is not allowed in a formula"),
+                     {HexByte(static_cast<uint8_t>(c))}},
                     ""};
   }
-  const size_t length = Utf8Length(Text_, At_);
-  if (length == 0) {
-    return TProblem{
-        At_,
-        {NLT_TR("Diagnosis", "the byte 0x%1 is not allowed in a formula"), {HexByte(byte)}},
-        ""};
+  size_t next = At_;
+  const char32_t code = NextCharacter(Text_, next);
+  // A control character, C0, DEL or C1, has no glyph to show: it is named by its code.
+  if (code < 0x20 || (code >= 0x7F && code <= 0x9F)) {
+    return TProblem{At_,
+                    {NLT_TR("Diagnosis", "the control character 0x%1 is not allowed in a formula"),
+                     {HexByte(static_cast<uint8_t>(code))}},
+                    ""};
   }
   const std::string character = Text_.substr(At_, length);
   for (const TLookAlike& lookAlike : LookAlikes) {

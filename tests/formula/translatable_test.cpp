@@ -7,6 +7,7 @@
 
 #include "formula/diagnosis.h"
 #include "formula/formula_help.h"
+#include "text/utf8.h"
 
 namespace {
 
