@@ -151,6 +151,9 @@ TEST(DiagnoseFormula, FindsTheProblemItsColumnAndAMend) {
       {"-X" + Repeated("+X", 127), 0, Error, 255, "too long for the 255 slots", ""},
       // Columns count the typed text, where each coordinate is four characters.
       {"P[1]" + Repeated("+P[2]", 128), 0, Error, 641, "too long for the 255 slots", ""},
+      // and each name as many as it has letters, though the compiler reads it as one byte.
+      {"PI" + Repeated("+PI", 128), 0, Error, 385, "too long for the 255 slots", ""},
+      {Repeated("sin(", 128) + "X" + Repeated(")", 128), 0, Error, 512, "too long", ""},
       {"", 0, Error, 0, "the formula is empty", ""},
       {"X+", 0, Error, 2, "'+' has no right operand", ""},
       {"-", 0, Error, 1, "'-' has no operand", ""},
