@@ -100,7 +100,7 @@ class TPostfixWriter {
     return true;
   }
   const TFormulaCode& Code() const { return Code_; }
-  // The encoded index of the token that found no room, or NoSource.
+  // The encoded index of the token that found no room, or kNoSource.
   size_t Full() const { return Full_; }
   // Whether every slot found its operands and the program leaves exactly one value.
   bool LeavesOneValue() const { return !Short_ && Values_ == 1; }

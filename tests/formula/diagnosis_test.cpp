@@ -144,6 +144,9 @@ TEST(DiagnoseFormula, FindsTheProblemItsColumnAndAMend) {
       {"X\xC3\x97Y", 0, Error, 2, "the character '\xC3\x97' is not allowed in a formula; write *",
        "X*Y"},
       {"\xC8(X)", 0, Error, 1, "the byte 0xC8 is not allowed", ""},
+      // Malformed UTF-8 is named byte by byte, never quoted: an overlong form, a surrogate.
+      {"X\xE0\x80\x80", 0, Error, 2, "the byte 0xE0 is not allowed", ""},
+      {"X\xED\xA0\x80", 0, Error, 2, "the byte 0xED is not allowed", ""},
       {"[X+1]*2", 0, Error, 1, "brackets are ( and )", "(X+1)*2"},
       {tooManySlots, 0, Error, 257, "too long for the 255 slots", ""},
       {tooDeep, 0, Error, 256, "too long for the 255 slots", ""},
