@@ -52,6 +52,8 @@ TNumberReading Finish(TExtended value, bool negative, bool wellFormed, bool hasD
 }  // namespace
 
 TNumberReading ReadNumberText(const std::string& text) {
+  // A field takes spaces before its number, and only spaces: a tab, or a blank after the number,
+  // makes the text ill-formed.
   size_t start = 0;
   while (start < text.size() && text[start] == ' ') ++start;
   const TDecimalText number = ScanDecimal(std::string_view(text).substr(start));
