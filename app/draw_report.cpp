@@ -6,8 +6,8 @@
 
 #include "app/format_number.h"
 #include "app/formula_roles.h"
-#include "canvas/utf8.h"
 #include "formula/alphabet.h"
+#include "text/utf8.h"
 
 namespace {
 

@@ -10,8 +10,10 @@
 #include <utility>
 
 #include "app/format_number.h"
-#include "canvas/utf8.h"
 #include "io/replace_file.h"
+#include "text/blanks.h"
+#include "text/slip.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -21,28 +23,10 @@ constexpr size_t kMaxLessonBytes = size_t{1} << 20;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kFirstLine = "# nltransform lesson\n";
 
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t';
-}
-
 // The bytes a file may not hold as they are: the control characters but tab. A text that holds
 // one is written with it escaped.
 bool IsControl(unsigned char c) {
   return (c < 0x20 && c != '\t') || c == 0x7F;
-}
-
-// The length of the well-formed UTF-8 character at text[pos], or 0 when none starts there.
-size_t CharacterLength(std::string_view text, size_t pos) {
-  size_t next = pos;
-  const char32_t c = NextCharacter(text, next);
-  // U+FFFD itself is three bytes long; a malformed byte gives it for one.
-  return c == kReplacementCharacter && next == pos + 1 ? 0 : next - pos;
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
 }
 
 // The text of a value as it follows '=' (blanks around it skipped): bare as it stands, or in
@@ -137,26 +121,11 @@ std::string CharacterProblem(std::string_view line) {
   return {};
 }
 
-// Whether key is name with one slip: a letter changed, added or left out, or two neighbours
-// swapped.
-bool OneSlipApart(std::string_view key, std::string_view name) {
-  if (key.size() > name.size()) std::swap(key, name);
-  if (name.size() - key.size() > 1) return false;
-  size_t front = 0;
-  while (front < key.size() && key[front] == name[front]) ++front;
-  if (front == key.size()) return key.size() != name.size();
-  if (key.size() != name.size()) return key.substr(front) == name.substr(front + 1);
-  const bool swapped = front + 1 < key.size() && key[front] == name[front + 1] &&
-                       key[front + 1] == name[front] &&
-                       key.substr(front + 2) == name.substr(front + 2);
-  return swapped || key.substr(front + 1) == name.substr(front + 1);
-}
-
 // The message for a key no table knows, with the one it is likely to be a slip of.
 std::string UnknownKey(std::string_view key) {
   std::string message = "unknown key '" + std::string(key) + "'";
   const auto suggest = [&](std::string_view name) {
-    if (!OneSlipApart(key, name)) return false;
+    if (!IsOneSlipApart(key, name)) return false;
     message += " (did you mean '" + std::string(name) + "'?)";
     return true;
   };

@@ -9,6 +9,7 @@
 
 #include "app/power_of_ten.h"
 #include "fp/extended.h"
+#include "text/number_text.h"
 
 namespace {
 
@@ -24,10 +25,6 @@ static_assert(kLowestPower >= kLowestPowerOfTen && kHighestPower <= kHighestPowe
 // the length plus this margin away from 0 decides the value alone: it is held there. Below that
 // it is an exact count, however many digits it has.
 constexpr int64_t kExponentMargin = -kLowestPower + kHighestPower + 1;
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 
 // m * 10^power, m an integer of at least 0 and power any count: m times the extended number
 // nearest to 10^power, the product rounded once to extended.
@@ -55,61 +52,34 @@ TNumberReading Finish(TExtended value, bool negative, bool wellFormed, bool hasD
 }  // namespace
 
 TNumberReading ReadNumberText(const std::string& text) {
-  const size_t size = text.size();
-  size_t p = 0;
+  // A field takes spaces before its number, and only spaces: a tab, or a blank after the number,
+  // makes the text ill-formed.
+  size_t start = 0;
+  while (start < text.size() && text[start] == ' ') ++start;
+  const TDecimalText number = ScanDecimal(std::string_view(text).substr(start));
   TExtended m = 0;
   int64_t droppedDigits = 0;  // digits beyond kMantissaLimit, each a factor of ten
-  int64_t fractionDigits = 0;
-  int64_t mantissaDigits = 0;
-  const auto readDigit = [&](char c) {
-    if (m < kMantissaLimit) {
-      m = 10 * m + (c - '0');
-    } else {
-      ++droppedDigits;
+  for (std::string_view digits : {number.Whole, number.Fraction}) {
+    for (char c : digits) {
+      if (m < kMantissaLimit) {
+        m = 10 * m + (c - '0');
+      } else {
+        ++droppedDigits;
+      }
     }
-    ++mantissaDigits;
-  };
+  }
   // An ill-formed text reads as its digits so far, as one whole number.
-  const auto illFormed = [&]() {
-    return Finish(ScaleByPowerOfTen(m, droppedDigits), false, false, mantissaDigits > 0);
-  };
-
-  while (p < size && text[p] == ' ') ++p;
-  bool negative = false;
-  if (p < size && (text[p] == '-' || text[p] == '+')) {
-    negative = text[p] == '-';
-    ++p;
+  if (!number.WellFormed) {
+    return Finish(ScaleByPowerOfTen(m, droppedDigits), false, false, number.HasDigits());
   }
-  if (p == size) return illFormed();
-  while (p < size && IsDigit(text[p])) readDigit(text[p++]);
-  if (p < size && text[p] == '.') {
-    ++p;
-    while (p < size && IsDigit(text[p])) {
-      readDigit(text[p++]);
-      ++fractionDigits;
-    }
-  }
+  const int64_t exponentLimit = static_cast<int64_t>(text.size()) + kExponentMargin;
   int64_t exponent = 0;
-  if (p < size && (text[p] == 'E' || text[p] == 'e')) {
-    ++p;
-    bool negativeExponent = false;
-    if (p < size && (text[p] == '-' || text[p] == '+')) {
-      negativeExponent = text[p] == '-';
-      ++p;
-    }
-    if (p == size || !IsDigit(text[p])) return illFormed();
-    const int64_t exponentLimit = static_cast<int64_t>(size) + kExponentMargin;
-    while (p < size && IsDigit(text[p])) {
-      if (exponent < exponentLimit)
-        exponent = std::min(10 * exponent + (text[p] - '0'), exponentLimit);
-      ++p;
-    }
-    if (negativeExponent) exponent = -exponent;
-  }
-  if (p != size) return illFormed();
+  for (char c : number.Exponent) exponent = std::min(10 * exponent + (c - '0'), exponentLimit);
+  if (number.NegativeExponent) exponent = -exponent;
+  const auto fractionDigits = static_cast<int64_t>(number.Fraction.size());
   // "e5", "." and "-." fit the pattern with no mantissa digit: m is 0 and so is the value.
-  return Finish(ScaleByPowerOfTen(m, droppedDigits + exponent - fractionDigits), negative, true,
-                mantissaDigits > 0);
+  return Finish(ScaleByPowerOfTen(m, droppedDigits + exponent - fractionDigits), number.Negative,
+                true, number.HasDigits());
 }
 
 double TextToNumber(const std::string& text) {

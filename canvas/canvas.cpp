@@ -5,7 +5,7 @@
 
 #include "canvas/font.h"
 #include "canvas/pixel_paint.h"
-#include "canvas/utf8.h"
+#include "text/utf8.h"
 
 TCanvas::TCanvas(TBitmap& bitmap) : Bitmap_(&bitmap) {}
 

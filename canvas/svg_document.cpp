@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "canvas/utf8.h"
+#include "text/utf8.h"
 
 namespace {
 

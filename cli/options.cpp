@@ -1,9 +1,10 @@
 // Reading the options of a subcommand.
 #include "cli/options.h"
 
-#include <cmath>
+#include <optional>
 
-#include "formula/c_locale_number.h"
+#include "text/number_text.h"
+#include "text/slip.h"
 
 namespace {
 
@@ -18,16 +19,16 @@ const TOption* FindOption(std::string_view arg, std::span<const TOption> options
   return nullptr;
 }
 
-}  // namespace
-
-bool ParseNumberArgument(const std::string& text, double& value) {
-  if (text.empty()) return false;
-  char* end = nullptr;
-  const double parsed = StrtodCLocale(text.c_str(), &end);
-  if (end != text.c_str() + text.size() || !std::isfinite(parsed)) return false;
-  value = parsed;
-  return true;
+// The name of the long option that name ("--gird") is likely a slip of, or "".
+std::string_view MeantOption(std::string_view name, std::span<const TOption> options) {
+  if (!name.starts_with("--")) return {};
+  for (const TOption& option : options) {
+    if (IsOneSlipApart(name.substr(2), option.Name)) return option.Name;
+  }
+  return {};
 }
+
+}  // namespace
 
 void ReportUsageError(std::string_view command, std::string_view message, std::ostream& err) {
   err << "nltransform " << command << ": " << message << '\n'
@@ -56,14 +57,16 @@ TOptionsOutcome ReadOptions(std::string_view command, const std::vector<std::str
     const std::string_view name = std::string_view(arg).substr(0, equals);
     const TOption* option = FindOption(name, options);
     if (option == nullptr) {
+      const std::string unknown = "unknown option '" + arg + "'";
+      const std::string_view meant = MeantOption(name, options);
       if (!optionLike) {
         ReportUsageError(command, "unexpected argument '" + arg + "'", err);
+      } else if (!meant.empty()) {
+        ReportUsageError(command, unknown + " (did you mean '--" + std::string(meant) + "'?)", err);
       } else if (firstOperand != nullptr) {
-        ReportUsageError(
-            command, "unknown option '" + arg + "' (put -- before a formula that begins with '-')",
-            err);
+        ReportUsageError(command, unknown + " (put -- before a formula that begins with '-')", err);
       } else {
-        ReportUsageError(command, "unknown option '" + arg + "'", err);
+        ReportUsageError(command, unknown, err);
       }
       return TOptionsOutcome::UsageError;
     }
@@ -96,7 +99,9 @@ TOptionsOutcome ReadOptions(std::string_view command, const std::vector<std::str
         ReportUsageError(command, "option " + std::string(name) + ": " + refusal, err);
         return TOptionsOutcome::UsageError;
       }
-    } else if (!ParseNumberArgument(value, *option->Number)) {
+    } else if (const std::optional<double> number = ReadDecimal(value)) {
+      *option->Number = *number;
+    } else {
       ReportUsageError(
           command,
           "option " + std::string(name) + ": '" + value + "' is not a finite decimal number", err);

@@ -10,11 +10,11 @@
 #include <vector>
 
 // One option: its long name (spelled --name), an optional one-letter spelling (-o), and where its
-// value goes: a number, read as a decimal, a text taken as it stands, or a text that Apply acts
-// on at once, in the order of the arguments (so that later options override what it set); Apply
-// returns false after setting its message when it refuses the value. At most one of Number, Text
-// and Apply is set; with none, the option is a switch that takes no value. Seen, when set, is
-// made true once the option is read.
+// value goes: a number, written as a number field writes it, a text taken as it stands, or a text
+// that Apply acts on at once, in the order of the arguments (so that later options override what it
+// set); Apply returns false after setting its message when it refuses the value. At most one of
+// Number, Text and Apply is set; with none, the option is a switch that takes no value. Seen, when
+// set, is made true once the option is read.
 struct TOption {
   std::string_view Name;
   char Short = 0;
@@ -36,10 +36,6 @@ enum class TOptionsOutcome { Operands, Help, UsageError };
 TOptionsOutcome ReadOptions(std::string_view command, const std::vector<std::string>& args,
                             std::span<const TOption> options, std::ostream& err,
                             size_t* firstOperand);
-
-// Reads text as C's strtod does in the "C" locale; false unless it takes the whole text and
-// gives a finite number.
-bool ParseNumberArgument(const std::string& text, double& value);
 
 // Writes the usage-error lines of command to err.
 void ReportUsageError(std::string_view command, std::string_view message, std::ostream& err);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -48,8 +49,31 @@ constexpr bool IsSourceCharacter(char c) {
   return HasClass(c, ccDigit | ccPoint | ccBracket | ccOperator | ccLetter);
 }
 
-// The names a formula may use. Entries 0 to 12 are looked up by the checker; "E" never
-// matches, since a one-letter name must be a variable, and "PI" is recognised on its own.
+// Whether c is a letter of either case; a name in a formula is a run of them.
+constexpr bool IsAsciiLetter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// Whether P[1] or P[2] (in either case) stands at i of a formula as typed: the panel turns it
+// into X or Y before the checker sees the text, so these four characters are one operand.
+constexpr bool IsCoordinateAt(std::string_view text, size_t i) {
+  return i + 3 < text.size() && (text[i] == 'P' || text[i] == 'p') && text[i + 1] == '[' &&
+         (text[i + 2] == '1' || text[i + 2] == '2') && text[i + 3] == ']';
+}
+
+// The end of the name that opens at start: the letter there and every letter after it, up to a
+// P[1] or P[2]. The checker sees only the source alphabet, so there its letters are ccLetter.
+constexpr size_t NameEnd(std::string_view text, size_t start) {
+  size_t end = start + 1;
+  while (end < text.size() && IsAsciiLetter(text[end]) && !IsCoordinateAt(text, end)) ++end;
+  return end;
+}
+
+// The functions are entries 1 to kLastFunction of FunctionNames.
+inline constexpr size_t kLastFunction = 12;
+
+// The names a formula may use. Entries 0 to kLastFunction are looked up by the checker; "E"
+// never matches, since a one-letter name must be a variable, and "PI" is recognised on its own.
 inline constexpr std::array<std::string_view, 14> FunctionNames = {
     "E",      "ABS",    "SIN", "SQR", "SQRT", "COS", "ARCTAN",
     "ARCSIN", "ARCCOS", "EXP", "LN",  "TAN",  "FA",  "PI"};
@@ -61,7 +85,7 @@ inline constexpr std::array<uint8_t, 14> kFunctionCodes = {
 
 // Index into FunctionNames of the looked-up entry equal to name, or -1.
 constexpr int FindFunctionName(std::string_view name) {
-  for (int i = 0; i <= 12; ++i) {
+  for (int i = 0; i <= static_cast<int>(kLastFunction); ++i) {
     if (FunctionNames[i] == name) return i;
   }
   return -1;

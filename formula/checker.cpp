@@ -3,17 +3,11 @@
 
 #include <cstddef>
 #include <string_view>
+#include <vector>
 
 #include "formula/alphabet.h"
 
 namespace {
-
-// End of the name that opens at start: the letter there and every letter after it.
-size_t NameEnd(const std::string& text, size_t start) {
-  size_t end = start + 1;
-  while (end < text.size() && HasClass(text[end], ccLetter)) ++end;
-  return end;
-}
 
 // Whether the name in text[start, end) is admissible where it stands.
 bool IsAdmissibleName(const std::string& text, size_t start, size_t end) {
@@ -67,10 +61,14 @@ bool IsWellFormed(const std::string& text) {
 }
 
 // The encoding of a well-formed text: names become codes, a prefix minus fnNeg, a prefix
-// plus nothing.
-std::string Encode(const std::string& text) {
+// plus nothing. With sources, each encoded byte's index in text goes there too.
+std::string Encode(const std::string& text, std::vector<size_t>* sources) {
   std::string encoded;
   encoded.reserve(text.size());
+  const auto put = [&](char c, size_t source) {
+    encoded += c;
+    if (sources != nullptr) sources->push_back(source);
+  };
   size_t i = 0;
   while (i < text.size()) {
     const char c = text[i];
@@ -79,19 +77,19 @@ std::string Encode(const std::string& text) {
       const size_t end = NameEnd(text, i);
       const std::string_view name(text.data() + i, end - i);
       if (name.size() == 1) {
-        encoded += c;
+        put(c, i);
       } else if (name == "PI") {
-        encoded += 'P';
+        put('P', i);
       } else {
-        encoded += static_cast<char>(kFunctionCodes[FindFunctionName(name)]);
+        put(static_cast<char>(kFunctionCodes[FindFunctionName(name)]), i);
       }
       i = end;
       continue;
     }
     if (c == '-' && prefix) {
-      encoded += static_cast<char>(fnNeg);
+      put(static_cast<char>(fnNeg), i);
     } else if (c != '+' || !prefix) {
-      encoded += c;
+      put(c, i);
     }
     ++i;
   }
@@ -101,11 +99,15 @@ std::string Encode(const std::string& text) {
 }  // namespace
 
 std::string CheckFormula(const std::string& text) {
+  return CheckFormula(text, nullptr);
+}
+
+std::string CheckFormula(const std::string& text, std::vector<size_t>* sources) {
   // An empty field holds no formula at all. A lone '+' is one, whose encoding is empty: it
   // compiles to the empty program, as '()' does.
   if (text.empty()) return std::string(kMessageBadExpression);
   std::string normalised = text;
   Normalise(normalised);
   if (!IsWellFormed(normalised)) return std::string(kMessageBadExpression);
-  return Encode(normalised);
+  return Encode(normalised, sources);
 }

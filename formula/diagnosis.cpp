@@ -12,9 +12,12 @@
 #include <utility>
 
 #include "formula/alphabet.h"
-#include "formula/c_locale_number.h"
 #include "formula/compiler.h"
 #include "formula/translatable.h"
+#include "text/blanks.h"
+#include "text/number_text.h"
+#include "text/slip.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -25,6 +28,9 @@ constexpr int MendRounds = 16;
 
 // Longest piece of the text quoted in an explanation before it says the fix in words instead.
 constexpr size_t QuoteLimit = 32;
+
+// A number too large to read is quoted up to this many characters.
+constexpr size_t ShownDigits = 12;
 
 // A problem of a typed text: where it is (0-based, NoIndex for nowhere), what it is, and the
 // whole text with this one problem mended ("" when no mend is clear).
@@ -40,30 +46,14 @@ char Upper(char c) {
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
-bool IsAsciiLetter(char c) {
-  return Upper(c) >= 'A' && Upper(c) <= 'Z';
-}
 // ',' is read as the decimal point.
 bool IsPoint(char c) {
   return c == '.' || c == ',';
 }
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t';
+// + - * / ^
+bool IsOperator(char c) {
+  return HasClass(c, ccOperator);
 }
-// The rank of an operator on the compiler's stack; an incoming one sends out every entry of its
-// own rank or above. '(' has rank 0 and leaves only at its ')'.
-int OperatorRank(char c) {
-  switch (c) {
-    case '+':
-    case '-': return 1;
-    case '*':
-    case '/': return 3;
-    case '^': return 4;
-    default: return 0;
-  }
-}
-constexpr int NegRank = 2;       // below '*', '/' and '^', above '+' and '-'
-constexpr int FunctionRank = 5;  // sent out only by the next function, ')' or the end
 
 std::string Quoted(std::string_view text) {
   return "'" + std::string(text) + "'";
@@ -90,18 +80,6 @@ std::string CaseLike(std::string_view typed, std::string_view canonical) {
   return result;
 }
 
-// Whether P[1] or P[2] (in either case) stands at i: the panel rewrites it as X or Y, scanning
-// from the left, so these four characters are one operand.
-bool IsCoordinateAt(const std::string& text, size_t i) {
-  return i + 3 < text.size() && Upper(text[i]) == 'P' && text[i + 1] == '[' &&
-         (text[i + 2] == '1' || text[i + 2] == '2') && text[i + 3] == ']';
-}
-
-size_t NameEnd(const std::string& text, size_t i) {
-  size_t end = i;
-  while (end < text.size() && IsAsciiLetter(text[end]) && !IsCoordinateAt(text, end)) ++end;
-  return end;
-}
 size_t NumberEnd(const std::string& text, size_t i) {
   size_t end = i;
   while (end < text.size() && (IsDigit(text[end]) || IsPoint(text[end]))) ++end;
@@ -133,11 +111,11 @@ size_t OperandEnd(const std::string& text, size_t i) {
 // The function names as a list: "ABS, SIN, ..., TAN and FA".
 TTranslatable FunctionNameList() {
   std::string list;
-  for (size_t i = 1; i < 12; ++i) {
+  for (size_t i = 1; i < kLastFunction; ++i) {
     if (i > 1) list += ", ";
     list += FunctionNames[i];
   }
-  return {NLT_TR("Diagnosis", "%1 and %2"), {list, std::string(FunctionNames[12])}};
+  return {NLT_TR("Diagnosis", "%1 and %2"), {list, std::string(FunctionNames[kLastFunction])}};
 }
 constexpr TTemplate VariableList = NLT_TR("Diagnosis", "X, Y, T, R, S, Z, K and N");
 
@@ -159,31 +137,18 @@ constexpr TAlias Aliases[] = {
     {"FAC", "FA"},      {"SQUARE", "SQR"},  {"ROOT", "SQRT"},
 };
 
-// Whether a and b differ by one letter added, dropped, changed, or two neighbours swapped.
-bool IsOneEditApart(std::string_view a, std::string_view b) {
-  if (a.size() > b.size()) std::swap(a, b);
-  if (b.size() - a.size() > 1) return false;
-  size_t i = 0;
-  while (i < a.size() && a[i] == b[i]) ++i;
-  if (i == a.size()) return true;  // equal, or one letter added at the end
-  if (a.size() < b.size()) return a.substr(i) == b.substr(i + 1);
-  if (a.substr(i + 1) == b.substr(i + 1)) return true;
-  return i + 1 < a.size() && a[i] == b[i + 1] && a[i + 1] == b[i] &&
-         a.substr(i + 2) == b.substr(i + 2);
-}
-
 // The function a misspelt name most likely means, or "".
 std::string_view NearestFunction(const std::string& name) {
   for (const TAlias& alias : Aliases) {
     if (alias.Name == name) return alias.Function;
   }
   if (name.size() < 4) return {};
-  for (size_t i = 1; i <= 12; ++i) {
+  for (size_t i = 1; i <= kLastFunction; ++i) {
     // COSH, SINH and TANH are other functions.
     if (name == std::string(FunctionNames[i]) + "H") return {};
   }
-  for (size_t i = 1; i <= 12; ++i) {
-    if (IsOneEditApart(name, FunctionNames[i])) return FunctionNames[i];
+  for (size_t i = 1; i <= kLastFunction; ++i) {
+    if (IsOneSlipApart(name, FunctionNames[i])) return FunctionNames[i];
   }
   return {};
 }
@@ -233,27 +198,6 @@ constexpr TLookAlike LookAlikes[] = {
     {"\xCF\x80", "PI"},     // Greek small pi
 };
 
-// Length of the well-formed UTF-8 sequence of two to four bytes at i, or 0.
-size_t Utf8Length(const std::string& text, size_t i) {
-  const auto lead = static_cast<uint8_t>(text[i]);
-  const size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
-                        : lead >= 0xE0 && lead <= 0xEF ? 3
-                        : lead >= 0xF0 && lead <= 0xF4 ? 4
-                                                       : 0;
-  if (length == 0 || i + length > text.size()) return 0;
-  for (size_t k = 1; k < length; ++k) {
-    if ((static_cast<uint8_t>(text[i + k]) & 0xC0) != 0x80) return 0;
-  }
-  return length;
-}
-
-// An accepted token, for counting what the compiler will need of its slots and stack.
-struct TToken {
-  enum TKind : uint8_t { Operand, Open, Close, Operator } Kind;
-  int Rank;
-  size_t Index;
-};
-
 // The scan: what it accepted last decides what may come next.
 enum class TLast { Start, Open, Operator, Sign, Operand };
 
@@ -277,8 +221,7 @@ class TFormulaScan {
   std::optional<TProblem> ReadNumber();
   std::optional<TProblem> ReadName();
   std::optional<TProblem> AtEnd() const;
-  std::optional<TProblem> Capacity() const;
-  std::optional<TProblem> CompilerVerdict() const;
+  std::optional<TProblem> EngineVerdict() const;
 
   TProblem Blank(size_t at) const;
   TProblem UnknownName(size_t start, size_t end) const;
@@ -290,55 +233,48 @@ class TFormulaScan {
   TProblem OtherCharacter() const;
 
   void AcceptOperand(size_t start, size_t end) {
-    Tokens_.push_back({TToken::Operand, 0, start});
     OperandStart_ = start;
-    I_ = end;
+    At_ = end;
     Last_ = TLast::Operand;
   }
-  void AcceptOperator(int rank) {
-    if (rank > 0) Tokens_.push_back({TToken::Operator, rank, I_});
-    LastIndex_ = I_++;
-  }
+  void AcceptOperator() { LastOperator_ = At_++; }
 
   const std::string& Text_;
-  size_t I_ = 0;
+  size_t At_ = 0;  // where the scan stands
   TLast Last_ = TLast::Start;
-  size_t LastIndex_ = 0;           // the last operator or sign
-  size_t OperandStart_ = NoIndex;  // the start of the last whole operand
-  std::vector<TOpen> Open_;        // brackets not yet closed
-  std::vector<TToken> Tokens_;
+  size_t LastOperator_ = 0;          // the last operator or sign
+  size_t OperandStart_ = NoIndex;    // the start of the last whole operand
+  std::vector<TOpen> Open_;          // brackets not yet closed
   std::vector<size_t> Coordinates_;  // where P[1] and P[2] stand
   std::array<size_t, 256> FirstUse_;
 };
 
 std::optional<TProblem> TFormulaScan::Run() {
-  while (I_ < Text_.size()) {
+  while (At_ < Text_.size()) {
     if (std::optional<TProblem> problem = Step()) return problem;
   }
   if (std::optional<TProblem> problem = AtEnd()) return problem;
-  if (std::optional<TProblem> problem = Capacity()) return problem;
-  return CompilerVerdict();
+  return EngineVerdict();
 }
 
 std::optional<TProblem> TFormulaScan::Step() {
-  const char c = Text_[I_];
-  if (IsBlank(c)) return Blank(I_);
+  const char c = Text_[At_];
+  if (IsBlank(c)) return Blank(At_);
   const bool operandStarts = IsDigit(c) || IsAsciiLetter(c) || c == '(';
   if (Last_ == TLast::Operand) {
-    if (OperatorRank(c) > 0) {
-      AcceptOperator(OperatorRank(c));
+    if (IsOperator(c)) {
+      AcceptOperator();
       Last_ = TLast::Operator;
       return std::nullopt;
     }
     if (c == ')') {
       if (Open_.empty()) {
-        return TProblem{I_, NLT_TR("Diagnosis", "')' closes no bracket"),
-                        Replaced(Text_, I_, 1, "")};
+        return TProblem{At_, NLT_TR("Diagnosis", "')' closes no bracket"),
+                        Replaced(Text_, At_, 1, "")};
       }
-      Tokens_.push_back({TToken::Close, 0, I_});
       OperandStart_ = Open_.back().GroupStart;
       Open_.pop_back();
-      ++I_;
+      ++At_;
       return std::nullopt;
     }
     if (operandStarts) return MissingOperator();
@@ -349,31 +285,30 @@ std::optional<TProblem> TFormulaScan::Step() {
   if (c == '+' || c == '-') {
     if (Last_ == TLast::Operator || Last_ == TLast::Sign) return OperatorAfterOperator();
     // A sign opens the formula or follows '(': '-' is the compiler's fnNeg, '+' is dropped.
-    AcceptOperator(c == '-' ? NegRank : 0);
+    AcceptOperator();
     Last_ = TLast::Sign;
     return std::nullopt;
   }
-  if (OperatorRank(c) > 0) {
+  if (IsOperator(c)) {
     if (Last_ == TLast::Operator || Last_ == TLast::Sign) return OperatorAfterOperator();
     return TProblem{
-        I_, {NLT_TR("Diagnosis", "%1 has no left operand"), {Quoted(Text_.substr(I_, 1))}}, ""};
+        At_, {NLT_TR("Diagnosis", "%1 has no left operand"), {Quoted(Text_.substr(At_, 1))}}, ""};
   }
   if (c == ')') {
-    if (Last_ == TLast::Operator || Last_ == TLast::Sign) return MissingOperand(LastIndex_);
+    if (Last_ == TLast::Operator || Last_ == TLast::Sign) return MissingOperand(LastOperator_);
     if (Last_ == TLast::Open)
-      return TProblem{I_, NLT_TR("Diagnosis", "nothing stands between '(' and ')'"), ""};
-    return TProblem{I_, NLT_TR("Diagnosis", "')' closes no bracket"), Replaced(Text_, I_, 1, "")};
+      return TProblem{At_, NLT_TR("Diagnosis", "nothing stands between '(' and ')'"), ""};
+    return TProblem{At_, NLT_TR("Diagnosis", "')' closes no bracket"), Replaced(Text_, At_, 1, "")};
   }
   if (c == '(') {
-    Open_.push_back({I_, I_});
-    Tokens_.push_back({TToken::Open, 0, I_});
-    ++I_;
+    Open_.push_back({At_, At_});
+    ++At_;
     Last_ = TLast::Open;
     return std::nullopt;
   }
-  if (IsCoordinateAt(Text_, I_)) {
-    Coordinates_.push_back(I_);
-    AcceptOperand(I_, I_ + 4);
+  if (IsCoordinateAt(Text_, At_)) {
+    Coordinates_.push_back(At_);
+    AcceptOperand(At_, At_ + 4);
     return std::nullopt;
   }
   if (IsDigit(c) || IsPoint(c)) return ReadNumber();
@@ -382,7 +317,7 @@ std::optional<TProblem> TFormulaScan::Step() {
 }
 
 std::optional<TProblem> TFormulaScan::ReadNumber() {
-  const size_t start = I_;
+  const size_t start = At_;
   const size_t end = NumberEnd(Text_, start);
   const std::string number = Text_.substr(start, end - start);
   if (IsPoint(number.front())) {
@@ -434,7 +369,8 @@ std::optional<TProblem> TFormulaScan::ReadNumber() {
     if (c == ',') c = '.';
   }
   if (std::isinf(StrtodCLocale(decimal.c_str(), nullptr))) {
-    const std::string shown = number.size() > 12 ? number.substr(0, 12) + "..." : number;
+    const std::string shown =
+        number.size() > ShownDigits ? number.substr(0, ShownDigits) + "..." : number;
     return TProblem{
         start, {NLT_TR("Diagnosis", "%1 is too large for a number"), {Quoted(shown)}}, ""};
   }
@@ -443,7 +379,7 @@ std::optional<TProblem> TFormulaScan::ReadNumber() {
 }
 
 std::optional<TProblem> TFormulaScan::ReadName() {
-  const size_t start = I_;
+  const size_t start = At_;
   const size_t end = NameEnd(Text_, start);
   const std::string name = Upper(std::string_view(Text_).substr(start, end - start));
   if (name.size() == 1 && HasClass(name[0], ccVariable)) {
@@ -458,10 +394,8 @@ std::optional<TProblem> TFormulaScan::ReadName() {
   }
   if (FindFunctionName(name) < 1) return UnknownName(start, end);
   if (end == Text_.size() || Text_[end] != '(') return MissingArgument(start, end);
-  Tokens_.push_back({TToken::Operator, FunctionRank, start});
   Open_.push_back({end, start});
-  Tokens_.push_back({TToken::Open, 0, end});
-  I_ = end + 1;
+  At_ = end + 1;
   Last_ = TLast::Open;
   return std::nullopt;
 }
@@ -473,86 +407,41 @@ std::optional<TProblem> TFormulaScan::AtEnd() const {
   }
   if (Last_ == TLast::Start)
     return TProblem{NoIndex, NLT_TR("Diagnosis", "the formula is empty"), ""};
-  if (Last_ != TLast::Operand) return MissingOperand(LastIndex_);
+  if (Last_ != TLast::Operand) return MissingOperand(LastOperator_);
   return std::nullopt;
 }
 
-// The compiler's program and operator stack hold 255 entries each; the tokens are walked as it
-// walks them, and the first that finds no room is the problem.
-std::optional<TProblem> TFormulaScan::Capacity() const {
-  constexpr size_t Room = 255;
-  struct TEntry {
-    int Rank;
-    size_t Index;
-  };
-  std::vector<TEntry> stack;
-  size_t slots = 0;
-  std::optional<size_t> full;
-  const auto emit = [&](size_t index) {
-    if (slots++ == Room && !full) full = index;
-  };
-  const auto push = [&](int rank, size_t index) {
-    if (stack.size() == Room && !full) full = index;
-    stack.push_back({rank, index});
-  };
-  for (const TToken& token : Tokens_) {
-    switch (token.Kind) {
-      case TToken::Operand: emit(token.Index); break;
-      case TToken::Open: push(0, token.Index); break;
-      case TToken::Close:
-        while (stack.back().Rank > 0) {
-          emit(stack.back().Index);
-          stack.pop_back();
-        }
-        stack.pop_back();
-        break;
-      case TToken::Operator:
-        while (!stack.empty() && stack.back().Rank >= token.Rank) {
-          emit(stack.back().Index);
-          stack.pop_back();
-        }
-        push(token.Rank, token.Index);
-        break;
+// The scan found nothing: the engine must agree. It compiles the text as the panel hands it
+// over, with P[1] and P[2] made X and Y, and says where its program or operator stack ran out of
+// room and whether the program leaves one value. Only a gap in the scan could make it refuse the
+// text otherwise, and then its word stands.
+std::optional<TProblem> TFormulaScan::EngineVerdict() const {
+  std::string substituted;
+  std::vector<size_t> typedIndex;  // of each byte of substituted
+  size_t next = 0;
+  for (size_t i = 0; i < Text_.size();) {
+    typedIndex.push_back(i);
+    if (next < Coordinates_.size() && Coordinates_[next] == i) {
+      substituted += Text_[i + 2] == '1' ? 'X' : 'Y';
+      i += 4;
+      ++next;
+    } else {
+      substituted += Text_[i++];
     }
-    if (full) break;
-  }
-  while (!full && !stack.empty()) {
-    emit(stack.back().Index);
-    stack.pop_back();
-  }
-  if (!full) return std::nullopt;
-  return TProblem{
-      *full, NLT_TR("Diagnosis", "the formula is too long for the 255 slots of a compiled formula"),
-      ""};
-}
-
-// The scan found nothing: the compiler must agree, and its program must leave one value. Only a
-// gap in the scan could make either fail, and then the compiler's word stands.
-std::optional<TProblem> TFormulaScan::CompilerVerdict() const {
-  std::string substituted = Text_;
-  for (auto at = Coordinates_.rbegin(); at != Coordinates_.rend(); ++at) {
-    substituted.replace(*at, 4, Text_[*at + 2] == '1' ? "X" : "Y");
   }
   std::string error;
-  const TFormulaCode code = CompileFormula(substituted, error);
+  TCompileTrace trace;
+  CompileFormulaAt(substituted, error, trace);
+  if (trace.Full != kNoSource) {
+    return TProblem{
+        typedIndex[trace.Full],
+        NLT_TR("Diagnosis", "the formula is too long for the 255 slots of a compiled formula"), ""};
+  }
   if (!error.empty()) {
     return TProblem{
         NoIndex, {NLT_TR("Diagnosis", "the formula is not accepted (%1)"), {error}}, ""};
   }
-  int depth = 0;
-  bool balanced = true;
-  for (const TFormulaSlot& slot : code) {
-    if (slot.Tag == tagEnd) break;
-    const bool operand = slot.Tag == tagNumber || HasClass(static_cast<char>(slot.Tag), ccVariable);
-    const bool function = slot.Tag >= fnNeg && slot.Tag <= fnFact;
-    const int operands = operand ? 0 : function ? 1 : 2;
-    if (depth < operands) {
-      balanced = false;
-      break;
-    }
-    depth += 1 - operands;
-  }
-  if (!balanced || depth != 1) {
+  if (!trace.LeavesOneValue) {
     return TProblem{NoIndex, NLT_TR("Diagnosis", "the formula does not come to exactly one value"),
                     ""};
   }
@@ -591,7 +480,7 @@ TProblem TFormulaScan::UnknownName(size_t start, size_t end) const {
   }
   // A function run into its argument: SINX is SIN(X).
   size_t function = 0;
-  for (size_t i = 1; i <= 12; ++i) {
+  for (size_t i = 1; i <= kLastFunction; ++i) {
     if (name.starts_with(FunctionNames[i]) && FunctionNames[i].size() > function) {
       function = FunctionNames[i].size();
     }
@@ -668,9 +557,9 @@ TProblem TFormulaScan::MissingArgument(size_t start, size_t end) const {
   const std::string typed = Text_.substr(start, end - start);
   const size_t argumentEnd = OperandEnd(Text_, end);
   // An argument followed by more of an operand, as the 10 of LN10(X), is no clear argument.
-  const bool clear = argumentEnd != NoIndex && end < Text_.size() && Text_[end] != '(' &&
-                     (argumentEnd == Text_.size() || OperatorRank(Text_[argumentEnd]) > 0 ||
-                      Text_[argumentEnd] == ')');
+  const bool clear =
+      argumentEnd != NoIndex && end < Text_.size() && Text_[end] != '(' &&
+      (argumentEnd == Text_.size() || IsOperator(Text_[argumentEnd]) || Text_[argumentEnd] == ')');
   if (!clear) {
     return TProblem{start,
                     {NLT_TR("Diagnosis", "%1 needs its argument in brackets, as in %2(X)"),
@@ -686,20 +575,20 @@ TProblem TFormulaScan::MissingArgument(size_t start, size_t end) const {
 
 // An operand right after an operand, as in 2P[1] or (X+1)(X-1).
 TProblem TFormulaScan::MissingOperator() const {
-  const std::string left = Quoted(Text_.substr(I_ - 1, 1));
-  const std::string right = Quoted(Text_.substr(I_, 1));
-  const std::string mended = Replaced(Text_, I_, 0, "*");
-  const size_t rightEnd = OperandEnd(Text_, I_);
+  const std::string left = Quoted(Text_.substr(At_ - 1, 1));
+  const std::string right = Quoted(Text_.substr(At_, 1));
+  const std::string mended = Replaced(Text_, At_, 0, "*");
+  const size_t rightEnd = OperandEnd(Text_, At_);
   if (rightEnd != NoIndex && rightEnd - OperandStart_ <= QuoteLimit) {
     const std::string product =
-        Text_.substr(OperandStart_, I_ - OperandStart_) + "*" + Text_.substr(I_, rightEnd - I_);
-    return TProblem{I_,
+        Text_.substr(OperandStart_, At_ - OperandStart_) + "*" + Text_.substr(At_, rightEnd - At_);
+    return TProblem{At_,
                     {NLT_TR("Diagnosis", "%1 is followed by %2 with no operator; write %3"),
                      {left, right, product}},
                     mended};
   }
   return TProblem{
-      I_,
+      At_,
       {NLT_TR("Diagnosis", "%1 is followed by %2 with no operator; put '*' between them"),
        {left, right}},
       mended};
@@ -707,39 +596,39 @@ TProblem TFormulaScan::MissingOperator() const {
 
 // An operator right after an operator or a sign, as in X*-Y, 2^-1 or X**2.
 TProblem TFormulaScan::OperatorAfterOperator() const {
-  const char previous = Text_[LastIndex_];
-  const char c = Text_[I_];
-  if (c == '*' && previous == '*' && LastIndex_ + 1 == I_) {
-    return TProblem{LastIndex_, NLT_TR("Diagnosis", "'**' is not a power; write ^"),
-                    Replaced(Text_, LastIndex_, 2, "^")};
+  const char previous = Text_[LastOperator_];
+  const char c = Text_[At_];
+  if (c == '*' && previous == '*' && LastOperator_ + 1 == At_) {
+    return TProblem{LastOperator_, NLT_TR("Diagnosis", "'**' is not a power; write ^"),
+                    Replaced(Text_, LastOperator_, 2, "^")};
   }
-  const std::vector<TTranslatable> operators = {Quoted(Text_.substr(I_, 1)),
-                                                Quoted(Text_.substr(LastIndex_, 1))};
+  const std::vector<TTranslatable> operators = {Quoted(Text_.substr(At_, 1)),
+                                                Quoted(Text_.substr(LastOperator_, 1))};
   if (c != '+' && c != '-') {
-    return TProblem{I_, {NLT_TR("Diagnosis", "%1 may not follow %2"), operators}, ""};
+    return TProblem{At_, {NLT_TR("Diagnosis", "%1 may not follow %2"), operators}, ""};
   }
   // A sign after an operator goes into brackets with its operand, and after '*' or '/' with the
   // powers of that operand as well, as -Y^2 would read at the start.
-  size_t end = OperandEnd(Text_, I_ + 1);
+  size_t end = OperandEnd(Text_, At_ + 1);
   while (end != NoIndex && previous != '^' && end < Text_.size() && Text_[end] == '^') {
     const size_t next = OperandEnd(Text_, end + 1);
     if (next == NoIndex) break;
     end = next;
   }
   if (end == NoIndex) {
-    return TProblem{I_, {NLT_TR("Diagnosis", "%1 may not follow %2 at once"), operators}, ""};
+    return TProblem{At_, {NLT_TR("Diagnosis", "%1 may not follow %2 at once"), operators}, ""};
   }
-  const std::string wrapped = "(" + Text_.substr(I_, end - I_) + ")";
-  const size_t from = Last_ == TLast::Operator ? OperandStart_ : LastIndex_;
-  const std::string written = Text_.substr(from, I_ - from) + wrapped;
-  const std::string mended = Replaced(Text_, I_, end - I_, wrapped);
+  const std::string wrapped = "(" + Text_.substr(At_, end - At_) + ")";
+  const size_t from = Last_ == TLast::Operator ? OperandStart_ : LastOperator_;
+  const std::string written = Text_.substr(from, At_ - from) + wrapped;
+  const std::string mended = Replaced(Text_, At_, end - At_, wrapped);
   if (written.size() <= QuoteLimit) {
-    return TProblem{I_,
+    return TProblem{At_,
                     {NLT_TR("Diagnosis", "%1 may not follow %2 at once; write %3"),
                      {operators[0], operators[1], written}},
                     mended};
   }
-  return TProblem{I_,
+  return TProblem{At_,
                   {NLT_TR("Diagnosis",
                           "%1 may not follow %2 at once; put the sign and its operand in brackets"),
                    operators},
@@ -755,48 +644,43 @@ TProblem TFormulaScan::MissingOperand(size_t at) const {
 
 // A character outside the formula's alphabet.
 TProblem TFormulaScan::OtherCharacter() const {
-  const char c = Text_[I_];
+  const char c = Text_[At_];
   if (c == '[' || c == ']' || c == '{' || c == '}') {
     const bool opening = c == '[' || c == '{';
     return TProblem{
-        I_,
+        At_,
         {NLT_TR("Diagnosis", "%1 is not allowed but in P[1] and P[2]; brackets are ( and )"),
-         {Quoted(Text_.substr(I_, 1))}},
-        Replaced(Text_, I_, 1, opening ? "(" : ")")};
+         {Quoted(Text_.substr(At_, 1))}},
+        Replaced(Text_, At_, 1, opening ? "(" : ")")};
   }
-  const auto byte = static_cast<uint8_t>(c);
-  if (byte < 0x80) {
-    if (byte < 0x20 || byte == 0x7F) {
-      return TProblem{
-          I_,
-          {NLT_TR("Diagnosis", "the control character 0x%1 is not allowed in a formula"),
-           {HexByte(byte)}},
-          ""};
-    }
-    return TProblem{I_,
-                    {NLT_TR("Diagnosis", "the character %1 is not allowed in a formula"),
-                     {Quoted(Text_.substr(I_, 1))}},
+  const size_t length = CharacterLength(Text_, At_);
+  if (length == 0) {
+    return TProblem{At_,
+                    {NLT_TR("Diagnosis", "the byte 0x%1 is not allowed in a formula"),
+                     {HexByte(static_cast<uint8_t>(c))}},
                     ""};
   }
-  const size_t length = Utf8Length(Text_, I_);
-  if (length == 0) {
-    return TProblem{
-        I_,
-        {NLT_TR("Diagnosis", "the byte 0x%1 is not allowed in a formula"), {HexByte(byte)}},
-        ""};
+  size_t next = At_;
+  const char32_t code = NextCharacter(Text_, next);
+  // A control character, C0, DEL or C1, has no glyph to show: it is named by its code.
+  if (code < 0x20 || (code >= 0x7F && code <= 0x9F)) {
+    return TProblem{At_,
+                    {NLT_TR("Diagnosis", "the control character 0x%1 is not allowed in a formula"),
+                     {HexByte(static_cast<uint8_t>(code))}},
+                    ""};
   }
-  const std::string character = Text_.substr(I_, length);
+  const std::string character = Text_.substr(At_, length);
   for (const TLookAlike& lookAlike : LookAlikes) {
     if (lookAlike.Typed == character) {
       return TProblem{
-          I_,
+          At_,
           {NLT_TR("Diagnosis", "the character %1 is not allowed in a formula; write %2"),
            {Quoted(character), std::string(lookAlike.Meant)}},
-          Replaced(Text_, I_, length, lookAlike.Meant)};
+          Replaced(Text_, At_, length, lookAlike.Meant)};
     }
   }
   return TProblem{
-      I_,
+      At_,
       {NLT_TR("Diagnosis", "the character %1 is not allowed in a formula"), {Quoted(character)}},
       ""};
 }
@@ -826,8 +710,7 @@ int Column(size_t index) {
 std::vector<TFormulaFinding> DiagnoseFormula(const std::string& typed) {
   TFormulaScan scan(typed);
   if (const std::optional<TProblem> problem = scan.Run()) {
-    return {TFormulaFinding{TFindingSeverity::Error, Column(problem->Index),
-                            problem->Explanation.Text(), Suggestion(*problem),
+    return {TFormulaFinding{TFindingSeverity::Error, Column(problem->Index), Suggestion(*problem),
                             problem->Explanation}};
   }
   // Letters the Draw never sets, and T, which it does.
@@ -844,7 +727,7 @@ std::vector<TFormulaFinding> DiagnoseFormula(const std::string& typed) {
              : TTranslatable(NLT_TR("Diagnosis", "%1 always reads 0 here"),
                              {std::string(1, letter)});
     findings.push_back({note ? TFindingSeverity::Note : TFindingSeverity::Warning, Column(index),
-                        explanation.Text(), "", explanation});
+                        "", explanation});
   }
   return findings;
 }

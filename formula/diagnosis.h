@@ -13,10 +13,9 @@ struct TFormulaFinding {
   TFindingSeverity Severity = TFindingSeverity::Error;
   // 1-based column of the first character concerned in the text as typed; 0 when none applies.
   int Column = 0;
-  std::string Explanation;  // short English text, without the column
-  std::string Suggestion;   // the whole text put right, which compiles cleanly; "" when unclear
-  // The explanation as a template and its arguments, for the windows to show translated; its
-  // English text is Explanation.
+  std::string Suggestion;  // the whole text put right, which compiles cleanly; "" when unclear
+  // The explanation, without the column: a template and its arguments, for the windows to show
+  // translated; Wording.Text() is its English text.
   TTranslatable Wording;
 };
 

@@ -6,6 +6,7 @@
 
 #include "formula/alphabet.h"
 #include "formula/translatable.h"
+#include "text/utf8.h"
 
 namespace {
 

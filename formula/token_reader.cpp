@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <string_view>
 
-#include "formula/c_locale_number.h"
 #include "formula/formula_code.h"
+#include "text/number_text.h"
 
 namespace {
 

@@ -16,10 +16,3 @@ std::string TTranslatable::Text(TTranslator translate) const {
   }
   return text;
 }
-
-size_t CharacterCount(std::string_view text) {
-  size_t count = 0;
-  // Each character has one byte that is not a continuation byte (10xxxxxx).
-  for (char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return count;
-}

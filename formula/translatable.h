@@ -43,6 +43,3 @@ class TTranslatable {
   bool HasTemplate_ = false;
   std::vector<TTranslatable> Arguments_;
 };
-
-// The number of characters of UTF-8 text, for lining up columns of translated words.
-size_t CharacterCount(std::string_view text);

@@ -1,11 +1,11 @@
 // The table of view options and the reading of their values.
 #include "view/view_options.h"
 
-#include <cmath>
+#include <optional>
 #include <string>
 
-#include "formula/c_locale_number.h"
 #include "formula/translatable.h"
+#include "text/number_text.h"
 
 namespace {
 
@@ -67,17 +67,16 @@ bool SetViewOption(TViewOptions& options, const TViewOptionRow& row, std::string
     row.Set(options, 0);
     return true;
   }
-  const std::string text(value);
-  char* end = nullptr;
-  const double number = text.empty() ? NAN : StrtodCLocale(text.c_str(), &end);
+  const std::optional<double> number = ReadDecimal(value);
   const bool whole = row.Kind == TViewOptionKind::Count;
   const char* kind = whole ? "a whole number" : "a number";
-  if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(number) ||
-      (whole && number != std::floor(number)) || number < row.Min || number > row.Max) {
-    error = std::string(row.Name) + ": '" + text + "' is not " + kind + " from " +
+  // A count is whole in its digits, not merely once rounded.
+  if (!number || (whole && !ScanDecimal(value).IsWhole()) || *number < row.Min ||
+      *number > row.Max) {
+    error = std::string(row.Name) + ": '" + std::string(value) + "' is not " + kind + " from " +
             RangeText(row.Min) + " to " + RangeText(row.Max);
     return false;
   }
-  row.Set(options, number);
+  row.Set(options, *number);
   return true;
 }

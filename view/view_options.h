@@ -44,8 +44,8 @@ struct TViewOptionRow {
 extern const std::array<TViewOptionRow, 6> kViewOptionRows;
 
 // Turns the option of row on in options; value is the text of its argument (ignored for a
-// switch). A Count is a whole number and an Amount a decimal number (C locale), both within the
-// row's range. Returns false with a message in error when the text is not such a value; options
-// is then unchanged.
+// switch). A Count is a whole number and an Amount a decimal number, both written as a number
+// field writes them (no blanks, no hexadecimal) and within the row's range. Returns false with a
+// message in error when the text is not such a value; options is then unchanged.
 bool SetViewOption(TViewOptions& options, const TViewOptionRow& row, std::string_view value,
                    std::string& error);

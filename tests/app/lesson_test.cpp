@@ -164,6 +164,11 @@ TEST(Lesson, RefusesAMalformedFileByLineAndChangesNothing) {
       {"fit =", 1, "'' is not on or off"},
       {"grid = 0", 1, "grid: '0' is not a whole number from 1 to 100, or off"},
       {"grid = 2.5", 1, "whole number"},
+      // A number as a number field writes it: no hexadecimal, no blank inside the value.
+      {"grid = 0x5", 1, "grid: '0x5' is not a whole number from 1 to 100, or off"},
+      {"grid = \" 5\"", 1, "grid: ' 5' is not"},
+      {"grid = 99.99999999999999999", 1, "whole number"},
+      {"morph = 0x1p-1", 1, "morph: '0x1p-1' is not a number"},
       {"morph = 1.5", 1, "morph: '1.5' is not a number from 0 to 1, or off"},
       {"morph = nan", 1, "morph"},
       {"a1 = \"1", 1, "closing '\"' is missing"},

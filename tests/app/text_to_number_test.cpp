@@ -69,6 +69,7 @@ TEST(TextToNumber, WellFormedTextsGiveTheirValue) {
       {"9007199254740993", 9007199254740992.0, true},
       {"123456789012345678", 123456789012345678.0, true},
       {"1.7976931348623157e308", DBL_MAX, true},
+      {"1e308", 1e308, true},        // the highest power of ten in the range
       {"4.9e-324", 4.9e-324, true},  // the smallest subnormal: underflow is no fault
       {"1e-400", 0, true},
       {"-1e-400", -0.0, true},

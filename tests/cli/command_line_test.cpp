@@ -138,6 +138,14 @@ TEST(CommandLine, UsageErrorsGiveStatus2AndAMessageOnly) {
       {{"eval", "--t", "inf", "X"}, "'inf'"},
       {{"eval", "--t", "nan", "X"}, "'nan'"},
       {{"eval", "--x", "1e400", "X"}, "'1e400'"},
+      {{"eval", "--x", "0x10", "X"}, "'0x10' is not a finite decimal number"},
+      {{"eval", "--x", " 1", "X"}, "' 1' is not a finite decimal number"},
+      {{"points", "--grid", "0x64"}, "option --grid: '0x64' is not a whole number from 1 to 100"},
+      {{"points", "--grid", "0X1p3"}, "'0X1p3' is not a whole number"},
+      {{"points", "--grid", "99.99999999999999999"}, "is not a whole number"},
+      {{"points", "--morph", "0x1p-1"}, "option --morph: '0x1p-1' is not a number from 0 to 1"},
+      {{"points", "--gird", "5"}, "unknown option '--gird' (did you mean '--grid'?)"},
+      {{"eval", "--tt", "1", "X"}, "unknown option '--tt'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.Args));

@@ -66,7 +66,7 @@ void ExpectAgreementWithEngine(const std::string& typed) {
   }
   for (const TFormulaFinding& finding : findings) {
     if (finding.Severity == Error && !typed.empty()) {
-      EXPECT_GE(finding.Column, 1) << finding.Explanation;
+      EXPECT_GE(finding.Column, 1) << FindingLine(finding);
     }
   }
   ExpectSoundSuggestions(findings);
@@ -103,6 +103,9 @@ TEST(DiagnoseFormula, FindsTheProblemItsColumnAndAMend) {
        "LN(P[1])"},
       {"2*atan(x)", 0, Error, 3, "did you mean arctan?", "2*arctan(x)"},
       {"ARCSINE(X)", 0, Error, 1, "did you mean ARCSIN?", "ARCSIN(X)"},
+      // Four letters are enough to guess by; the first function in the list wins.
+      {"SQTR(X)", 0, Error, 1, "did you mean SQR?", "SQR(X)"},
+      {"SIM(X)", 0, Error, 1, "'SIM' is not a name; the functions are ABS", ""},
       {"COSH(X)", 0, Error, 1, "'COSH' is not a name; the functions are ABS", ""},
       {"XY", 0, Error, 1, "'XY' is not a name; write X*Y", "X*Y"},
       {"sinx", 0, Error, 1, "write sin(x)", "sin(x)"},
@@ -133,12 +136,27 @@ TEST(DiagnoseFormula, FindsTheProblemItsColumnAndAMend) {
       {"X,5", 0, Error, 2, "',' needs a digit before it", ""},
       {"1" + Repeated("0", 400), 0, Error, 1, "is too large for a number", ""},
       {"X#2", 0, Error, 2, "the character '#' is not allowed in a formula", ""},
+      {"X\x1F", 0, Error, 2, "the control character 0x1F is not allowed", ""},
+      {"X\x7F", 0, Error, 2, "the control character 0x7F is not allowed", ""},
+      {"X\xC2\x85", 0, Error, 2, "the control character 0x85 is not allowed", ""},
+      {"X\xC2\x9F", 0, Error, 2, "the control character 0x9F is not allowed", ""},
+      {"X\xC2\xA0", 0, Error, 2, "the character '\xC2\xA0' is not allowed", ""},
       {"X\xC3\x97Y", 0, Error, 2, "the character '\xC3\x97' is not allowed in a formula; write *",
        "X*Y"},
       {"\xC8(X)", 0, Error, 1, "the byte 0xC8 is not allowed", ""},
+      // Malformed UTF-8 is named byte by byte, never quoted: an overlong form, a surrogate.
+      {"X\xE0\x80\x80", 0, Error, 2, "the byte 0xE0 is not allowed", ""},
+      {"X\xED\xA0\x80", 0, Error, 2, "the byte 0xED is not allowed", ""},
       {"[X+1]*2", 0, Error, 1, "brackets are ( and )", "(X+1)*2"},
       {tooManySlots, 0, Error, 257, "too long for the 255 slots", ""},
       {tooDeep, 0, Error, 256, "too long for the 255 slots", ""},
+      // The slot that finds no room is the last '+', sent out at the end.
+      {"-X" + Repeated("+X", 127), 0, Error, 255, "too long for the 255 slots", ""},
+      // Columns count the typed text, where each coordinate is four characters.
+      {"P[1]" + Repeated("+P[2]", 128), 0, Error, 641, "too long for the 255 slots", ""},
+      // and each name as many as it has letters, though the compiler reads it as one byte.
+      {"PI" + Repeated("+PI", 128), 0, Error, 385, "too long for the 255 slots", ""},
+      {Repeated("sin(", 128) + "X" + Repeated(")", 128), 0, Error, 512, "too long", ""},
       {"", 0, Error, 0, "the formula is empty", ""},
       {"X+", 0, Error, 2, "'+' has no right operand", ""},
       {"-", 0, Error, 1, "'-' has no operand", ""},
@@ -147,6 +165,9 @@ TEST(DiagnoseFormula, FindsTheProblemItsColumnAndAMend) {
       // Texts that compile: what the Draw gives their letters.
       {"r*cos(t)", 0, Warning, 1, "R always reads 0 here", ""},
       {"r*cos(t)", 1, Note, 7, "T runs from 0 to 1 along each edge", ""},
+      // In the order of their columns, not of the letters.
+      {"Z+R", 0, Warning, 1, "Z always reads 0 here", ""},
+      {"Z+R", 1, Warning, 3, "R always reads 0 here", ""},
       {"S+Z*K-N", 3, Warning, 7, "N always reads 0 here", ""},
       {"P[1]^2-2*sqrt(P[2])+2", 0, Error, 0, "", ""},
       {"-(+X)*2,5", 0, Error, 0, "", ""},
@@ -164,7 +185,8 @@ TEST(DiagnoseFormula, FindsTheProblemItsColumnAndAMend) {
     const TFormulaFinding& finding = findings[c.Index];
     EXPECT_EQ(finding.Severity, c.Severity);
     EXPECT_EQ(finding.Column, c.Column);
-    EXPECT_NE(finding.Explanation.find(c.Explanation), std::string::npos) << finding.Explanation;
+    const std::string explanation = finding.Wording.Text();
+    EXPECT_NE(explanation.find(c.Explanation), std::string::npos) << explanation;
     EXPECT_EQ(finding.Suggestion, c.Suggestion);
     if (c.Severity == Error) {
       EXPECT_EQ(findings.size(), 1u);

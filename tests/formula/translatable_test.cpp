@@ -7,6 +7,7 @@
 
 #include "formula/diagnosis.h"
 #include "formula/formula_help.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -54,7 +55,6 @@ TEST(Translatable, AFindingsWordingIsItsLine) {
   for (const char* typed : {"P[1] + 1", "SINX", "X**2", "2^-(1+X)", "\xC3\x97", "R*T", "LOGX"}) {
     SCOPED_TRACE(typed);
     for (const TFormulaFinding& finding : DiagnoseFormula(typed)) {
-      EXPECT_EQ(finding.Wording.Text(), finding.Explanation);
       EXPECT_EQ(FindingWording(finding).Text(), FindingLine(finding));
       // Every word of it goes through the translator, the column's too.
       const std::string shouted = FindingWording(finding).Text(&Shouted);

@@ -43,6 +43,17 @@ TEST(ViewOptions, ValuesWithinTheirRangeTurnTheOptionOnAndOthersAreRefused) {
       {"grid", "2.5", false, {}},
       {"grid", "", false, {}},
       {"grid", "10x", false, {}},
+      {"grid", "1e1", true, Grid(10)},
+      {"grid", "50.0", true, Grid(50)},
+      // The pattern of the number fields: no hexadecimal, no blanks at either end, and a whole
+      // number is whole in its digits, whatever the double nearest to it.
+      {"grid", "0x64", false, {}},
+      {"grid", "0X1p3", false, {}},
+      {"grid", " 5", false, {}},
+      {"grid", "5 ", false, {}},
+      {"grid", "99.99999999999999999", false, {}},
+      {"morph", "0x1p-1", false, {}},
+      {"morph", " 0.5", false, {}},
       {"morph", "0", true, Morph(0.0)},
       {"morph", "1", true, Morph(1.0)},
       {"morph", "0.25", true, Morph(0.25)},

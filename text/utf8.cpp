@@ -1,5 +1,5 @@
 // UTF-8 decoding that never reads past the text and never rejects it.
-#include "canvas/utf8.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -52,4 +52,17 @@ char32_t NextCharacter(std::string_view text, size_t& pos) {
   }
   pos += length;
   return value;
+}
+
+size_t CharacterLength(std::string_view text, size_t pos) {
+  size_t next = pos;
+  const char32_t c = NextCharacter(text, next);
+  // U+FFFD itself is three bytes long; a malformed byte gives it for one.
+  return c == kReplacementCharacter && next == pos + 1 ? 0 : next - pos;
+}
+
+size_t CharacterCount(std::string_view text) {
+  size_t count = 0;
+  for (size_t pos = 0; pos < text.size(); ++count) NextCharacter(text, pos);
+  return count;
 }

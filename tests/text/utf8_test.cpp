@@ -1,5 +1,5 @@
 // UTF-8 reading: well-formed characters, and one replacement per byte of anything else.
-#include "canvas/utf8.h"
+#include "text/utf8.h"
 
 #include <gtest/gtest.h>
 
