@@ -14,13 +14,6 @@
 
 #include "fp/extended.h"
 
-// Whether the processor (and the system) can run the fused versions below at full speed.
-// Without it they still give the same results, through the C library's fma. False also before
-// the C runtime has looked at the processor, which only sends work to the extended unit.
-inline bool HasFusedMultiplyAdd() {
-  return __builtin_cpu_supports("fma");
-}
-
 // TExtendedArithmetic's steps out of line: x op y computed in extended precision and stored as
 // double; Overflow beyond the double range, InvalidOperation for a NaN. Divide expects y != 0,
 // SquareRoot expects v >= 0 or -0.

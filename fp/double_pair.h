@@ -20,6 +20,15 @@ struct TDoublePair {
   double Lo;
 };
 
+// How a fast path forms its exact products: with the processor's fused multiply-add (only on a
+// processor that has one) or by splitting. Both give the same bits.
+enum class TPairProducts { Fused, Split };
+
+// The kind that is fast on this processor.
+inline TPairProducts FastestProducts() {
+  return HasFusedMultiplyAdd() ? TPairProducts::Fused : TPairProducts::Split;
+}
+
 namespace NDoublePair {
 
 // a + b exactly, for a = 0 or an exponent of a at least that of b (so for abs(a) >= abs(b)).

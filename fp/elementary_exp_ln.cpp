@@ -185,10 +185,6 @@ template <bool kFused>
   return {s3.Hi, lo};
 }
 
-bool HasFma() {
-  return __builtin_cpu_supports("fma");
-}
-
 [[gnu::cold, gnu::noinline]] TExtended ExpSlow(TExtended x) {
   return NElementarySlow::Exp(x);
 }
@@ -299,28 +295,25 @@ TExtended LnSplit(double x) {
 
 namespace NElementaryFast {
 
-bool HasFusedProduct() {
-  return HasFma();
-}
-TFastResult Exp(TExtended x, TProductKind kind) {
+TFastResult Exp(TExtended x, TPairProducts kind) {
   const TDoublePair split = SplitToDoubles(x);
-  const TExpParts parts = kind == TProductKind::Fused ? ExpPairFused(split.Hi, split.Lo)
-                                                      : ExpPair<false>(split.Hi, split.Lo);
+  const TExpParts parts = kind == TPairProducts::Fused ? ExpPairFused(split.Hi, split.Lo)
+                                                       : ExpPair<false>(split.Hi, split.Lo);
   return {Scaled(parts.Value.Hi, parts.Exponent), Scaled(parts.Value.Lo, parts.Exponent),
           Scaled(ExpBound(parts.Value), parts.Exponent)};
 }
-TFastResult Ln(double x, TProductKind kind) {
-  const TDoublePair value = kind == TProductKind::Fused ? LnPairFused(x) : LnPair<false>(x);
+TFastResult Ln(double x, TPairProducts kind) {
+  const TDoublePair value = kind == TPairProducts::Fused ? LnPairFused(x) : LnPair<false>(x);
   return {value.Hi, value.Lo, LnBound(value)};
 }
 
 }  // namespace NElementaryFast
 
 TExtended ExpExtended(TExtended x) {
-  return HasFma() ? ExpFused(x) : ExpSplit(x);
+  return HasFusedMultiplyAdd() ? ExpFused(x) : ExpSplit(x);
 }
 TExtended ExpExtended(double x) {
-  return HasFma() ? ExpFused(x) : ExpSplit(x);
+  return HasFusedMultiplyAdd() ? ExpFused(x) : ExpSplit(x);
 }
 
 TExtended LnExtended(double x) {
@@ -329,5 +322,5 @@ TExtended LnExtended(double x) {
   if (!(x > 0 && x <= std::numeric_limits<double>::max())) [[unlikely]] {
     return NElementarySlow::Ln(x);
   }
-  return HasFma() ? LnFused(x) : LnSplit(x);
+  return HasFusedMultiplyAdd() ? LnFused(x) : LnSplit(x);
 }

@@ -2,6 +2,7 @@
 // the checks can hold each result and its error bound against the true value.
 #pragma once
 
+#include "fp/double_pair.h"
 #include "fp/extended.h"
 
 // A result as the unevaluated sum Hi + Lo, with the true value within Bound of it.
@@ -18,15 +19,10 @@ namespace NElementaryFast {
 constexpr TExtended kExpFastMin = 0x1p-70L;
 constexpr TExtended kExpFastLimit = 11000;
 
-// The fast paths come in two versions with the same bits: exact products by fused
-// multiply-add, for processors that have it, and by splitting, for any processor.
-enum class TProductKind { Fused, Split };
-bool HasFusedProduct();
-
 // e^x for kExpFastMin <= abs(x) < kExpFastLimit.
-TFastResult Exp(TExtended x, TProductKind kind);
+TFastResult Exp(TExtended x, TPairProducts kind);
 
 // ln x for a positive finite double x other than 1 (subnormals included).
-TFastResult Ln(double x, TProductKind kind);
+TFastResult Ln(double x, TPairProducts kind);
 
 }  // namespace NElementaryFast

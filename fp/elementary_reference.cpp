@@ -7,6 +7,8 @@
 
 #include <mpfr.h>
 
+#include "fp/elementary_slow.h"
+
 #include <cmath>
 #include <limits>
 
@@ -32,6 +34,7 @@ TMpfrFunction MpfrOf(NElementaryReference::TFunction f) {
 class TTrueValue {
  public:
   TTrueValue(NElementaryReference::TFunction f, TExtended x) {
+    NElementarySlow::FreeCachesAtThreadEnd();
     mpfr_t argument;
     mpfr_init2(argument, 64);
     mpfr_set_ld(argument, x, MPFR_RNDN);  // exact

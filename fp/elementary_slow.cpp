@@ -33,11 +33,22 @@ class TExtendedRange {
   mpfr_exp_t Max_;
 };
 
+// MPFR keeps the constants it computes (pi for the sine's reduction, ln 2 for the exponential)
+// in caches of the thread that asked for them; this frees them when the thread ends.
+class TThreadCaches {
+ public:
+  TThreadCaches() = default;
+  ~TThreadCaches() { mpfr_free_cache2(MPFR_FREE_LOCAL_CACHE); }
+  TThreadCaches(const TThreadCaches&) = delete;
+  TThreadCaches& operator=(const TThreadCaches&) = delete;
+};
+
 using TMpfrFunction = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
 
 // f(x) rounded once to the 64-bit significand and extended precision's range.
 TExtended Apply(TMpfrFunction f, TExtended x) {
   ++tCallCount;
+  NElementarySlow::FreeCachesAtThreadEnd();
   const TExtendedRange range;
   mpfr_t argument;
   mpfr_t result;
@@ -55,6 +66,10 @@ TExtended Apply(TMpfrFunction f, TExtended x) {
 }  // namespace
 
 namespace NElementarySlow {
+
+void FreeCachesAtThreadEnd() {
+  [[maybe_unused]] static thread_local TThreadCaches caches;
+}
 
 uint64_t CallCount() {
   return tCallCount;

@@ -15,6 +15,10 @@ namespace NElementarySlow {
 uint64_t CallCount();
 void ResetCallCount();
 
+// Has MPFR's caches of the calling thread freed when it ends. Each function below does this;
+// code that calls MPFR itself on a thread (the checks) calls it too.
+void FreeCachesAtThreadEnd();
+
 TExtended Exp(TExtended x);
 TExtended Ln(double x);
 TExtended Sin(double x);

@@ -196,11 +196,6 @@ TPairApproximation ArcTanSplit(TExtended x) {
   return ArcTanOf<false>(x);
 }
 
-// The fast kind on this processor; both give the same bits.
-TPairProducts FastestProducts() {
-  return __builtin_cpu_supports("fma") ? TPairProducts::Fused : TPairProducts::Split;
-}
-
 TPairApproximation SinOfShiftedWith(TPairProducts products, double x, uint32_t quarterTurns) {
   return products == TPairProducts::Fused ? SinFused(x, quarterTurns) : SinSplit(x, quarterTurns);
 }

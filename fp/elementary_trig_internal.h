@@ -12,10 +12,6 @@ struct TPairApproximation {
   double Bound;
 };
 
-// How the fast paths form exact products: with the processor's fused multiply-add (only on a
-// processor that has one) or by splitting. Both give the same bits.
-enum class TPairProducts { Fused, Split };
-
 namespace NTrigFastPath {
 
 // The sine's fast path covers kSinSmallest <= abs(x) < kSinCosLimit, the cosine's abs(x) <

@@ -19,6 +19,14 @@ static_assert(std::numeric_limits<TExtended>::digits == 64,
               "extended precision must have a 64-bit significand (x87 long double)");
 static_assert(std::numeric_limits<double>::is_iec559, "double must be IEEE 754 binary64");
 
+// Whether the processor (and the system) can run code compiled for fused multiply-add at full
+// speed. Code that uses it only to form exact products and sums gives the same results without
+// it, through the C library's fma or by splitting. False also before the C runtime has looked
+// at the processor, which only sends work to the slower, equal path.
+inline bool HasFusedMultiplyAdd() {
+  return __builtin_cpu_supports("fma");
+}
+
 // Rounds an extended result to the double it is stored as (nearest, ties to even).
 // Raises Overflow when the rounded value lies beyond the double range and
 // InvalidOperation when the value is not a number.

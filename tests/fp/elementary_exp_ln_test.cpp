@@ -17,26 +17,11 @@
 #include "fp/elementary_exp_ln_fast.h"
 #include "fp/elementary_exp_ln_tables.h"
 #include "fp/elementary_slow.h"
+#include "tests/fp/big_number.h"
 
 namespace {
 
-using NElementaryFast::TProductKind;
 using namespace NExpLnTables;
-
-constexpr mpfr_prec_t kPrecision = 320;
-
-// An MPFR number of kPrecision bits for one scope.
-class TBig {
- public:
-  TBig() { mpfr_init2(Value_, kPrecision); }
-  ~TBig() { mpfr_clear(Value_); }
-  TBig(const TBig&) = delete;
-  TBig& operator=(const TBig&) = delete;
-  mpfr_ptr operator*() { return Value_; }
-
- private:
-  mpfr_t Value_;
-};
 
 // v rounded to nearest to bits significant bits.
 double RoundedTo(mpfr_ptr v, mpfr_prec_t bits) {
@@ -72,9 +57,9 @@ bool IsRoundedPair(const TDoublePair& pair, mpfr_ptr v) {
                                        << " above the bound " << static_cast<double>(result.Bound);
 }
 
-std::vector<TProductKind> ProductKinds() {
-  std::vector<TProductKind> kinds{TProductKind::Split};
-  if (NElementaryFast::HasFusedProduct()) kinds.push_back(TProductKind::Fused);
+std::vector<TPairProducts> ProductKinds() {
+  std::vector<TPairProducts> kinds{TPairProducts::Split};
+  if (HasFusedMultiplyAdd()) kinds.push_back(TPairProducts::Fused);
   return kinds;
 }
 
@@ -208,7 +193,7 @@ TEST(ExpLnTables, LogarithmEntriesAreTheRoundedTrueValues) {
 TEST(ExpFastPath, StaysWithinItsBound) {
   TBig truth;
   TBig argument;
-  for (const TProductKind kind : ProductKinds()) {
+  for (const TPairProducts kind : ProductKinds()) {
     for (const TExtended x : ExpArguments()) {
       if (!(std::fabs(x) >= NElementaryFast::kExpFastMin &&
             std::fabs(x) < NElementaryFast::kExpFastLimit)) {
@@ -225,7 +210,7 @@ TEST(ExpFastPath, StaysWithinItsBound) {
 TEST(LnFastPath, StaysWithinItsBound) {
   TBig truth;
   TBig argument;
-  for (const TProductKind kind : ProductKinds()) {
+  for (const TPairProducts kind : ProductKinds()) {
     for (const double x : LnArguments()) {
       if (x == 1) continue;
       mpfr_set_d(*argument, x, MPFR_RNDN);

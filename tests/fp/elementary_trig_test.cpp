@@ -15,37 +15,24 @@
 #include "fp/elementary_slow.h"
 #include "fp/elementary_trig_internal.h"
 #include "fp/elementary_trig_tables.h"
+#include "tests/fp/big_number.h"
 
 namespace {
 
-// Far beyond the 106 bits of a pair and the 2^-170 tail of the reduction.
-constexpr mpfr_prec_t kPrecision = 400;
-
-// An MPFR number for one scope.
-class TBig {
- public:
-  TBig() { mpfr_init2(Value, kPrecision); }
-  ~TBig() { mpfr_clear(Value); }
-  TBig(const TBig&) = delete;
-  TBig& operator=(const TBig&) = delete;
-
-  mpfr_t Value;
-};
-
 // numerator * pi / denominator.
 void SetPiTimes(TBig& result, long numerator, long denominator) {
-  mpfr_const_pi(result.Value, MPFR_RNDN);
-  mpfr_mul_si(result.Value, result.Value, numerator, MPFR_RNDN);
-  mpfr_div_si(result.Value, result.Value, denominator, MPFR_RNDN);
+  mpfr_const_pi(*result, MPFR_RNDN);
+  mpfr_mul_si(*result, *result, numerator, MPFR_RNDN);
+  mpfr_div_si(*result, *result, denominator, MPFR_RNDN);
 }
 
 // A pair as the tables store a value: hi the value rounded, lo the rest rounded.
 void ExpectPairOf(const TDoublePair& pair, const TBig& value) {
   TBig rest;
-  const double hi = mpfr_get_d(value.Value, MPFR_RNDN);
-  mpfr_sub_d(rest.Value, value.Value, hi, MPFR_RNDN);
+  const double hi = mpfr_get_d(*value, MPFR_RNDN);
+  mpfr_sub_d(*rest, *value, hi, MPFR_RNDN);
   EXPECT_EQ(pair.Hi, hi);
-  EXPECT_EQ(pair.Lo, mpfr_get_d(rest.Value, MPFR_RNDN));
+  EXPECT_EQ(pair.Lo, mpfr_get_d(*rest, MPFR_RNDN));
 }
 
 TEST(TrigTables, EveryEntryIsTheTrueValueRounded) {
@@ -53,11 +40,11 @@ TEST(TrigTables, EveryEntryIsTheTrueValueRounded) {
   for (int j = 0; j <= 128; ++j) {
     SCOPED_TRACE(j);
     SetPiTimes(value, j, 256);
-    mpfr_sin(value.Value, value.Value, MPFR_RNDN);
+    mpfr_sin(*value, *value, MPFR_RNDN);
     ExpectPairOf(NTrigTables::kSinOfStep[j], value);
-    mpfr_set_si(value.Value, j, MPFR_RNDN);
-    mpfr_div_si(value.Value, value.Value, 128, MPFR_RNDN);
-    mpfr_atan(value.Value, value.Value, MPFR_RNDN);
+    mpfr_set_si(*value, j, MPFR_RNDN);
+    mpfr_div_si(*value, *value, 128, MPFR_RNDN);
+    mpfr_atan(*value, *value, MPFR_RNDN);
     ExpectPairOf(NTrigTables::kArcTanOfStep[j], value);
   }
 }
@@ -66,20 +53,20 @@ TEST(TrigTables, ReductionConstantsCarryPiToTheirFullPrecision) {
   TBig rest;
   SetPiTimes(rest, 1, 256);
   for (double part : NTrigTables::kStepParts) {
-    EXPECT_EQ(part, mpfr_get_d(rest.Value, MPFR_RNDN));
-    mpfr_sub_d(rest.Value, rest.Value, part, MPFR_RNDN);
+    EXPECT_EQ(part, mpfr_get_d(*rest, MPFR_RNDN));
+    mpfr_sub_d(*rest, *rest, part, MPFR_RNDN);
   }
-  EXPECT_LE(std::fabs(mpfr_get_d(rest.Value, MPFR_RNDN)), 0x1p-170);
+  EXPECT_LE(std::fabs(mpfr_get_d(*rest, MPFR_RNDN)), 0x1p-170);
 
   TBig value;
-  mpfr_const_pi(value.Value, MPFR_RNDN);
-  mpfr_si_div(value.Value, 256, value.Value, MPFR_RNDN);
-  EXPECT_EQ(NTrigTables::kStepsPerRadian, mpfr_get_d(value.Value, MPFR_RNDN));
+  mpfr_const_pi(*value, MPFR_RNDN);
+  mpfr_si_div(*value, 256, *value, MPFR_RNDN);
+  EXPECT_EQ(NTrigTables::kStepsPerRadian, mpfr_get_d(*value, MPFR_RNDN));
   SetPiTimes(value, 1, 2);
   ExpectPairOf(NTrigTables::kPiHalf, value);
   mpfr_t extended;
   mpfr_init2(extended, 64);
-  mpfr_set(extended, value.Value, MPFR_RNDN);
+  mpfr_set(extended, *value, MPFR_RNDN);
   EXPECT_EQ(NTrigTables::kPiHalfExtended, mpfr_get_ld(extended, MPFR_RNDN));
   mpfr_clear(extended);
 }
@@ -88,14 +75,14 @@ TEST(TrigTables, PolynomialCoefficientsAreTheTaylorCoefficientsRounded) {
   TBig value;
   const auto expectReciprocal = [&value](double coefficient, long denominator, int sign) {
     SCOPED_TRACE(denominator);
-    mpfr_set_si(value.Value, sign, MPFR_RNDN);
-    mpfr_div_si(value.Value, value.Value, denominator, MPFR_RNDN);
-    EXPECT_EQ(coefficient, mpfr_get_d(value.Value, MPFR_RNDN));
+    mpfr_set_si(*value, sign, MPFR_RNDN);
+    mpfr_div_si(*value, *value, denominator, MPFR_RNDN);
+    EXPECT_EQ(coefficient, mpfr_get_d(*value, MPFR_RNDN));
   };
   const auto expectReciprocalPair = [&value](const TDoublePair& pair, long denominator) {
     SCOPED_TRACE(denominator);
-    mpfr_set_si(value.Value, -1, MPFR_RNDN);
-    mpfr_div_si(value.Value, value.Value, denominator, MPFR_RNDN);
+    mpfr_set_si(*value, -1, MPFR_RNDN);
+    mpfr_div_si(*value, *value, denominator, MPFR_RNDN);
     ExpectPairOf(pair, value);
   };
   expectReciprocalPair(NTrigTables::kMinusSixth, 6);
@@ -172,7 +159,7 @@ std::vector<double> SinCosArguments() {
     for (const auto& [numerator, denominator] :
          {std::pair{m, 2L}, std::pair{2 * m + 1, 512L}, std::pair{2 * m - 1, 512L}}) {
       SetPiTimes(point, numerator, denominator);
-      const double x = mpfr_get_d(point.Value, MPFR_RNDN);
+      const double x = mpfr_get_d(*point, MPFR_RNDN);
       if (!(x < NTrigFastPath::kSinCosLimit)) continue;
       double near = x;
       for (int step = 0; step < 4; ++step) near = std::nextafter(near, 0.0);
@@ -237,7 +224,7 @@ void ExpectWithinBound(TArgument x,
   SCOPED_TRACE(testing::Message() << std::hexfloat << static_cast<long double>(x));
   TPairApproximation split;
   ASSERT_TRUE(approximate(x, TPairProducts::Split, split));
-  if (__builtin_cpu_supports("fma")) {
+  if (HasFusedMultiplyAdd()) {
     TPairApproximation fused;
     ASSERT_TRUE(approximate(x, TPairProducts::Fused, fused));
     EXPECT_EQ(fused.Value.Hi, split.Value.Hi);
@@ -246,13 +233,13 @@ void ExpectWithinBound(TArgument x,
   }
   TBig argument;
   TBig error;
-  mpfr_set_ld(argument.Value, x, MPFR_RNDN);
-  trueFunction(error.Value, argument.Value, MPFR_RNDN);
-  mpfr_sub_d(error.Value, error.Value, split.Value.Hi, MPFR_RNDN);
-  mpfr_sub_d(error.Value, error.Value, split.Value.Lo, MPFR_RNDN);
-  mpfr_abs(error.Value, error.Value, MPFR_RNDN);
-  EXPECT_LE(mpfr_cmp_d(error.Value, split.Bound), 0)
-      << "error " << mpfr_get_d(error.Value, MPFR_RNDN) << ", bound " << split.Bound;
+  mpfr_set_ld(*argument, x, MPFR_RNDN);
+  trueFunction(*error, *argument, MPFR_RNDN);
+  mpfr_sub_d(*error, *error, split.Value.Hi, MPFR_RNDN);
+  mpfr_sub_d(*error, *error, split.Value.Lo, MPFR_RNDN);
+  mpfr_abs(*error, *error, MPFR_RNDN);
+  EXPECT_LE(mpfr_cmp_d(*error, split.Bound), 0)
+      << "error " << mpfr_get_d(*error, MPFR_RNDN) << ", bound " << split.Bound;
   EXPECT_EQ(split.Value.Hi, split.Value.Hi + split.Value.Lo);
 }
 
