@@ -2,6 +2,7 @@
 #include "cli/command_line.h"
 
 #include <cerrno>
+#include <new>
 #include <string_view>
 #include <system_error>
 
@@ -44,7 +45,15 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
   }
   const std::vector<std::string> rest(args.begin() + 1, args.end());
   for (const TCommand& command : kCommands) {
-    if (args[0] == command.Name) return command.Run(rest, out, err);
+    if (args[0] != command.Name) continue;
+    try {
+      return command.Run(rest, out, err);
+    } catch (const std::bad_alloc&) {
+      // Whatever was under way has let go of its memory by now; files written through a partial
+      // file are left as they were.
+      err << "nltransform " << command.Name << ": out of memory; the command was ended\n";
+      return kExitFault;
+    }
   }
   err << "nltransform: unknown command '" << args[0] << "'\n"
       << "Try 'nltransform --help'.\n";

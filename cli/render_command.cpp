@@ -28,8 +28,9 @@ constexpr std::string_view kRenderHelp =
 constexpr std::string_view kRenderStatus =
     "\n"
     "Exit status: 0 when the run completed; 3 when a floating-point fault ended it (its text\n"
-    "on stderr; the picture as far as it was drawn is written); 2 for a usage error or an\n"
-    "output file that cannot be written (no file is left behind).\n";
+    "on stderr; the picture as far as it was drawn is written) or memory ran out (no file is\n"
+    "written); 2 for a usage error or an output file that cannot be written (no file is left\n"
+    "behind).\n";
 
 }  // namespace
 

@@ -311,7 +311,8 @@ void TControl_Panel::ShowResult(TDrawResult& result) {
   ShowReport(result.Report);
   PlotWindow_->update();
   // A change that came during the run is drawn now, unless the run failed or was cancelled.
-  const bool again = RedrawPending_ && result.Fault.empty() && !result.Cancelled;
+  const bool again =
+      RedrawPending_ && result.Fault.empty() && !result.Cancelled && !result.OutOfMemory;
   RedrawPending_ = false;
   if (again) Triangle();
   if (!result.Fault.empty()) {
@@ -319,6 +320,10 @@ void TControl_Panel::ShowResult(TDrawResult& result) {
     View->Stop();
     QMessageBox::critical(this, QStringLiteral("nltransform"),
                           QString::fromStdString(result.Fault));
+  } else if (result.OutOfMemory) {
+    View->Stop();
+    QMessageBox::critical(this, QStringLiteral("nltransform"),
+                          tr("There was not enough memory for this Draw, so it was ended."));
   }
 }
 

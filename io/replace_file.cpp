@@ -206,7 +206,16 @@ bool ReplaceFile(const std::string& path, const std::string& failed,
       return false;
     }
   }
-  std::string problem = write(file);
+  std::string problem;
+  try {
+    problem = write(file);
+  } catch (...) {
+    // Short of memory, say: the file is as good as unwritten.
+    const TCleanupSignalsBlocked blocked;
+    unlink(PartialPath);
+    RemoveCleanup();
+    throw;
+  }
 
   const TCleanupSignalsBlocked blocked;
   if (problem.empty() && std::rename(PartialPath, target.c_str()) != 0) {

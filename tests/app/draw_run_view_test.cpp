@@ -168,6 +168,31 @@ TEST(TriangleWithViewOptions, SmoothKeepsTheDrawsSamplesAndReportAndClipsFarPoin
   }
 }
 
+// SIN(1000 P[1]) swings some thirty times across the picture within each pixel of x: followed
+// to every pixel, the grid's images would take billions of samples.
+TEST(TriangleWithViewOptions, ASteepGridIsSampledWithinTheBudgetAndTheReportSaysSo) {
+  TViewOptions options;
+  options.Smooth = true;
+  options.Grid = 100;
+  TPanelTexts texts;
+  texts[TPanelField::EditEq1] = "P[1]";
+  texts[TPanelField::EditEq2] = "SIN(1000*P[1])";
+  TDraw2D draw2d;
+  draw2d.SetPicture(500, 500);
+  draw2d.ClearPicture(255, 255, 255);
+  TDrawReport report;
+  ASSERT_NO_THROW(Triangle(draw2d, texts, report, {}, options, {}));
+  ASSERT_FALSE(report.Items.empty());
+  EXPECT_EQ(report.Items.back().Text,
+            "The grid's images and the images of edges AB, BC and AC were sampled to the limit; "
+            "steep parts are drawn coarser");
+  // The picture is drawn all the same: the grid's images fill the band between y = -1 and 1.
+  EXPECT_TRUE(ColorNear(draw2d.Picture(), 400, 375, kGridImageColor));
+  // A gentle map keeps within the budget and says nothing of it.
+  texts[TPanelField::EditEq2] = "SIN(P[1])";
+  EXPECT_TRUE(Draw(texts, &options).Report.empty());
+}
+
 TEST(TriangleWithViewOptions, LabelsColourEachEdgeAndItsImageAlike) {
   TViewOptions labels;
   labels.Labels = true;
