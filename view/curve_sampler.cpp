@@ -22,6 +22,20 @@ double HeldPixel(TExtended pixel) {
   return static_cast<double>(std::clamp<TExtended>(pixel, -kFarPixels, kFarPixels));
 }
 
+// Calls visit with each of the Draw's parameters in turn, a running sum of kStepT from 0 that
+// ends just short of 1, then 1 itself, while it returns true; whether it always did.
+template <typename TVisit>
+bool ForEachDrawParameter(const TVisit& visit) {
+  double t = 0;
+  if (!visit(t)) return false;
+  while (t != 1) {
+    t = static_cast<double>(static_cast<TExtended>(t) + kStepT);
+    if (t > 1) t = 1;
+    if (!visit(t)) return false;
+  }
+  return true;
+}
+
 // What becomes of a step between two neighbouring samples.
 enum class TVerdict : uint8_t { Connected, Broken, Split };
 
@@ -109,6 +123,140 @@ class TSampler {
   int FirstFormula_ = 1;
 };
 
+// Refines each step of the Draw in turn, half after half, while the curve keeps within share:
+// the quick way, and the same samples as refining depth by depth gives when that ends within
+// share too.
+class TDepthFirst {
+ public:
+  TDepthFirst(TSampler& sampler, TCurve& curve, size_t share)
+      : Sampler_(sampler), Curve_(curve), Share_(share) {}
+
+  // Appends the samples after a up to and including b; false once the curve would need more
+  // than its share, and it is then unfinished.
+  bool Step(const TCurvePoint& a, const TCurvePoint& b) {
+    Refine(a, b, 0, false);
+    return !Over_;
+  }
+
+ private:
+  void Refine(const TCurvePoint& a, const TCurvePoint& b, int depth, bool aliased) {
+    if (Over_) return;
+    const TVerdict verdict = Sampler_.Judge(a, b, depth, TOpenStep{.Aliased = aliased});
+    if (verdict != TVerdict::Split) return Append(b, verdict == TVerdict::Connected);
+    Halves(a, Sampler_.At((a.T + b.T) / 2), b, depth + 1);
+  }
+
+  // The two halves of a step split at middle, at depth: their own halves are drawn as they are
+  // when both turn back.
+  void Halves(const TCurvePoint& a, const TCurvePoint& middle, const TCurvePoint& b, int depth) {
+    if (Over_) return;
+    const TVerdict first = Sampler_.Judge(a, middle, depth, {});
+    const TVerdict second = Sampler_.Judge(middle, b, depth, {});
+    std::optional<TCurvePoint> firstMiddle, secondMiddle;
+    if (first == TVerdict::Split) firstMiddle = Sampler_.At((a.T + middle.T) / 2);
+    if (second == TVerdict::Split) secondMiddle = Sampler_.At((middle.T + b.T) / 2);
+    const bool aliased = firstMiddle && secondMiddle &&
+                         TSampler::TurnsBack(a, *firstMiddle, middle) &&
+                         TSampler::TurnsBack(middle, *secondMiddle, b);
+    Half(a, firstMiddle, middle, first, depth, aliased);
+    Half(middle, secondMiddle, b, second, depth, aliased);
+  }
+
+  void Half(const TCurvePoint& a, const std::optional<TCurvePoint>& middle, const TCurvePoint& b,
+            TVerdict verdict, int depth, bool aliased) {
+    if (verdict != TVerdict::Split) return Append(b, verdict == TVerdict::Connected);
+    if (!aliased) return Halves(a, *middle, b, depth + 1);
+    Refine(a, *middle, depth + 1, true);
+    Refine(*middle, b, depth + 1, true);
+  }
+
+  void Append(const TCurvePoint& b, bool connected) {
+    if (Over_ || Curve_.size() >= Share_) {
+      Over_ = true;
+      return;
+    }
+    Curve_.push_back(b);
+    Curve_.back().Connected = connected;
+  }
+
+  TSampler& Sampler_;
+  TCurve& Curve_;
+  size_t Share_;
+  bool Over_ = false;
+};
+
+// Samples path's image depth by depth: every open step of a depth is judged before any of the
+// next, so that where share ends the refinement, the whole path is equally fine. True when it
+// did.
+bool SampleDepthByDepth(TSampler& sampler, TCurve& curve, size_t share) {
+  curve.clear();
+  ForEachDrawParameter([&](double t) {
+    curve.push_back(sampler.At(t));
+    return true;
+  });
+  // Step i runs from sample i to sample i + 1.
+  std::vector<TOpenStep> steps(curve.size() - 1);
+  std::vector<TVerdict> verdicts;
+  for (int depth = 0;; ++depth) {
+    size_t splits = 0;
+    verdicts.assign(steps.size(), TVerdict::Connected);
+    for (size_t i = 0; i < steps.size(); ++i) {
+      if (steps[i].Decided) continue;
+      verdicts[i] = sampler.Judge(curve[i], curve[i + 1], depth, steps[i]);
+      if (verdicts[i] == TVerdict::Split) {
+        ++splits;
+      } else {
+        curve[i + 1].Connected = verdicts[i] == TVerdict::Connected;
+        steps[i].Decided = true;
+      }
+    }
+    if (splits == 0) return false;
+    if (curve.size() + splits > share) {
+      // Drawn as far as it was refined: steps with values at both ends stay lines.
+      for (size_t i = 0; i < steps.size(); ++i) {
+        if (verdicts[i] == TVerdict::Split) {
+          curve[i + 1].Connected = curve[i].HasValue && curve[i + 1].HasValue;
+        }
+      }
+      return true;
+    }
+    // Each split step gains its middle, filled in from the end so that nothing moves twice.
+    const size_t count = curve.size();
+    curve.resize(count + splits);
+    steps.resize(steps.size() + splits);
+    size_t to = curve.size() - 1;
+    // Where the halves of the step just split start, when it was a second half and turned back.
+    constexpr size_t kNone = SIZE_MAX;
+    size_t secondTurnedBack = kNone;
+    for (size_t from = count - 1; from > 0; --from) {
+      const size_t i = from - 1;  // the step that ends at sample from
+      curve[to] = curve[from];
+      if (verdicts[i] != TVerdict::Split) {
+        steps[to - 1] = steps[i];
+        secondTurnedBack = kNone;
+        --to;
+        continue;
+      }
+      const TOpenStep step = steps[i];
+      const TCurvePoint middle = sampler.At((curve[i].T + curve[from].T) / 2);
+      const bool turnsBack = TSampler::TurnsBack(curve[i], middle, curve[from]);
+      const bool aliased = turnsBack && step.FirstHalf && secondTurnedBack != kNone;
+      steps[to - 1] = TOpenStep{.SecondHalf = true, .Aliased = aliased};
+      steps[to - 2] = TOpenStep{.FirstHalf = true, .Aliased = aliased};
+      // Both halves of one step turned back: the sibling's halves follow the same swings.
+      if (aliased) {
+        steps[secondTurnedBack].Aliased = true;
+        steps[secondTurnedBack + 1].Aliased = true;
+      }
+      secondTurnedBack = kNone;
+      if (turnsBack && step.SecondHalf) secondTurnedBack = to - 2;
+      curve[to - 1] = middle;
+      to -= 2;
+    }
+    // The first sample stays where it is.
+  }
+}
+
 // The box that lines are clipped to.
 struct TClipBox {
   double Left, Top, Right, Bottom;
@@ -173,77 +321,20 @@ bool SampleCurve(const TViewMap& map, const TViewPath& path, const TPixelMapping
                  TCurve& curve, size_t share) {
   curve.clear();
   TSampler sampler(map, path, mapping);
-  curve.push_back(sampler.At(0));
-  // The Draw's parameters: a running sum, which ends just short of 1; then 1 itself.
-  double t = 0;
-  while (true) {
-    t = static_cast<double>(static_cast<TExtended>(t) + kStepT);
-    const double next = t <= 1 ? t : 1.0;
-    curve.push_back(sampler.At(next));
-    if (next == 1) break;
-  }
-  // Step i runs from sample i to sample i + 1. Every open step of a depth is judged before any
-  // of the next, so that where the share ends the refinement, the whole path is equally fine.
-  std::vector<TOpenStep> steps(curve.size() - 1);
-  std::vector<TVerdict> verdicts;
-  for (int depth = 0;; ++depth) {
-    size_t splits = 0;
-    verdicts.assign(steps.size(), TVerdict::Connected);
-    for (size_t i = 0; i < steps.size(); ++i) {
-      if (steps[i].Decided) continue;
-      verdicts[i] = sampler.Judge(curve[i], curve[i + 1], depth, steps[i]);
-      if (verdicts[i] == TVerdict::Split) {
-        ++splits;
-      } else {
-        curve[i + 1].Connected = verdicts[i] == TVerdict::Connected;
-        steps[i].Decided = true;
-      }
+  TDepthFirst refine(sampler, curve, share);
+  TCurvePoint previous;
+  const bool within = ForEachDrawParameter([&](double t) {
+    const TCurvePoint sample = sampler.At(t);
+    if (t == 0) {
+      curve.push_back(sample);
+    } else if (!refine.Step(previous, sample)) {
+      return false;
     }
-    if (splits == 0) return false;
-    if (curve.size() + splits > share) {
-      // Drawn as far as it was refined: steps with values at both ends stay lines.
-      for (size_t i = 0; i < steps.size(); ++i) {
-        if (verdicts[i] == TVerdict::Split) {
-          curve[i + 1].Connected = curve[i].HasValue && curve[i + 1].HasValue;
-        }
-      }
-      return true;
-    }
-    // Each split step gains its middle, filled in from the end so that nothing moves twice.
-    const size_t count = curve.size();
-    curve.resize(count + splits);
-    steps.resize(steps.size() + splits);
-    size_t to = curve.size() - 1;
-    // Where the halves of the step just split start, when it was a second half and turned back.
-    constexpr size_t kNone = SIZE_MAX;
-    size_t secondTurnedBack = kNone;
-    for (size_t from = count - 1; from > 0; --from) {
-      const size_t i = from - 1;  // the step that ends at sample from
-      curve[to] = curve[from];
-      if (verdicts[i] != TVerdict::Split) {
-        steps[to - 1] = steps[i];
-        secondTurnedBack = kNone;
-        --to;
-        continue;
-      }
-      const TOpenStep step = steps[i];
-      const TCurvePoint middle = sampler.At((curve[i].T + curve[from].T) / 2);
-      const bool turnsBack = TSampler::TurnsBack(curve[i], middle, curve[from]);
-      const bool aliased = turnsBack && step.FirstHalf && secondTurnedBack != kNone;
-      steps[to - 1] = TOpenStep{.SecondHalf = true, .Aliased = aliased};
-      steps[to - 2] = TOpenStep{.FirstHalf = true, .Aliased = aliased};
-      // Both halves of one step turned back: the sibling's halves follow the same swings.
-      if (aliased) {
-        steps[secondTurnedBack].Aliased = true;
-        steps[secondTurnedBack + 1].Aliased = true;
-      }
-      secondTurnedBack = kNone;
-      if (turnsBack && step.SecondHalf) secondTurnedBack = to - 2;
-      curve[to - 1] = middle;
-      to -= 2;
-    }
-    // The first sample stays where it is.
-  }
+    previous = sample;
+    return true;
+  });
+  // A curve that needs more than its share is sampled again, depth by depth.
+  return within ? false : SampleDepthByDepth(sampler, curve, share);
 }
 
 TCurve SampleCurve(const TViewMap& map, const TViewPath& path, const TPixelMapping& mapping) {
