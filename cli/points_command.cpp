@@ -51,7 +51,9 @@ int RunPointsCommand(const std::vector<std::string>& args, std::ostream& out, st
   }
   TViewOptions view;
   if (!viewArguments.Apply("points", view, err)) return kExitUsage;
-  ApplyWindowOptions(texts, view);
+  if (const std::optional<TReportItem> note = ApplyWindowOptions(texts, view)) {
+    err << note->Text << '\n';
+  }
 
   out << "edge,i,t,x,y,px,py\n";
   const auto printRow = [&out](const TSample& sample) {

@@ -61,7 +61,9 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
     return kExitUsage;
   }
 
-  ApplyWindowOptions(texts, view);
+  if (const std::optional<TReportItem> note = ApplyWindowOptions(texts, view)) {
+    err << note->Text << '\n';
+  }
   TDraw2D draw2d;
   int status = kExitSuccess;
   const auto draw = [&] { status = RunDraw("render", draw2d, texts, {}, err, view); };

@@ -273,6 +273,26 @@ TEST(ViewWindow, FitAndEqualWriteTextsThatReadBackAndKeepTheOthers) {
   EXPECT_EQ(texts[TPanelField::EditY2], "15.5");
 }
 
+TEST(ViewWindow, AFitThatFindsNoTidyWindowKeepsTheWindowAndSaysWhy) {
+  TPanelTexts texts;
+  for (const TPanelField vertex : {TPanelField::EditA1, TPanelField::EditB1, TPanelField::EditC1}) {
+    texts[vertex] = "1e20";
+  }
+  texts[TPanelField::EditEq1] = "P[1]";
+  texts[TPanelField::EditEq2] = "P[2]";
+  TViewOptions fit;
+  fit.Fit = true;
+  const std::optional<TReportItem> note = ApplyWindowOptions(texts, fit);
+  ASSERT_TRUE(note);
+  EXPECT_EQ(note->Text,
+            "Fit: no tidy window holds the triangle and its image, which lie too far out for one; "
+            "the window is kept as typed");
+  EXPECT_EQ(texts[TPanelField::EditX1], "-3");
+  EXPECT_EQ(texts[TPanelField::EditX2], "20");
+  texts = TPanelTexts{};
+  EXPECT_FALSE(ApplyWindowOptions(texts, fit));
+}
+
 TEST(ViewWindow, FieldTextsReadBackAsTheSameDouble) {
   std::mt19937_64 generator(7);
   std::uniform_int_distribution<uint64_t> bits;
