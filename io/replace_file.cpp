@@ -19,7 +19,7 @@ namespace {
 
 // The signals that end the program while a file is being replaced: the partial file they
 // would leave behind is removed before the signal takes its course.
-constexpr int CleanupSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGXFSZ};
+constexpr int CleanupSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGXFSZ};
 
 // The partial file being written, formatted in advance for the signal handler, which may call
 // nothing but async-signal-safe functions. Changed only with the signals blocked.

@@ -8,8 +8,8 @@
 
 // Replaces the file at path with what write puts into a new file beside it, named
 // ".NAME.nltransform-partial-PID"; write closes the file and returns an empty text or what went
-// wrong. A failure, or SIGINT, SIGTERM, SIGHUP or SIGXFSZ on the way, leaves no partial file
-// behind, nor does an exception from write, which goes on to the caller. A symbolic link is
+// wrong. A failure, or SIGINT, SIGTERM, SIGHUP, SIGQUIT or SIGXFSZ on the way, leaves no partial
+// file behind, nor does an exception from write, which goes on to the caller. A symbolic link is
 // followed and the file it names replaced, with its permissions kept. Returns false with failed
 // followed by the reason in error when it cannot, or when path names something other than a regular
 // file, or a file that may not be written (even by the superuser: no write permission at all),

@@ -23,9 +23,10 @@ namespace fs = std::filesystem;
 enum class TStdout { DevNull, DevFull, Closed, BrokenPipe };
 
 // Starts the executable with args, SIGPIPE ignored, its stdout as how says and its stderr
-// into errFd (or /dev/null for -1), its address space limited to addressSpace bytes.
+// into errFd (or /dev/null for -1), its address space limited to addressSpace bytes and the
+// files it writes to fileSize bytes (SIGXFSZ ignored, so that writing beyond fails with EFBIG).
 pid_t Start(const std::vector<std::string>& args, TStdout how, int errFd,
-            rlim_t addressSpace = RLIM_INFINITY) {
+            rlim_t addressSpace = RLIM_INFINITY, rlim_t fileSize = RLIM_INFINITY) {
   int outPipe[2] = {-1, -1};
   if (how == TStdout::BrokenPipe && pipe(outPipe) != 0) return -1;
   const pid_t child = fork();
@@ -39,6 +40,11 @@ pid_t Start(const std::vector<std::string>& args, TStdout how, int errFd,
   if (addressSpace != RLIM_INFINITY) {
     const rlimit limit{addressSpace, addressSpace};
     setrlimit(RLIMIT_AS, &limit);
+  }
+  if (fileSize != RLIM_INFINITY) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{fileSize, fileSize};
+    setrlimit(RLIMIT_FSIZE, &limit);
   }
   const int devNull = open("/dev/null", O_WRONLY);
   dup2(errFd >= 0 ? errFd : devNull, 2);
@@ -69,10 +75,10 @@ struct TProcess {
 };
 
 TProcess RunToEnd(const std::vector<std::string>& args, TStdout how,
-                  rlim_t addressSpace = RLIM_INFINITY) {
+                  rlim_t addressSpace = RLIM_INFINITY, rlim_t fileSize = RLIM_INFINITY) {
   int errPipe[2];
   if (pipe(errPipe) != 0) return {-1, "no pipe"};
-  const pid_t child = Start(args, how, errPipe[1], addressSpace);
+  const pid_t child = Start(args, how, errPipe[1], addressSpace, fileSize);
   close(errPipe[1]);
   std::string err;
   char buffer[4096];
@@ -248,6 +254,22 @@ TEST(Process, RunningOutOfMemoryEndsTheCommandWithoutAFile) {
     EXPECT_NE(run.Err.find("nltransform " + args[0] + ": out of memory; the command was ended\n"),
               std::string::npos)
         << run.Err;
+    EXPECT_TRUE(fs::is_empty(directory));
+  }
+  fs::remove_all(directory);
+}
+
+// A file-size limit (ulimit -f) with SIGXFSZ ignored: the write fails with EFBIG rather than a
+// signal, and the partial file goes all the same.
+TEST(Process, AWriteThatFailsLeavesNoPartialFileAndSaysWhy) {
+  const fs::path directory = EmptyFolder("too_large");
+  for (const char* name : {"x.png", "x.svg"}) {
+    SCOPED_TRACE(name);
+    const std::string path = (directory / name).string();
+    const TProcess run = RunToEnd({"render", "-o", path}, TStdout::DevNull, RLIM_INFINITY, 1000);
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_EQ(run.Err,
+              "nltransform render: Cannot save the picture to \"" + path + "\": File too large\n");
     EXPECT_TRUE(fs::is_empty(directory));
   }
   fs::remove_all(directory);
