@@ -1,8 +1,12 @@
 // Dispatching the command line to its subcommands.
 #include "cli/command_line.h"
 
+#include <unistd.h>
+
 #include <cerrno>
+#include <iostream>
 #include <new>
+#include <streambuf>
 #include <string_view>
 #include <system_error>
 
@@ -60,6 +64,45 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
   return kExitUsage;
 }
 
+// Standard output, written with the system's own calls so that a failure keeps its reason.
+class TStandardOutput : public std::streambuf {
+ public:
+  TStandardOutput() { setp(Buffer_, Buffer_ + sizeof Buffer_); }
+  // The errno of the first write that failed, or 0.
+  int Error() const { return Error_; }
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (!Drain()) return traits_type::eof();
+    if (!traits_type::eq_int_type(c, traits_type::eof())) {
+      *pptr() = traits_type::to_char_type(c);
+      pbump(1);
+    }
+    return traits_type::not_eof(c);
+  }
+  int sync() override { return Drain() ? 0 : -1; }
+
+ private:
+  bool Drain() {
+    const char* next = pbase();
+    while (next < pptr()) {
+      const ssize_t written = write(STDOUT_FILENO, next, static_cast<size_t>(pptr() - next));
+      if (written < 0 && errno == EINTR) continue;
+      if (written <= 0) {
+        if (Error_ == 0) Error_ = written < 0 ? errno : EIO;
+        setp(Buffer_, Buffer_ + sizeof Buffer_);
+        return false;
+      }
+      next += written;
+    }
+    setp(Buffer_, Buffer_ + sizeof Buffer_);
+    return true;
+  }
+
+  char Buffer_[1 << 16];
+  int Error_ = 0;
+};
+
 }  // namespace
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -71,8 +114,17 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   out.flush();
   if (out.good()) return status;
   err << "nltransform: cannot write the output";
-  // The flush's own failure says why; an earlier one may be long overwritten.
-  if (goodUntilNow && errno != 0) err << ": " << std::generic_category().message(errno);
+  // Standard output keeps the first failure's reason; elsewhere the flush's own failure says
+  // why, while an earlier one may be long overwritten.
+  const auto* standard = dynamic_cast<const TStandardOutput*>(out.rdbuf());
+  const int cause = standard != nullptr ? standard->Error() : goodUntilNow ? errno : 0;
+  if (cause != 0) err << ": " << std::generic_category().message(cause);
   err << '\n';
   return kExitUsage;
+}
+
+int RunCommandLineOnStandardOutput(const std::vector<std::string>& args) {
+  TStandardOutput buffer;
+  std::ostream out(&buffer);
+  return RunCommandLine(args, out, std::cerr);
 }

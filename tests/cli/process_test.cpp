@@ -95,11 +95,12 @@ TEST(Process, OutputThatCannotBeWrittenIsAnError) {
   struct TCase {
     const char* Name;
     TStdout How;
+    const char* Reason;
   };
   const TCase cases[] = {
-      {"> /dev/full", TStdout::DevFull},
-      {"closed stdout", TStdout::Closed},
-      {"| head -1 with SIGPIPE ignored", TStdout::BrokenPipe},
+      {"> /dev/full", TStdout::DevFull, "No space left on device"},
+      {"closed stdout", TStdout::Closed, "Bad file descriptor"},
+      {"| head -1 with SIGPIPE ignored", TStdout::BrokenPipe, "Broken pipe"},
   };
   for (const std::vector<std::string>& args : commands) {
     SCOPED_TRACE(testing::PrintToString(args));
@@ -110,7 +111,7 @@ TEST(Process, OutputThatCannotBeWrittenIsAnError) {
       SCOPED_TRACE(c.Name);
       const TProcess run = RunToEnd(args, c.How);
       EXPECT_EQ(run.Status, 2);
-      EXPECT_EQ(run.Err.rfind("nltransform: cannot write the output", 0), 0u) << run.Err;
+      EXPECT_EQ(run.Err, std::string("nltransform: cannot write the output: ") + c.Reason + "\n");
     }
   }
 }
