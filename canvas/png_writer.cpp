@@ -57,6 +57,10 @@ bool WritePng(const TBitmap& bitmap, const std::string& path, std::string& error
       path, failed, [&bitmap](FILE* file) { return WriteAndClose(bitmap, file); }, error);
 }
 
+bool CanWritePicture(const std::string& path, std::string& error) {
+  return CanReplaceFile(path, CannotSave(path), error);
+}
+
 bool WriteSvg(const std::string& document, const std::string& path, std::string& error) {
   return ReplaceFileWithText(path, document, CannotSave(path), error);
 }

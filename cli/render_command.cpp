@@ -61,13 +61,18 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
     return kExitUsage;
   }
 
+  // Before the Draw, which may take a while, rather than after it.
+  std::string error;
+  if (!CanWritePicture(output, error)) {
+    err << "nltransform render: " << error << '\n';
+    return kExitUsage;
+  }
   if (const std::optional<TReportItem> note = ApplyWindowOptions(texts, view)) {
     err << note->Text << '\n';
   }
   TDraw2D draw2d;
   int status = kExitSuccess;
   const auto draw = [&] { status = RunDraw("render", draw2d, texts, {}, err, view); };
-  std::string error;
   bool written = false;
   if (format == TPictureFormat::Png) {
     draw();
