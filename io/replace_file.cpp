@@ -130,7 +130,7 @@ std::string FolderOf(const std::string& target) {
 // Why no new file can be made beside target, code being the system's answer: the folder's fault,
 // and named as such, where the folder may not be written.
 std::string FolderRefusal(const std::string& target, int code) {
-  if (code == EACCES || code == EROFS || code == EPERM || code == ENOENT || code == ENOTDIR) {
+  if (code == EACCES || code == EROFS || code == EPERM) {
     return "the folder " + QuotedPath(FolderOf(target)) +
            " cannot be written: " + SystemMessage(code);
   }
