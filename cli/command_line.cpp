@@ -59,6 +59,11 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
       return kExitFault;
     }
   }
+  // One lesson's name alone opens the windows; more than one is no command either.
+  if (args[0].ends_with(".nlt")) {
+    err << "nltransform: the windows open one lesson at a time: 'nltransform " << args[0] << "'\n";
+    return kExitUsage;
+  }
   err << "nltransform: unknown command '" << args[0] << "'\n"
       << "Try 'nltransform --help'.\n";
   return kExitUsage;
