@@ -124,12 +124,18 @@ TEST(TriangleWithViewOptions, MorphOneIsTheMapAndMorphZeroTheTriangle) {
   }
   TViewOptions zero;
   zero.Morph = 0.0;
-  const TDrawn drawn = Draw(TPanelTexts{}, &zero);
-  ASSERT_EQ(drawn.CurvePoints.size(), 600u);
-  for (const TCurveRow& point : drawn.CurvePoints) {
-    ASSERT_EQ(point.Drawn.x, point.Point.x);
-    ASSERT_EQ(point.Drawn.y, point.Point.y);
+  // The triangle whole, even where the map has no value (x < 2 for SQRT(P[1]-2)).
+  TPanelTexts partly;
+  partly[TPanelField::EditEq1] = "SQRT(P[1]-2)";
+  for (const TPanelTexts& texts : {TPanelTexts{}, partly}) {
+    const TDrawn triangle = Draw(texts, &zero);
+    ASSERT_EQ(triangle.CurvePoints.size(), 600u);
+    for (const TCurveRow& point : triangle.CurvePoints) {
+      ASSERT_EQ(point.Drawn.x, point.Point.x);
+      ASSERT_EQ(point.Drawn.y, point.Point.y);
+    }
   }
+  const TDrawn drawn = Draw(TPanelTexts{}, &zero);
   // The images lie on the triangle's sides, and nowhere near the map's image of B, (16, 5).
   EXPECT_TRUE(ColorNear(drawn.Picture, 130, 362, kImages));  // (3, 0.75) on A-B
   EXPECT_FALSE(ColorNear(drawn.Picture, 413, 150, kImages));
