@@ -200,11 +200,13 @@ TEST(SmoothCurve, ImagesBeyondEveryPixelAreHeldFarOutAndClipped) {
   }
 }
 
+// Both threads evaluate the sines and cosines of the same curves' points at once, some hundred
+// thousand each: anything the evaluation keeps between points and the threads shared would show.
 TEST(SmoothCurve, SharedAmongThreadsGivesEachCurveAsAloneAndInOrder) {
   TDraw2D draw;
   draw.SetScale(-3, 3, -3, 3);
-  const TViewMap map("SIN(3*X)*Y", "COS(2*Y)+X");
-  const std::vector<TViewPath> paths = GridPaths(-3, 3, -3, 3, 6);
+  const TViewMap map("SIN(3*X)*Y+COS(X*Y)", "COS(2*Y)+X+SIN(X-Y)");
+  const std::vector<TViewPath> paths = GridPaths(-3, 3, -3, 3, 40);
   const std::vector<TCurve> curves = SampleCurves(map, paths, TPixelMapping::Of(draw));
   ASSERT_EQ(curves.size(), paths.size());
   for (size_t i = 0; i < paths.size(); ++i) {
