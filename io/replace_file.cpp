@@ -185,6 +185,19 @@ void TakeOver(FILE* file, const TKept& kept) {
   static_cast<void>(fchmod(descriptor, mode));
 }
 
+// The file that path names once links are followed, in target, and what its replacement takes
+// over from it; false with failed and the reason in error when it may not be replaced.
+bool FindTarget(const std::string& path, const std::string& failed, std::string& target,
+                TKept& kept, std::string& error) {
+  if (!FollowLinks(path, target)) {
+    error = failed + SystemMessage(errno);
+    return false;
+  }
+  const std::string refusal = RefusalToReplace(target, kept);
+  if (!refusal.empty()) error = failed + refusal;
+  return refusal.empty();
+}
+
 // With the signals blocked: opens a new file beside target that no one else has, named
 // ".NAME.nltransform-partial-PID", with the owner, group and permissions of kept (the usual ones
 // for none), and hands it to the signal handler. Returns null with errno.
@@ -238,16 +251,8 @@ std::string QuotedPath(const std::string& path) {
 bool ReplaceFile(const std::string& path, const std::string& failed,
                  const std::function<std::string(FILE*)>& write, std::string& error) {
   std::string target;
-  if (!FollowLinks(path, target)) {
-    error = failed + SystemMessage(errno);
-    return false;
-  }
   TKept kept;
-  const std::string refusal = RefusalToReplace(target, kept);
-  if (!refusal.empty()) {
-    error = failed + refusal;
-    return false;
-  }
+  if (!FindTarget(path, failed, target, kept, error)) return false;
 
   const std::lock_guard<std::mutex> one(WritingOne);
   FILE* file = nullptr;
@@ -288,14 +293,8 @@ bool ReplaceFile(const std::string& path, const std::string& failed,
 
 bool CanReplaceFile(const std::string& path, const std::string& failed, std::string& error) {
   std::string target;
-  if (!FollowLinks(path, target)) {
-    error = failed + SystemMessage(errno);
-    return false;
-  }
   TKept kept;
-  const std::string refusal = RefusalToReplace(target, kept);
-  if (!refusal.empty()) error = failed + refusal;
-  return refusal.empty();
+  return FindTarget(path, failed, target, kept, error);
 }
 
 bool ReplaceFileWithText(const std::string& path, const std::string& text,
