@@ -125,15 +125,19 @@ class TSampler {
 
 // Refines each step of the Draw in turn, half after half, while the curve keeps within share:
 // the quick way, and the same samples as refining depth by depth gives when that ends within
-// share too.
+// share too. It gives up early where the curve so far takes far more than its part of the share,
+// which refining depth by depth then settles.
 class TDepthFirst {
  public:
   TDepthFirst(TSampler& sampler, TCurve& curve, size_t share)
       : Sampler_(sampler), Curve_(curve), Share_(share) {}
 
-  // Appends the samples after a up to and including b; false once the curve would need more
-  // than its share, and it is then unfinished.
-  bool Step(const TCurvePoint& a, const TCurvePoint& b) {
+  // Appends the samples after a up to and including b, step of the Draw number step (from 0 of
+  // 200); false once the curve would need more than its share, or far more than its part of it
+  // by then, and it is then unfinished.
+  bool Step(const TCurvePoint& a, const TCurvePoint& b, size_t step) {
+    // Twice the part of the steps done, and a quarter besides for a stretch that needs much.
+    Allowed_ = std::min(Share_, 2 * Share_ * (step + 1) / kDrawSteps + Share_ / 4);
     Refine(a, b, 0, false);
     return !Over_;
   }
@@ -171,7 +175,7 @@ class TDepthFirst {
   }
 
   void Append(const TCurvePoint& b, bool connected) {
-    if (Over_ || Curve_.size() >= Share_) {
+    if (Over_ || Curve_.size() >= Allowed_) {
       Over_ = true;
       return;
     }
@@ -179,9 +183,13 @@ class TDepthFirst {
     Curve_.back().Connected = connected;
   }
 
+  // The Draw's steps along a path.
+  static constexpr size_t kDrawSteps = 200;
+
   TSampler& Sampler_;
   TCurve& Curve_;
   size_t Share_;
+  size_t Allowed_ = 0;
   bool Over_ = false;
 };
 
@@ -323,11 +331,12 @@ bool SampleCurve(const TViewMap& map, const TViewPath& path, const TPixelMapping
   TSampler sampler(map, path, mapping);
   TDepthFirst refine(sampler, curve, share);
   TCurvePoint previous;
+  size_t step = 0;
   const bool within = ForEachDrawParameter([&](double t) {
     const TCurvePoint sample = sampler.At(t);
     if (t == 0) {
       curve.push_back(sample);
-    } else if (!refine.Step(previous, sample)) {
+    } else if (!refine.Step(previous, sample, step++)) {
       return false;
     }
     previous = sample;
