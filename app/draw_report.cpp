@@ -126,6 +126,23 @@ std::vector<TReportItem> DiagnoseFormulas(const TPanelTexts& texts) {
   return items;
 }
 
+TReportItem SamplingLimitItem(bool grid, const std::vector<int>& edges) {
+  std::string curves = grid ? "The grid's images" : "";
+  if (!edges.empty()) {
+    std::string names;
+    for (size_t i = 0; i < edges.size(); ++i) {
+      if (i > 0) names += i + 1 == edges.size() ? " and " : ", ";
+      names += EdgeName(edges[i]);
+    }
+    curves += std::string(grid ? " and t" : "T") +
+              (edges.size() == 1 ? "he image of edge " : "he images of edges ") + names;
+  }
+  const bool several = grid || edges.size() > 1;
+  return {{},
+          curves + (several ? " were" : " was") +
+              " sampled to the limit; steep parts are drawn coarser"};
+}
+
 TReportItem CancelledItem(const TDrawStep& step, double t) {
   std::string line = "Draw cancelled while " + DescribeStep(step);
   if (step.Phase == TDrawPhase::Edges) line += ", at T=" + FormatNumber(t);

@@ -58,6 +58,11 @@ TReportItem EvaluationItem(int formula, const TFormulaTally& tally, int points);
 // concerns no field: "Draw cancelled while tracing edge 2 of 3, at T=0.055".
 TReportItem CancelledItem(const TDrawStep& step, double t);
 
+// The sampling budget stopped the refinement of the grid's images (grid) and of the smooth
+// images of the edges numbered in edges; the item concerns no field: "The grid's images and the
+// image of edge AB were sampled to the limit; steep parts are drawn coarser".
+TReportItem SamplingLimitItem(bool grid, const std::vector<int>& edges);
+
 // What the diagnosis of formula 1 or 2 found, as one line, with the mended text where there is
 // one: "P'[1]: column 7: blanks are not allowed in a formula; use: P[1]^2-P[2]^2".
 TReportItem DiagnosisItem(int formula, const TFormulaFinding& finding);

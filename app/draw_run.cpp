@@ -67,6 +67,18 @@ void AddEvaluationItems(const TEvaluationTally& tally, TDrawReport& report) {
   }
 }
 
+// Says which curves of view the sampling budget held back, if any.
+void AddSamplingItem(const std::optional<TViewPicture>& view, TDrawReport& report) {
+  if (!view) return;
+  std::vector<int> edges;
+  for (const TEdge& edge : kEdges) {
+    if (view->EdgeSampledToLimit(edge.Number - 1)) edges.push_back(edge.Number);
+  }
+  if (view->GridSampledToLimit() || !edges.empty()) {
+    report.Items.push_back(SamplingLimitItem(view->GridSampledToLimit(), edges));
+  }
+}
+
 // Where the run is: kept for the report of a cancelled run and published to a watching thread.
 // The view's curves are sampled on two threads, and either may enter a step.
 class TRunSteps {
@@ -192,6 +204,7 @@ void Run(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report,
   } catch (const TFloatFault& fault) {
     // A fault ends the run, but what was found before it is still reported, and why it came.
     AddEvaluationItems(tally, report);
+    AddSamplingItem(view, report);
     report.Items.push_back(FaultCauseItem(draw2d, steps.Current().Phase, tally.Edge, fault.Kind()));
     throw;
   } catch (const TDrawCancelled&) {
@@ -200,6 +213,7 @@ void Run(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report,
     throw;
   }
   AddEvaluationItems(tally, report);
+  AddSamplingItem(view, report);
   // Every drawing call of TDraw2D has told the window about its change, the last Polyline too.
 }
 

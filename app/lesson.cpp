@@ -266,7 +266,8 @@ bool LoadLesson(const std::string& path, TLesson& lesson, std::string& error) {
   text.resize(size);
   std::string problem;
   if (!ReadLesson(text, lesson, problem)) {
-    error = failed + problem;
+    // The file was read; what it holds is refused.
+    error = "Cannot use the lesson " + QuotedPath(path) + ": " + problem;
     return false;
   }
   return true;

@@ -41,21 +41,31 @@ std::string FieldNumberText(double value) {
   return text;
 }
 
-void ApplyWindowOptions(TPanelTexts& texts, const TViewOptions& options) {
-  if (!options.Fit && !options.Equal) return;
+std::optional<TReportItem> ApplyWindowOptions(TPanelTexts& texts, const TViewOptions& options) {
+  if (!options.Fit && !options.Equal) return std::nullopt;
   // The numbers read as the Draw reads them; their report is the Draw's to give. The formula
   // globals belong to the Draw, which may be running meanwhile.
   TDraw2D scratch;
   TDrawReport ignored;
   ReadPanelNumbers(texts, scratch, ignored);
   TWindow window{scratch.XMin, scratch.XMax, scratch.YMin, scratch.YMax};
+  std::optional<TReportItem> note;
   if (options.Fit) {
     const TViewMap map(SubstitutePoint(texts[FormulaRole(1).Field]),
                        SubstitutePoint(texts[FormulaRole(2).Field]), options.Morph);
-    window = FitWindow(FitPoints(map, scratch.PointA, scratch.PointB, scratch.PointC), window);
+    const std::optional<TWindow> fitted =
+        FittedWindow(FitPoints(map, scratch.PointA, scratch.PointB, scratch.PointC));
+    if (fitted) {
+      window = *fitted;
+    } else {
+      note = TReportItem{{},
+                         "Fit: no tidy window holds the triangle and its image, which lie too far "
+                         "out for one; the window is kept as typed"};
+    }
   }
   if (options.Equal) window = EqualAxes(window, kPictureSize, kPictureSize);
   SetWindowFields(texts, window);
+  return note;
 }
 
 void SetNumberField(TPanelTexts& texts, TPanelField field, double value) {

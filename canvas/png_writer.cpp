@@ -26,9 +26,12 @@ std::string WriteAndClose(const TBitmap& bitmap, FILE* file) {
   image.height = static_cast<png_uint_32>(bitmap.Height());
   image.format = PNG_FORMAT_RGB;
   std::string problem;
+  errno = 0;
   if (!png_image_write_to_stdio(&image, file, 0, bitmap.Bytes().data(),
                                 static_cast<png_int_32>(bitmap.RowBytes()), nullptr)) {
-    problem = image.message;
+    // libpng says only "Write Error" where the system could not write; the system says why.
+    const int cause = errno;
+    problem = std::ferror(file) != 0 && cause != 0 ? SystemMessage(cause) : image.message;
   }
   png_image_free(&image);
   if (problem.empty() && (std::fflush(file) != 0 || fsync(fileno(file)) != 0)) {
@@ -52,6 +55,10 @@ bool WritePng(const TBitmap& bitmap, const std::string& path, std::string& error
   }
   return ReplaceFile(
       path, failed, [&bitmap](FILE* file) { return WriteAndClose(bitmap, file); }, error);
+}
+
+bool CanWritePicture(const std::string& path, std::string& error) {
+  return CanReplaceFile(path, CannotSave(path), error);
 }
 
 bool WriteSvg(const std::string& document, const std::string& path, std::string& error) {

@@ -14,6 +14,10 @@
 // at all), which is then left untouched. One picture is written at a time.
 bool WritePng(const TBitmap& bitmap, const std::string& path, std::string& error);
 
+// Whether a picture could be written to path as things stand (its folder there and writable, no
+// file there that may not be replaced), with WritePng's message when not.
+bool CanWritePicture(const std::string& path, std::string& error);
+
 // Writes document, an SVG document, to path in the same way: the file is replaced only once the
 // new one is complete.
 bool WriteSvg(const std::string& document, const std::string& path, std::string& error);

@@ -1,5 +1,4 @@
 // The nltransform executable.
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -7,5 +6,5 @@
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  return RunCommandLine(args, std::cout, std::cerr);
+  return RunCommandLineOnStandardOutput(args);
 }

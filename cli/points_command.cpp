@@ -32,8 +32,8 @@ constexpr std::string_view kPointsHelp =
 constexpr std::string_view kPointsStatus =
     "\n"
     "Exit status: 0 when the run completed; 3 when a floating-point fault ended it (its text\n"
-    "on stderr, the rows sampled before it on stdout); 2 for a usage error or rows that could\n"
-    "not be written.\n";
+    "on stderr, the rows sampled before it on stdout) or memory ran out; 2 for a usage error\n"
+    "or rows that could not be written.\n";
 
 }  // namespace
 
@@ -51,7 +51,9 @@ int RunPointsCommand(const std::vector<std::string>& args, std::ostream& out, st
   }
   TViewOptions view;
   if (!viewArguments.Apply("points", view, err)) return kExitUsage;
-  ApplyWindowOptions(texts, view);
+  if (const std::optional<TReportItem> note = ApplyWindowOptions(texts, view)) {
+    err << note->Text << '\n';
+  }
 
   out << "edge,i,t,x,y,px,py\n";
   const auto printRow = [&out](const TSample& sample) {

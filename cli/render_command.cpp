@@ -28,8 +28,9 @@ constexpr std::string_view kRenderHelp =
 constexpr std::string_view kRenderStatus =
     "\n"
     "Exit status: 0 when the run completed; 3 when a floating-point fault ended it (its text\n"
-    "on stderr; the picture as far as it was drawn is written); 2 for a usage error or an\n"
-    "output file that cannot be written (no file is left behind).\n";
+    "on stderr; the picture as far as it was drawn is written) or memory ran out (no file is\n"
+    "written); 2 for a usage error or an output file that cannot be written (no file is left\n"
+    "behind).\n";
 
 }  // namespace
 
@@ -60,11 +61,18 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
     return kExitUsage;
   }
 
-  ApplyWindowOptions(texts, view);
+  // Before the Draw, which may take a while, rather than after it.
+  std::string error;
+  if (!CanWritePicture(output, error)) {
+    err << "nltransform render: " << error << '\n';
+    return kExitUsage;
+  }
+  if (const std::optional<TReportItem> note = ApplyWindowOptions(texts, view)) {
+    err << note->Text << '\n';
+  }
   TDraw2D draw2d;
   int status = kExitSuccess;
   const auto draw = [&] { status = RunDraw("render", draw2d, texts, {}, err, view); };
-  std::string error;
   bool written = false;
   if (format == TPictureFormat::Png) {
     draw();

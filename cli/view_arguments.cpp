@@ -22,12 +22,20 @@ std::vector<TOption> TViewArguments::Options() {
 }
 
 void TViewArguments::StartFrom(const TViewOptions& view) {
+  for (size_t i = 0; i < kViewOptionRows.size() && Refused_.empty(); ++i) {
+    TViewOptions scratch;
+    if (Seen_[i]) SetViewOption(scratch, kViewOptionRows[i], Texts_[i], Refused_);
+  }
   Start_ = view;
   Seen_.fill(false);
 }
 
 bool TViewArguments::Apply(std::string_view command, TViewOptions& options,
                            std::ostream& err) const {
+  if (!Refused_.empty()) {
+    ReportUsageError(command, "option --" + Refused_, err);
+    return false;
+  }
   TViewOptions given = Start_;
   for (size_t i = 0; i < kViewOptionRows.size(); ++i) {
     if (!Seen_[i]) continue;

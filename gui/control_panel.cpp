@@ -278,7 +278,7 @@ void TControl_Panel::SetDraw2D() {
 void TControl_Panel::Triangle() {
   const TViewOptions view = View->Options();
   TPanelTexts texts = ReadTexts();
-  ApplyWindowOptions(texts, view);
+  WindowNote_ = ApplyWindowOptions(texts, view);
   WriteTexts(texts);
   ShowDiagnosis(texts);
   PlotWindow_->Show();
@@ -308,10 +308,12 @@ void TControl_Panel::ShowResult(TDrawResult& result) {
   Shown_ = Running_;
   Start_Button->setText(tr("Draw"));
   // What was drawn and found before a fault stays on show behind the error box.
+  if (WindowNote_) result.Report.Items.insert(result.Report.Items.begin(), *WindowNote_);
   ShowReport(result.Report);
   PlotWindow_->update();
   // A change that came during the run is drawn now, unless the run failed or was cancelled.
-  const bool again = RedrawPending_ && result.Fault.empty() && !result.Cancelled;
+  const bool again =
+      RedrawPending_ && result.Fault.empty() && !result.Cancelled && !result.OutOfMemory;
   RedrawPending_ = false;
   if (again) Triangle();
   if (!result.Fault.empty()) {
@@ -319,6 +321,10 @@ void TControl_Panel::ShowResult(TDrawResult& result) {
     View->Stop();
     QMessageBox::critical(this, QStringLiteral("nltransform"),
                           QString::fromStdString(result.Fault));
+  } else if (result.OutOfMemory) {
+    View->Stop();
+    QMessageBox::critical(this, QStringLiteral("nltransform"),
+                          tr("There was not enough memory for this Draw, so it was ended."));
   }
 }
 

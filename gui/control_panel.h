@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "app/draw_report.h"
 #include "app/lesson.h"
 #include "app/panel_texts.h"
 #include "gui/recent_lessons.h"
@@ -185,6 +186,8 @@ class TControl_Panel final : public QWidget {
   std::unique_ptr<TDraw2DWindow> PlotWindow_;
   std::unique_ptr<TDrawWorker> Worker_;
   bool RedrawPending_ = false;  // a Redraw came while a Draw ran
+  // Why the window options left the window of the Draw under way as typed, if they did.
+  std::optional<TReportItem> WindowNote_;
   // The suggested texts of formulas 1 and 2 from the last diagnosis; empty for none.
   std::array<QString, 2> Suggestions_;
   QDialog* FormulaHelp_ = nullptr;  // created on first use, owned by the panel

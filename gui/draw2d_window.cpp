@@ -10,6 +10,7 @@
 #include <QKeySequence>
 #include <QMessageBox>
 #include <QPainter>
+#include <new>
 
 #include "app/picture_file.h"
 #include "canvas/bitmap.h"
@@ -68,20 +69,25 @@ bool TDraw2DWindow::ExportPictureTo(const QString& path) {
   const std::string name = QFile::encodeName(path).toStdString();
   std::string error;
   bool written = false;
-  switch (PictureFormatOfName(name)) {
-    case TPictureFormat::Png: written = WritePng(Draw2D_.Picture(), name, error); break;
-    case TPictureFormat::Svg: {
-      std::string document;
-      if (!SvgOfPicture) {
-        error = tr("This window cannot draw its picture as SVG.").toStdString();
-      } else if (SvgOfPicture(document, error)) {
-        written = WriteSvg(document, name, error);
+  try {
+    switch (PictureFormatOfName(name)) {
+      case TPictureFormat::Png: written = WritePng(Draw2D_.Picture(), name, error); break;
+      case TPictureFormat::Svg: {
+        std::string document;
+        if (!SvgOfPicture) {
+          error = tr("This window cannot draw its picture as SVG.").toStdString();
+        } else if (SvgOfPicture(document, error)) {
+          written = WriteSvg(document, name, error);
+        }
+        break;
       }
-      break;
+      case TPictureFormat::None:
+        error = tr("The file's name must end in .png or .svg: %1").arg(path).toStdString();
+        break;
     }
-    case TPictureFormat::None:
-      error = tr("The file's name must end in .png or .svg: %1").arg(path).toStdString();
-      break;
+  } catch (const std::bad_alloc&) {
+    // No file was written; the windows go on.
+    error = tr("There was not enough memory to export the picture.").toStdString();
   }
   if (written) return true;
   QMessageBox::critical(this, tr("Export picture"), QString::fromStdString(error));

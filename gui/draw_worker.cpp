@@ -2,6 +2,7 @@
 #include "gui/draw_worker.h"
 
 #include <chrono>
+#include <new>
 #include <utility>
 
 #include "app/draw_run.h"
@@ -46,6 +47,9 @@ void TDrawWorker::Start(const TPanelTexts& texts, const TDraw2D& like, const TVi
       result->Fault = fault.what();
     } catch (const TDrawCancelled&) {
       result->Cancelled = true;
+    } catch (const std::bad_alloc&) {
+      // Only this Draw ends; what it held is given back as the stack unwinds.
+      result->OutOfMemory = true;
     }
     Done_.store(true, std::memory_order_release);
   });

@@ -22,6 +22,7 @@ struct TDrawResult {
   TDrawReport Report;
   std::string Fault;  // the floating-point fault's text; empty when no fault ended the run
   bool Cancelled = false;
+  bool OutOfMemory = false;  // an allocation failed and ended the run
 };
 
 // Runs one Draw at a time on a thread of its own, with its own copy of the texts and its own

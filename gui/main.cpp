@@ -1,5 +1,4 @@
 // The nltransform executable: the windows, or the command line when arguments are given.
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,6 @@ int main(int argc, char** argv) {
     int toolkitArgc = 1;
     return RunWindowsWithLesson(toolkitArgc, argv, args.front());
   }
-  if (!args.empty()) return RunCommandLine(args, std::cout, std::cerr);
+  if (!args.empty()) return RunCommandLineOnStandardOutput(args);
   return RunWindows(argc, argv);
 }

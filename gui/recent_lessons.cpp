@@ -11,7 +11,8 @@ const char* const kKey = "lessons/recent";
 }  // namespace
 
 QStringList TRecentLessons::Paths() const {
-  return QSettings().value(QString::fromUtf8(kKey)).toStringList();
+  // The settings file may have been written by hand, or by another program.
+  return QSettings().value(QString::fromUtf8(kKey)).toStringList().mid(0, kCount);
 }
 
 void TRecentLessons::Add(const QString& path) {

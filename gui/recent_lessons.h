@@ -9,6 +9,7 @@ class TRecentLessons {
  public:
   static constexpr int kCount = 8;
 
+  // The newest first, at most kCount of them whatever the settings hold.
   QStringList Paths() const;
   // Puts path, made absolute, first; an older place of it in the list and the paths beyond
   // kCount go.

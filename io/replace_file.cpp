@@ -19,7 +19,7 @@ namespace {
 
 // The signals that end the program while a file is being replaced: the partial file they
 // would leave behind is removed before the signal takes its course.
-constexpr int CleanupSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGXFSZ};
+constexpr int CleanupSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGXFSZ};
 
 // The partial file being written, formatted in advance for the signal handler, which may call
 // nothing but async-signal-safe functions. Changed only with the signals blocked.
@@ -113,26 +113,95 @@ bool FollowLinks(std::string path, std::string& target) {
   return false;
 }
 
-// Why target may not be replaced, or an empty text; sets mode to the permissions that the new
-// file takes over from the one it replaces (left as it is when there is none).
-std::string RefusalToReplace(const std::string& target, mode_t& mode) {
+// What the new file takes over from the one it replaces: its owner, group and mode bits.
+struct TKept {
+  bool Exists = false;
+  uid_t Owner = 0;
+  gid_t Group = 0;
+  mode_t Mode = 0;
+};
+
+// The folder that holds target.
+std::string FolderOf(const std::string& target) {
+  const std::string folder = std::filesystem::path(target).parent_path().string();
+  return folder.empty() ? "." : folder;
+}
+
+// Why no new file can be made beside target, code being the system's answer: the folder's fault,
+// and named as such, where the folder may not be written.
+std::string FolderRefusal(const std::string& target, int code) {
+  if (code == EACCES || code == EROFS || code == EPERM) {
+    return "the folder " + QuotedPath(FolderOf(target)) +
+           " cannot be written: " + SystemMessage(code);
+  }
+  return SystemMessage(code);
+}
+
+// Why target may not be replaced, or an empty text; sets kept to what the new file takes over
+// from the one it replaces (nothing when there is none).
+std::string RefusalToReplace(const std::string& target, TKept& kept) {
   struct stat status;
   if (stat(target.c_str(), &status) != 0) {
-    return errno == ENOENT ? std::string() : SystemMessage(errno);
+    if (errno != ENOENT) return SystemMessage(errno);
+    // A file not there yet: its folder must take a new one.
+    if (faccessat(AT_FDCWD, FolderOf(target).c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+      return FolderRefusal(target, errno);
+    }
+    return {};
   }
   if (S_ISDIR(status.st_mode)) return SystemMessage(EISDIR);
   if (!S_ISREG(status.st_mode)) return "Not a regular file";
   // access() lets the superuser write anything; a file no one may write is refused all the same.
   if ((status.st_mode & 0222) == 0) return SystemMessage(EACCES);
   if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return SystemMessage(errno);
-  mode = status.st_mode & 0777;
+  // The new file is made beside it: a file that may be written in a folder that may not is the
+  // folder's fault.
+  if (faccessat(AT_FDCWD, FolderOf(target).c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+    return FolderRefusal(target, errno);
+  }
+  kept = {true, status.st_uid, status.st_gid, status.st_mode & 07777};
   return {};
 }
 
+// Gives file the owner, group and mode bits of the file it replaces, as far as the process may:
+// an owner or group it may not give is left as the new file has it, and then setuid and setgid
+// are dropped, as the system would drop them for such a change.
+void TakeOver(FILE* file, const TKept& kept) {
+  if (!kept.Exists) return;
+  const int descriptor = fileno(file);
+  struct stat status;
+  if (fstat(descriptor, &status) != 0) return;
+  mode_t mode = kept.Mode;
+  if (status.st_uid != kept.Owner || status.st_gid != kept.Group) {
+    // Owner and group at once; failing that, the group alone (a member may give it).
+    if (fchown(descriptor, kept.Owner, kept.Group) != 0 &&
+        fchown(descriptor, static_cast<uid_t>(-1), kept.Group) != 0) {
+      mode &= ~static_cast<mode_t>(S_ISUID | S_ISGID);
+    } else if (fstat(descriptor, &status) == 0 && status.st_uid != kept.Owner) {
+      mode &= ~static_cast<mode_t>(S_ISUID);
+    }
+  }
+  // A file system without Unix permissions keeps its own.
+  static_cast<void>(fchmod(descriptor, mode));
+}
+
+// The file that path names once links are followed, in target, and what its replacement takes
+// over from it; false with failed and the reason in error when it may not be replaced.
+bool FindTarget(const std::string& path, const std::string& failed, std::string& target,
+                TKept& kept, std::string& error) {
+  if (!FollowLinks(path, target)) {
+    error = failed + SystemMessage(errno);
+    return false;
+  }
+  const std::string refusal = RefusalToReplace(target, kept);
+  if (!refusal.empty()) error = failed + refusal;
+  return refusal.empty();
+}
+
 // With the signals blocked: opens a new file beside target that no one else has, named
-// ".NAME.nltransform-partial-PID", with permissions mode (0: the usual ones), and hands it to
-// the signal handler. Returns null with errno.
-FILE* CreatePartialBeside(const std::string& target, mode_t mode) {
+// ".NAME.nltransform-partial-PID", with the owner, group and permissions of kept (the usual ones
+// for none), and hands it to the signal handler. Returns null with errno.
+FILE* CreatePartialBeside(const std::string& target, const TKept& kept) {
   const std::filesystem::path place(target);
   // Long names are shortened so that the partial file's name stays within the usual 255 bytes.
   const std::string name = place.filename().string().substr(0, 200);
@@ -149,8 +218,8 @@ FILE* CreatePartialBeside(const std::string& target, mode_t mode) {
     FILE* file = std::fopen(PartialPath, "wbx");
     if (file != nullptr) {
       PartialOpen = 1;
-      // As an editor does; a file system without Unix permissions keeps its own.
-      if (mode != 0) static_cast<void>(fchmod(fileno(file), mode));
+      // As an editor does.
+      TakeOver(file, kept);
       return file;
     }
     if (errno != EEXIST) return nullptr;
@@ -182,31 +251,32 @@ std::string QuotedPath(const std::string& path) {
 bool ReplaceFile(const std::string& path, const std::string& failed,
                  const std::function<std::string(FILE*)>& write, std::string& error) {
   std::string target;
-  if (!FollowLinks(path, target)) {
-    error = failed + SystemMessage(errno);
-    return false;
-  }
-  mode_t mode = 0;
-  const std::string refusal = RefusalToReplace(target, mode);
-  if (!refusal.empty()) {
-    error = failed + refusal;
-    return false;
-  }
+  TKept kept;
+  if (!FindTarget(path, failed, target, kept, error)) return false;
 
   const std::lock_guard<std::mutex> one(WritingOne);
   FILE* file = nullptr;
   {
     const TCleanupSignalsBlocked blocked;
     InstallCleanup();
-    file = CreatePartialBeside(target, mode);
+    file = CreatePartialBeside(target, kept);
     if (file == nullptr) {
       const int failure = errno;
       RemoveCleanup();
-      error = failed + SystemMessage(failure);
+      error = failed + FolderRefusal(target, failure);
       return false;
     }
   }
-  std::string problem = write(file);
+  std::string problem;
+  try {
+    problem = write(file);
+  } catch (...) {
+    // Short of memory, say: the file is as good as unwritten.
+    const TCleanupSignalsBlocked blocked;
+    unlink(PartialPath);
+    RemoveCleanup();
+    throw;
+  }
 
   const TCleanupSignalsBlocked blocked;
   if (problem.empty() && std::rename(PartialPath, target.c_str()) != 0) {
@@ -219,6 +289,12 @@ bool ReplaceFile(const std::string& path, const std::string& failed,
     return false;
   }
   return true;
+}
+
+bool CanReplaceFile(const std::string& path, const std::string& failed, std::string& error) {
+  std::string target;
+  TKept kept;
+  return FindTarget(path, failed, target, kept, error);
 }
 
 bool ReplaceFileWithText(const std::string& path, const std::string& text,

@@ -105,6 +105,25 @@ make_guide() {
   fi
 }
 
+# The README's sample lesson (the block after its "<!-- lesson: ... -->" line) must load and
+# draw without a finding, so that a change of the format or the formulas shows.
+check_readme_lesson() {
+  awk '/^<!-- lesson: / { armed = 1; next }
+       armed && /^```/ { if (inside) exit; inside = 1; next }
+       inside { print }' README.md >"$work/readme.nlt"
+  if [ ! -s "$work/readme.nlt" ]; then
+    echo "docs: README.md has no sample lesson after a <!-- lesson: ... --> line" >&2
+    return 1
+  fi
+  if ! "$program" points --load "$work/readme.nlt" </dev/null >/dev/null 2>"$work/readme.log" ||
+    [ -s "$work/readme.log" ]; then
+    echo "docs: the sample lesson of README.md does not draw cleanly:" >&2
+    cat "$work/readme.log" >&2
+    return 1
+  fi
+}
+
+check_readme_lesson
 make_pictures
 make_guide >"$work/guide.md"
 

@@ -69,6 +69,10 @@ struct TCurveRow {
 // picture, and a line beyond the picture is clipped away whatever its end.
 inline constexpr double kFarPixels = 1e9;
 
+// How many samples one Draw takes at most over all the curves it samples; each curve has an
+// equal share. Where a curve would need more, it is drawn as finely as its share allows.
+inline constexpr size_t kSamplingBudget = 1'000'000;
+
 // How deep a step of the Draw's sampling is halved at most: 0.005 / 2^20 of the path.
 inline constexpr int kMaxSplitDepth = 20;
 // At the deepest split a step longer than this many pixels is a jump, not a steep stretch.
@@ -87,10 +91,15 @@ TCurveRow CurveRow(const TViewMap& map, const TViewPath& path, const TCurvePoint
 // is longer than 1 px somewhere near the picture, the middle parameter, down to kMaxSplitDepth.
 // Where a split at the deepest level still leaves a step longer than kJumpPixels, or the step
 // runs between a point with a value and one without, the line is broken. Steps that lie wholly
-// outside the picture are not split.
+// outside the picture are not split, nor are steps that follow an oscillation finer than a
+// pixel (two splits in a row that left both halves as long as the whole, within a pixel's
+// width). The steps of one depth are all split before any of the next, and only while the curve
+// keeps within share samples: true when the share stopped the refinement, and the steps left
+// with values at both ends are then drawn as they are.
 // curve is emptied first; its storage is reused.
-void SampleCurve(const TViewMap& map, const TViewPath& path, const TPixelMapping& mapping,
-                 TCurve& curve);
+bool SampleCurve(const TViewMap& map, const TViewPath& path, const TPixelMapping& mapping,
+                 TCurve& curve, size_t share);
+// The same within the whole budget.
 TCurve SampleCurve(const TViewMap& map, const TViewPath& path, const TPixelMapping& mapping);
 
 // Told, on the thread that samples it, as the sampling of a path begins: the path's index and how
@@ -98,11 +107,14 @@ TCurve SampleCurve(const TViewMap& map, const TViewPath& path, const TPixelMappi
 using TSamplingProgress = std::function<void(size_t path, size_t finished)>;
 
 // SampleCurve of every path into curves, in the order given (curves is resized to match and its
-// curves' storage reused); the paths are shared among up to two threads, and each curve is the
-// same whichever thread sampled it. progress, when set, may be called from both threads at once.
-void SampleCurves(const TViewMap& map, std::span<const TViewPath> paths,
-                  const TPixelMapping& mapping, std::vector<TCurve>& curves,
-                  const TSamplingProgress& progress = {});
+// curves' storage reused), each with an equal share of budget; the paths are shared
+// among up to two threads, and each curve is the same whichever thread sampled it. progress,
+// when set, may be called from both threads at once. Gives the indices of the paths whose share
+// stopped their refinement, in order.
+std::vector<size_t> SampleCurves(const TViewMap& map, std::span<const TViewPath> paths,
+                                 const TPixelMapping& mapping, std::vector<TCurve>& curves,
+                                 const TSamplingProgress& progress = {},
+                                 size_t budget = kSamplingBudget);
 std::vector<TCurve> SampleCurves(const TViewMap& map, std::span<const TViewPath> paths,
                                  const TPixelMapping& mapping);
 

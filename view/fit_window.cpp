@@ -24,6 +24,8 @@ double TidyValue(TExtended multiple, int mantissa, int exponent) {
 // [low, high] widened to multiples of the tidy step for its span; false when out of range.
 bool TidyRange(TExtended low, TExtended high, double& tidyLow, double& tidyHigh) {
   const TExtended least = (high - low) / 10;
+  // Bounds so far out that the margin is lost in their rounding leave no span to divide.
+  if (!(least > 0) || !std::isfinite(least)) return false;
   int exponent = static_cast<int>(std::floor(std::log10(least)));
   int mantissa = 1;
   // The first of 1, 2, 5, 10 times 10^exponent that is at least the least step.
@@ -64,7 +66,11 @@ std::vector<TPoint3> FitPoints(const TViewMap& map, TPoint3 a, TPoint3 b, TPoint
 }
 
 TWindow FitWindow(std::span<const TPoint3> points, const TWindow& current) {
-  if (points.empty()) return current;
+  return FittedWindow(points).value_or(current);
+}
+
+std::optional<TWindow> FittedWindow(std::span<const TPoint3> points) {
+  if (points.empty()) return std::nullopt;
   TExtended xLow = points[0].x, xHigh = xLow, yLow = points[0].y, yHigh = yLow;
   for (const TPoint3& point : points) {
     xLow = std::min<TExtended>(xLow, point.x);
@@ -82,7 +88,7 @@ TWindow FitWindow(std::span<const TPoint3> points, const TWindow& current) {
   TWindow fitted;
   if (!TidyRange(xLow, xHigh, fitted.XMin, fitted.XMax) ||
       !TidyRange(yLow, yHigh, fitted.YMin, fitted.YMax)) {
-    return current;
+    return std::nullopt;
   }
   return fitted;
 }

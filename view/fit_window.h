@@ -2,6 +2,7 @@
 // window zoomed or moved by hand.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -24,6 +25,9 @@ std::vector<TPoint3> FitPoints(const TViewMap& map, TPoint3 a, TPoint3 b, TPoint
 // of ten that is at least a tenth of the span. Gives current when points is empty or the
 // result would leave the double range.
 TWindow FitWindow(std::span<const TPoint3> points, const TWindow& current);
+// The same window, or none when points is empty or no tidy window can be formed: the bounds
+// would leave the double range, or lie so far out that the margin is lost in their rounding.
+std::optional<TWindow> FittedWindow(std::span<const TPoint3> points);
 
 // window with one unit as many pixels on x as on y for a picture of width x height: the
 // direction with more pixels per unit is widened about its centre. A window without extent in

@@ -86,7 +86,7 @@ TViewPicture::TViewPicture(const TDraw2D& draw2d, const TViewOptions& options,
               static_cast<int>(finished * 100 / paths.size()));
     };
   }
-  SampleCurves(Map_, paths, TPixelMapping::Of(draw2d), *Curves_, progress);
+  Limited_ = SampleCurves(Map_, paths, TPixelMapping::Of(draw2d), *Curves_, progress);
   if (!observer) return;
   for (size_t i = 0; i < paths.size(); ++i) {
     std::vector<TCurveRow> rows;
@@ -99,6 +99,15 @@ TViewPicture::TViewPicture(const TDraw2D& draw2d, const TViewOptions& options,
 
 TViewPicture::~TViewPicture() {
   GiveCurves(std::move(Curves_));
+}
+
+bool TViewPicture::GridSampledToLimit() const {
+  return !Limited_.empty() && Limited_.front() < Grid_.size();
+}
+
+bool TViewPicture::EdgeSampledToLimit(int edge) const {
+  return Options_.Smooth && std::binary_search(Limited_.begin(), Limited_.end(),
+                                               Grid_.size() + static_cast<size_t>(edge));
 }
 
 void TViewPicture::DrawGrid(TDraw2D& draw2d) const {

@@ -64,6 +64,11 @@ class TViewPicture {
   // A, B, C beside the vertices and A', B', C' beside their drawn images; nothing without labels.
   void DrawLabels(TDraw2D& draw2d) const;
 
+  // Whether the sampling budget stopped the refinement of some grid line's image, or of edge
+  // 0 ... 2's smooth image.
+  bool GridSampledToLimit() const;
+  bool EdgeSampledToLimit(int edge) const;
+
  private:
   TViewOptions Options_;
   TViewMap Map_;
@@ -71,4 +76,6 @@ class TViewPicture {
   std::vector<TViewPath> Grid_;
   // The grid's curves, then the edges' when smooth.
   std::unique_ptr<std::vector<TCurve>> Curves_;
+  // The indices of the curves whose share of the budget stopped their refinement, in order.
+  std::vector<size_t> Limited_;
 };

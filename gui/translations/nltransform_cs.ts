@@ -533,6 +533,10 @@ Zrušit nebo Escape kreslení zastaví.</translation>
         <source>A Draw is under way; export the picture once it is shown.</source>
         <translation>Kreslení ještě probíhá; obrázek exportujte, až bude zobrazen.</translation>
     </message>
+    <message>
+        <source>There was not enough memory for this Draw, so it was ended.</source>
+        <translation>Pro toto kreslení nebylo dost paměti, a proto bylo ukončeno.</translation>
+    </message>
 </context>
 <context>
     <name>TDraw2DWindow</name>
@@ -559,6 +563,10 @@ Zrušit nebo Escape kreslení zastaví.</translation>
     <message>
         <source>The file&apos;s name must end in .png or .svg: %1</source>
         <translation>Název souboru musí končit na .png nebo .svg: %1</translation>
+    </message>
+    <message>
+        <source>There was not enough memory to export the picture.</source>
+        <translation>Na export obrázku nebylo dost paměti.</translation>
     </message>
 </context>
 <context>

@@ -75,6 +75,30 @@ TEST(DrawReport, EvaluationLinesNameTheFormulaEdgeAndAShortT) {
   }
 }
 
+TEST(DrawReport, TheSamplingLimitNamesTheCurvesItHeldBack) {
+  struct TCase {
+    bool Grid;
+    std::vector<int> Edges;
+    const char* Line;
+  };
+  const TCase cases[] = {
+      {true, {}, "The grid's images were sampled to the limit; steep parts are drawn coarser"},
+      {false, {2}, "The image of edge BC was sampled to the limit; steep parts are drawn coarser"},
+      {false,
+       {1, 3},
+       "The images of edges AB and AC were sampled to the limit; steep parts are drawn coarser"},
+      {true,
+       {1},
+       "The grid's images and the image of edge AB were sampled to the limit; steep parts are "
+       "drawn coarser"},
+  };
+  for (const TCase& c : cases) {
+    const TReportItem item = SamplingLimitItem(c.Grid, c.Edges);
+    EXPECT_EQ(item.Text, c.Line);
+    EXPECT_TRUE(item.Fields.empty());
+  }
+}
+
 TEST(DrawReport, TheDiagnosisOfBothFormulasComesFirstForP1WithTheMend) {
   TPanelTexts texts;
   texts[TPanelField::EditEq1] = "r*cos(t)";

@@ -124,12 +124,18 @@ TEST(TriangleWithViewOptions, MorphOneIsTheMapAndMorphZeroTheTriangle) {
   }
   TViewOptions zero;
   zero.Morph = 0.0;
-  const TDrawn drawn = Draw(TPanelTexts{}, &zero);
-  ASSERT_EQ(drawn.CurvePoints.size(), 600u);
-  for (const TCurveRow& point : drawn.CurvePoints) {
-    ASSERT_EQ(point.Drawn.x, point.Point.x);
-    ASSERT_EQ(point.Drawn.y, point.Point.y);
+  // The triangle whole, even where the map has no value (x < 2 for SQRT(P[1]-2)).
+  TPanelTexts partly;
+  partly[TPanelField::EditEq1] = "SQRT(P[1]-2)";
+  for (const TPanelTexts& texts : {TPanelTexts{}, partly}) {
+    const TDrawn triangle = Draw(texts, &zero);
+    ASSERT_EQ(triangle.CurvePoints.size(), 600u);
+    for (const TCurveRow& point : triangle.CurvePoints) {
+      ASSERT_EQ(point.Drawn.x, point.Point.x);
+      ASSERT_EQ(point.Drawn.y, point.Point.y);
+    }
   }
+  const TDrawn drawn = Draw(TPanelTexts{}, &zero);
   // The images lie on the triangle's sides, and nowhere near the map's image of B, (16, 5).
   EXPECT_TRUE(ColorNear(drawn.Picture, 130, 362, kImages));  // (3, 0.75) on A-B
   EXPECT_FALSE(ColorNear(drawn.Picture, 413, 150, kImages));
@@ -166,6 +172,31 @@ TEST(TriangleWithViewOptions, SmoothKeepsTheDrawsSamplesAndReportAndClipsFarPoin
     }
     EXPECT_EQ(clipped.CurvePoints[last].T, 1.0);
   }
+}
+
+// SIN(1000 P[1]) swings some thirty times across the picture within each pixel of x: followed
+// to every pixel, the grid's images would take billions of samples.
+TEST(TriangleWithViewOptions, ASteepGridIsSampledWithinTheBudgetAndTheReportSaysSo) {
+  TViewOptions options;
+  options.Smooth = true;
+  options.Grid = 100;
+  TPanelTexts texts;
+  texts[TPanelField::EditEq1] = "P[1]";
+  texts[TPanelField::EditEq2] = "SIN(1000*P[1])";
+  TDraw2D draw2d;
+  draw2d.SetPicture(500, 500);
+  draw2d.ClearPicture(255, 255, 255);
+  TDrawReport report;
+  ASSERT_NO_THROW(Triangle(draw2d, texts, report, {}, options, {}));
+  ASSERT_FALSE(report.Items.empty());
+  EXPECT_EQ(report.Items.back().Text,
+            "The grid's images and the images of edges AB, BC and AC were sampled to the limit; "
+            "steep parts are drawn coarser");
+  // The picture is drawn all the same: the grid's images fill the band between y = -1 and 1.
+  EXPECT_TRUE(ColorNear(draw2d.Picture(), 400, 375, kGridImageColor));
+  // A gentle map keeps within the budget and says nothing of it.
+  texts[TPanelField::EditEq2] = "SIN(P[1])";
+  EXPECT_TRUE(Draw(texts, &options).Report.empty());
 }
 
 TEST(TriangleWithViewOptions, LabelsColourEachEdgeAndItsImageAlike) {
@@ -246,6 +277,26 @@ TEST(ViewWindow, FitAndEqualWriteTextsThatReadBackAndKeepTheOthers) {
   ApplyWindowOptions(texts, fit);
   EXPECT_EQ(texts[TPanelField::EditY1], "-9.5");  // -2 ... 8 widened to the 25 units of -5 ... 20
   EXPECT_EQ(texts[TPanelField::EditY2], "15.5");
+}
+
+TEST(ViewWindow, AFitThatFindsNoTidyWindowKeepsTheWindowAndSaysWhy) {
+  TPanelTexts texts;
+  for (const TPanelField vertex : {TPanelField::EditA1, TPanelField::EditB1, TPanelField::EditC1}) {
+    texts[vertex] = "1e20";
+  }
+  texts[TPanelField::EditEq1] = "P[1]";
+  texts[TPanelField::EditEq2] = "P[2]";
+  TViewOptions fit;
+  fit.Fit = true;
+  const std::optional<TReportItem> note = ApplyWindowOptions(texts, fit);
+  ASSERT_TRUE(note);
+  EXPECT_EQ(note->Text,
+            "Fit: no tidy window holds the triangle and its image, which lie too far out for one; "
+            "the window is kept as typed");
+  EXPECT_EQ(texts[TPanelField::EditX1], "-3");
+  EXPECT_EQ(texts[TPanelField::EditX2], "20");
+  texts = TPanelTexts{};
+  EXPECT_FALSE(ApplyWindowOptions(texts, fit));
 }
 
 TEST(ViewWindow, FieldTextsReadBackAsTheSameDouble) {

@@ -263,15 +263,17 @@ TEST_F(LessonFile, ALoadThatFailsNamesTheFileAndChangesNothing) {
   std::ofstream(Directory_ / "bad.nlt") << "a1 = 1\nsize = 3\n";
   std::ofstream(Directory_ / "large.nlt") << std::string((1 << 20) + 1, '#');
   fs::create_directories(Directory_ / "folder.nlt");
+  // A file that cannot be read is not opened; one whose contents are refused is not used.
   struct TCase {
     const char* File;
+    const char* Verb;
     const char* Says;
   };
   const TCase cases[] = {
-      {"bad.nlt", "line 2: unknown key 'size'"},
-      {"missing.nlt", "No such file or directory"},
-      {"folder.nlt", "Is a directory"},
-      {"large.nlt", "larger than 1 MiB"},
+      {"bad.nlt", "Cannot use", "line 2: unknown key 'size'"},
+      {"missing.nlt", "Cannot open", "No such file or directory"},
+      {"folder.nlt", "Cannot open", "Is a directory"},
+      {"large.nlt", "Cannot use", "larger than 1 MiB"},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.File);
@@ -280,7 +282,7 @@ TEST_F(LessonFile, ALoadThatFailsNamesTheFileAndChangesNothing) {
     lesson.View.Fit = true;
     std::string error;
     EXPECT_FALSE(LoadLesson(path, lesson, error));
-    EXPECT_EQ(error.rfind("Cannot open the lesson \"" + path + "\": ", 0), 0u) << error;
+    EXPECT_EQ(error.rfind(c.Verb + std::string(" the lesson \"") + path + "\": ", 0), 0u) << error;
     EXPECT_NE(error.find(c.Says), std::string::npos) << error;
     EXPECT_TRUE(lesson.View.Fit);
     EXPECT_EQ(lesson.Texts.Texts, TPanelTexts().Texts);

@@ -14,6 +14,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <thread>
@@ -194,6 +195,7 @@ TEST_F(PngFile, ASignalWhileWritingRemovesThePartialFile) {
       {"interrupted", SIGINT, false, false},
       {"terminated", SIGTERM, false, false},
       {"hung up", SIGHUP, false, false},
+      {"quit", SIGQUIT, false, false},
       {"over the file-size limit", 0, true, false},
       {"hung up under nohup", SIGHUP, false, true},
   };
@@ -202,7 +204,9 @@ TEST_F(PngFile, ASignalWhileWritingRemovesThePartialFile) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGXFSZ}) std::signal(signal, SIG_DFL);
+      for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGXFSZ}) {
+        std::signal(signal, SIG_DFL);
+      }
       if (c.Ignored) std::signal(c.Signal, SIG_IGN);
       const rlimit noCore{0, 0};
       setrlimit(RLIMIT_CORE, &noCore);
@@ -234,6 +238,65 @@ TEST_F(PngFile, ASignalWhileWritingRemovesThePartialFile) {
     EXPECT_EQ(WTERMSIG(status), c.FileSizeLimit ? SIGXFSZ : c.Signal);
     EXPECT_EQ(Entries(), std::vector<std::string>{});
   }
+}
+
+// Runs check in a child process as the user nobody, where the test runs as root, so that
+// permissions apply; true when it passed.
+bool AsNobody(const std::function<bool()>& check) {
+  const pid_t child = fork();
+  if (child == 0) {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+    _exit(check() ? 0 : 1);
+  }
+  int status = 0;
+  return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+         WEXITSTATUS(status) == 0;
+}
+
+TEST_F(PngFile, ReplacingKeepsTheOwnerGroupAndEveryModeBit) {
+  const fs::path path = Directory_ / "shared.png";
+  std::ofstream(path) << "old";
+  const bool root = geteuid() == 0;
+  // Root may give the file to anyone; others keep their own, with setgid for their own group.
+  const uid_t owner = root ? 65534 : geteuid();
+  const gid_t group = root ? 65534 : getegid();
+  ASSERT_EQ(chown(path.c_str(), owner, group), 0);
+  ASSERT_EQ(chmod(path.c_str(), 02664), 0);
+  std::string error;
+  ASSERT_TRUE(WritePng(RandomBitmap(3, 3, 1), path.string(), error)) << error;
+  struct stat status {};
+  ASSERT_EQ(stat(path.c_str(), &status), 0);
+  EXPECT_EQ(status.st_uid, owner);
+  EXPECT_EQ(status.st_gid, group);
+  EXPECT_EQ(status.st_mode & 07777, 02664u);
+}
+
+TEST_F(PngFile, AFolderThatMayNotBeWrittenIsNamedAsTheCause) {
+  const fs::path folder = Directory_ / "read-only";
+  fs::create_directories(folder);
+  const fs::path path = folder / "open.png";
+  std::ofstream(path) << "old";
+  fs::permissions(path, fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec &
+                            ~fs::perms::others_exec);
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read |
+                              fs::perms::others_exec);
+  fs::permissions(Directory_, fs::perms::others_exec, fs::perm_options::add);
+  const std::string expected = "Cannot save the picture to " + Quoted(path) + ": the folder " +
+                               Quoted(folder) + " cannot be written: Permission denied";
+  for (const fs::path& target : {path, folder / "new.png"}) {
+    SCOPED_TRACE(target.string());
+    const std::string wanted = expected.substr(0, expected.find('"')) + Quoted(target) +
+                               expected.substr(expected.find(':'));
+    EXPECT_TRUE(AsNobody([&] {
+      std::string error, before;
+      const bool refused = !CanWritePicture(target.string(), before) &&
+                           !WritePng(RandomBitmap(3, 3, 1), target.string(), error);
+      if (error != wanted || before != wanted) std::fprintf(stderr, "%s\n", error.c_str());
+      return refused && error == wanted && before == wanted;
+    }));
+  }
+  fs::permissions(folder, fs::perms::owner_all);
 }
 
 TEST_F(PngFile, ReadingSomethingElseFailsWithoutTouchingTheBitmap) {

@@ -48,6 +48,13 @@ TEST(SvgDocument, LinesJoinIntoPolylinesThatBreakWhereTheyDoNotContinue) {
        },
        std::string(kLine) + "points=\"1.5,1.5 5.5,1.5\"/>\n" + std::string(kLine) +
            "points=\"6.5,1.5 8.5,-2.5\"/>\n"},
+      // The centre of pixel -1 is at -0.5, outside the picture; 0.5 would be inside it.
+      {"a line from outside",
+       [](TCanvas& c) {
+         c.MoveTo(-1, 3);
+         c.LineTo(4, 3);
+       },
+       std::string(kLine) + "points=\"-0.5,3.5 4.5,3.5\"/>\n"},
       {"another pen colour",
        [](TCanvas& c) {
          c.MoveTo(1, 1);

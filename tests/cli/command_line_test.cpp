@@ -120,6 +120,7 @@ TEST(CommandLine, UsageErrorsGiveStatus2AndAMessageOnly) {
   };
   const Case cases[] = {
       {{"draw"}, "unknown command 'draw'"},
+      {{"a.nlt", "b.nlt"}, "the windows open one lesson at a time: 'nltransform a.nlt'"},
       {{"eval"}, "no formula given"},
       {{"eval", "--x", "1"}, "no formula given"},
       {{"compile"}, "no formula given"},

@@ -117,6 +117,18 @@ TEST_F(LoadOption, OptionsAfterItOverrideTheFileAndThoseBeforeAreOverwritten) {
       {{"--a1", "3", "--grid", "4", "--load", plain}, "1,0,0,0,0,2,-1", 0},
       {{"--load", lesson, "--load", plain}, "1,0,0,0,0,2,-1", 0},
   };
+  // A text before the file that no option takes is refused all the same.
+  for (const std::string command : {"points", "render"}) {
+    std::vector<std::string> args = {command, "--grid", "abc", "--load", lesson};
+    if (command == "render") args.insert(args.end(), {"-o", (Directory / "x.png").string()});
+    const TCommandRun run = RunCommand(args);
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_EQ(run.Err.rfind("nltransform " + command +
+                                ": option --grid: 'abc' is not a whole number from 1 to 100\n",
+                            0),
+              0u)
+        << run.Err;
+  }
   for (const TCase& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.Args));
     std::vector<std::string> args = {"points"};
@@ -136,7 +148,7 @@ TEST_F(LoadOption, ARefusedFileIsAUsageErrorThatNamesItAndTheLine) {
     std::string Says;
   };
   const TCase cases[] = {
-      {bad, "option --load: Cannot open the lesson \"" + bad +
+      {bad, "option --load: Cannot use the lesson \"" + bad +
                 "\": line 2: grid: 'many' is not a whole number from 1 to 100, or off\n"},
       {missing,
        "option --load: Cannot open the lesson \"" + missing + "\": No such file or directory\n"},

@@ -2,6 +2,7 @@
 // in the middle of a long Draw.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,8 +23,10 @@ namespace fs = std::filesystem;
 enum class TStdout { DevNull, DevFull, Closed, BrokenPipe };
 
 // Starts the executable with args, SIGPIPE ignored, its stdout as how says and its stderr
-// into errFd (or /dev/null for -1).
-pid_t Start(const std::vector<std::string>& args, TStdout how, int errFd) {
+// into errFd (or /dev/null for -1), its address space limited to addressSpace bytes and the
+// files it writes to fileSize bytes (SIGXFSZ ignored, so that writing beyond fails with EFBIG).
+pid_t Start(const std::vector<std::string>& args, TStdout how, int errFd,
+            rlim_t addressSpace = RLIM_INFINITY, rlim_t fileSize = RLIM_INFINITY) {
   int outPipe[2] = {-1, -1};
   if (how == TStdout::BrokenPipe && pipe(outPipe) != 0) return -1;
   const pid_t child = fork();
@@ -34,6 +37,15 @@ pid_t Start(const std::vector<std::string>& args, TStdout how, int errFd) {
     return child;
   }
   std::signal(SIGPIPE, SIG_IGN);
+  if (addressSpace != RLIM_INFINITY) {
+    const rlimit limit{addressSpace, addressSpace};
+    setrlimit(RLIMIT_AS, &limit);
+  }
+  if (fileSize != RLIM_INFINITY) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{fileSize, fileSize};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
   const int devNull = open("/dev/null", O_WRONLY);
   dup2(errFd >= 0 ? errFd : devNull, 2);
   switch (how) {
@@ -62,10 +74,11 @@ struct TProcess {
   std::string Err;
 };
 
-TProcess RunToEnd(const std::vector<std::string>& args, TStdout how) {
+TProcess RunToEnd(const std::vector<std::string>& args, TStdout how,
+                  rlim_t addressSpace = RLIM_INFINITY, rlim_t fileSize = RLIM_INFINITY) {
   int errPipe[2];
   if (pipe(errPipe) != 0) return {-1, "no pipe"};
-  const pid_t child = Start(args, how, errPipe[1]);
+  const pid_t child = Start(args, how, errPipe[1], addressSpace, fileSize);
   close(errPipe[1]);
   std::string err;
   char buffer[4096];
@@ -82,11 +95,12 @@ TEST(Process, OutputThatCannotBeWrittenIsAnError) {
   struct TCase {
     const char* Name;
     TStdout How;
+    const char* Reason;
   };
   const TCase cases[] = {
-      {"> /dev/full", TStdout::DevFull},
-      {"closed stdout", TStdout::Closed},
-      {"| head -1 with SIGPIPE ignored", TStdout::BrokenPipe},
+      {"> /dev/full", TStdout::DevFull, "No space left on device"},
+      {"closed stdout", TStdout::Closed, "Bad file descriptor"},
+      {"| head -1 with SIGPIPE ignored", TStdout::BrokenPipe, "Broken pipe"},
   };
   for (const std::vector<std::string>& args : commands) {
     SCOPED_TRACE(testing::PrintToString(args));
@@ -97,7 +111,7 @@ TEST(Process, OutputThatCannotBeWrittenIsAnError) {
       SCOPED_TRACE(c.Name);
       const TProcess run = RunToEnd(args, c.How);
       EXPECT_EQ(run.Status, 2);
-      EXPECT_EQ(run.Err.rfind("nltransform: cannot write the output", 0), 0u) << run.Err;
+      EXPECT_EQ(run.Err, std::string("nltransform: cannot write the output: ") + c.Reason + "\n");
     }
   }
 }
@@ -161,6 +175,102 @@ TEST(Process, CtrlCEndsALongDrawWithoutAFile) {
       continue;
     }
     EXPECT_EQ(ShellStatus(status), 128 + c.Signal);
+    EXPECT_TRUE(fs::is_empty(directory));
+  }
+  fs::remove_all(directory);
+}
+
+// A fresh, empty folder for one test's files.
+fs::path EmptyFolder(const std::string& name) {
+  const fs::path directory =
+      fs::path(testing::TempDir()) / ("nlt_" + name + "_" + std::to_string(getpid()));
+  fs::remove_all(directory);
+  fs::create_directories(directory);
+  return directory;
+}
+
+// The sanitizers reserve far more address space than any limit here leaves.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
+constexpr rlim_t kGigabyte = rlim_t{1} << 30;
+
+// Inputs whose images swing faster than the pixels: followed to every pixel, they took minutes
+// and many gigabytes.
+TEST(Process, SteepDrawsFinishWithinAGigabyteAndSaySo) {
+  if (kSanitized) GTEST_SKIP() << "address space limits do not suit the sanitizers";
+  const fs::path directory = EmptyFolder("steep");
+  const std::string svg = (directory / "s.svg").string(), png = (directory / "g.png").string();
+  struct TCase {
+    std::vector<std::string> Args;
+    bool SampledToTheLimit;
+  };
+  const TCase cases[] = {
+      {{"render", "-o", svg, "--smooth", "--grid", "100", "--eq1", "X", "--eq2", "SIN(1000*X)"},
+       true},
+      {{"render", "-o", svg, "--smooth", "--grid", "100", "--eq1", "X", "--eq2", "SIN(10000*X)"},
+       true},
+      {{"points", "--smooth", "--grid", "100", "--eq1", "X", "--eq2", "SIN(10000*X)"}, true},
+      // Its swings are finer than a pixel, and so not followed.
+      {{"render", "-o", png, "--x2", "1e6", "--eq1", "X", "--eq2", "SIN(X)", "--grid", "1"}, false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.Args));
+    const TProcess run = RunToEnd(c.Args, TStdout::DevNull, kGigabyte);
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(
+        run.Err.find("sampled to the limit; steep parts are drawn coarser") != std::string::npos,
+        c.SampledToTheLimit)
+        << run.Err;
+  }
+  EXPECT_GT(fs::file_size(svg), 0u);
+  EXPECT_GT(fs::file_size(png), 0u);
+  fs::remove_all(directory);
+}
+
+TEST(Process, RunningOutOfMemoryEndsTheCommandWithoutAFile) {
+  if (kSanitized) GTEST_SKIP() << "address space limits do not suit the sanitizers";
+  const fs::path directory = EmptyFolder("memory");
+  // The least room, in steps of 16 MiB, in which the classic Draw is written.
+  const std::string classic = (directory / "classic.png").string();
+  rlim_t room = 32 << 20;
+  while (room < kGigabyte &&
+         RunToEnd({"render", "-o", classic}, TStdout::DevNull, room).Status != 0) {
+    room += 16 << 20;
+  }
+  ASSERT_LT(room, kGigabyte);
+  fs::remove(classic);
+  // A steep grid needs some 100 MiB more than that.
+  const std::string svg = (directory / "s.svg").string();
+  for (const char* command : {"render", "points"}) {
+    SCOPED_TRACE(command);
+    std::vector<std::string> args = {command, "--smooth", "--grid", "100",
+                                     "--eq1", "X",        "--eq2",  "SIN(1000*X)"};
+    if (args[0] == "render") args.insert(args.end(), {"-o", svg});
+    const TProcess run = RunToEnd(args, TStdout::DevNull, room);
+    EXPECT_EQ(run.Status, 3) << run.Err;
+    EXPECT_NE(run.Err.find("nltransform " + args[0] + ": out of memory; the command was ended\n"),
+              std::string::npos)
+        << run.Err;
+    EXPECT_TRUE(fs::is_empty(directory));
+  }
+  fs::remove_all(directory);
+}
+
+// A file-size limit (ulimit -f) with SIGXFSZ ignored: the write fails with EFBIG rather than a
+// signal, and the partial file goes all the same.
+TEST(Process, AWriteThatFailsLeavesNoPartialFileAndSaysWhy) {
+  const fs::path directory = EmptyFolder("too_large");
+  for (const char* name : {"x.png", "x.svg"}) {
+    SCOPED_TRACE(name);
+    const std::string path = (directory / name).string();
+    const TProcess run = RunToEnd({"render", "-o", path}, TStdout::DevNull, RLIM_INFINITY, 1000);
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_EQ(run.Err,
+              "nltransform render: Cannot save the picture to \"" + path + "\": File too large\n");
     EXPECT_TRUE(fs::is_empty(directory));
   }
   fs::remove_all(directory);

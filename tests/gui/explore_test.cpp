@@ -107,6 +107,28 @@ TEST_F(ExploreTest, DraggingAVertexSetsItsFieldsAndDrawsAtEveryMove) {
   EXPECT_EQ(Text(TPanelField::EditB1), kept);
 }
 
+// With fit on, each Draw of the drag fits the window anew; the pointer still means the point of
+// the picture on which the drag began.
+TEST_F(ExploreTest, ADragKeepsTheMappingOfItsPressWhileFitMovesTheWindow) {
+  Panel->View->Check("fit")->setChecked(true);
+  WaitForDraw();
+  const TPixelMapping pressed = Mapping();
+  const QPoint b(State().PixelX(State().PointB.x), State().PixelY(State().PointB.y));
+  QTest::mousePress(&Plot(), Qt::LeftButton, {}, b);
+  bool windowMoved = false;
+  for (const QPoint to : {QPoint(200, 150), QPoint(260, 100), QPoint(120, 300)}) {
+    SCOPED_TRACE(testing::Message() << to.x() << ", " << to.y());
+    QTest::mouseMove(&Plot(), to);
+    WaitForDraw();
+    EXPECT_EQ(Text(TPanelField::EditB1), FieldNumberText(pressed.PlaneX(to.x())));
+    EXPECT_EQ(Text(TPanelField::EditB2), FieldNumberText(pressed.PlaneY(to.y())));
+    windowMoved = windowMoved || Mapping().ScaleX != pressed.ScaleX ||
+                  Mapping().ShiftX != pressed.ShiftX || Mapping().ShiftY != pressed.ShiftY;
+  }
+  QTest::mouseRelease(&Plot(), Qt::LeftButton, {}, QPoint(120, 300));
+  EXPECT_TRUE(windowMoved);
+}
+
 TEST_F(ExploreTest, APressFartherThanSixPixelsFromEveryVertexPans) {
   // 7 px right of B; the pointer moves 50 px right and 20 px up.
   QTest::mousePress(&Plot(), Qt::LeftButton, {}, QPoint(159, 350));

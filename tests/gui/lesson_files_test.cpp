@@ -222,6 +222,9 @@ TEST_F(LessonFilesTest, RecentFilesAreNewestFirstAtMostEightAndAMissingOneIsDrop
   // The list outlives the panel.
   Panel.reset();
   EXPECT_EQ(TRecentLessons().Paths(), dropped);
+  // Settings that hold more, written by hand, still give eight.
+  QSettings().setValue(QStringLiteral("lessons/recent"), saved);
+  EXPECT_EQ(TRecentLessons().Paths(), saved.mid(0, TRecentLessons::kCount));
 }
 
 TEST_F(LessonFilesTest, ExportedPngIsTheWindowsPicture) {

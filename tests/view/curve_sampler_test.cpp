@@ -200,11 +200,13 @@ TEST(SmoothCurve, ImagesBeyondEveryPixelAreHeldFarOutAndClipped) {
   }
 }
 
+// Both threads evaluate the sines and cosines of the same curves' points at once, some hundred
+// thousand each: anything the evaluation keeps between points and the threads shared would show.
 TEST(SmoothCurve, SharedAmongThreadsGivesEachCurveAsAloneAndInOrder) {
   TDraw2D draw;
   draw.SetScale(-3, 3, -3, 3);
-  const TViewMap map("SIN(3*X)*Y", "COS(2*Y)+X");
-  const std::vector<TViewPath> paths = GridPaths(-3, 3, -3, 3, 6);
+  const TViewMap map("SIN(3*X)*Y+COS(X*Y)", "COS(2*Y)+X+SIN(X-Y)");
+  const std::vector<TViewPath> paths = GridPaths(-3, 3, -3, 3, 40);
   const std::vector<TCurve> curves = SampleCurves(map, paths, TPixelMapping::Of(draw));
   ASSERT_EQ(curves.size(), paths.size());
   for (size_t i = 0; i < paths.size(); ++i) {
@@ -281,3 +283,53 @@ TEST(SmoothCurve, TheSamplersShortCutDrawsWhatDrawnDrawsWhicheverFormulaComesFir
 }
 
 }  // namespace
+
+// SIN(1000 X) swings across the picture some thirty times within each pixel of x.
+TEST(SmoothCurve, AShareEndsTheRefinementEvenlyAndSaysSo) {
+  TDraw2D draw;
+  draw.SetScale(-3, 20, -2, 8);
+  const TPixelMapping mapping = TPixelMapping::Of(draw);
+  const TViewMap map("X", "SIN(1000*X)");
+  const TViewPath line{"h0", {-3, 0}, {20, 0}};
+  constexpr size_t kShare = 5000;
+  TCurve curve;
+  ASSERT_TRUE(SampleCurve(map, line, mapping, curve, kShare));
+  ASSERT_LE(curve.size(), kShare);
+  EXPECT_GT(curve.size(), kShare / 2);
+  EXPECT_EQ(curve.front().T, 0.0);
+  EXPECT_EQ(curve.back().T, 1.0);
+  // The whole path is refined alike: no stretch went deep while the rest stayed coarse.
+  double smallest = 1;
+  for (size_t i = 1; i < curve.size(); ++i) {
+    ASSERT_LT(curve[i - 1].T, curve[i].T);
+    ASSERT_TRUE(curve[i].Connected) << i;
+    smallest = std::min(smallest, curve[i].T - curve[i - 1].T);
+  }
+  EXPECT_GT(smallest, 0.005 / 64);
+
+  // A curve that needs less than its share is not held back.
+  const TViewMap gentle("X", "SIN(X)");
+  EXPECT_FALSE(SampleCurve(gentle, line, mapping, curve, kShare));
+
+  // Over many curves the budget is shared out, and each curve that reached its share is named.
+  const std::vector<TViewPath> paths = {line, {"v0", {1, -2}, {1, 8}}, {"h1", {-3, 1}, {20, 1}}};
+  std::vector<TCurve> curves;
+  EXPECT_EQ(SampleCurves(map, paths, mapping, curves, {}, 3 * kShare), (std::vector<size_t>{0, 2}));
+  for (size_t i : {0, 2}) {
+    EXPECT_LE(curves[i].size(), kShare);
+    EXPECT_GT(curves[i].size(), kShare / 2);
+  }
+}
+
+// An oscillation finer than a pixel is followed only until the splits stop making headway: the
+// image of x = 1 under (X, SIN(1000 Y)) is a stroke up and down one column, some 1600 times.
+TEST(SmoothCurve, AnOscillationFinerThanAPixelIsNotSplitOnAndOn) {
+  TDraw2D draw;
+  draw.SetScale(-3, 20, -2, 8);
+  const TViewMap map("X", "SIN(1000*Y)");
+  TCurve curve;
+  EXPECT_FALSE(
+      SampleCurve(map, {"v0", {1, -2}, {1, 8}}, TPixelMapping::Of(draw), curve, 1'000'000));
+  // Followed to 1 px steps it takes some 200,000 samples.
+  EXPECT_LT(curve.size(), 20'000u);
+}

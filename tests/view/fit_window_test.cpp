@@ -25,6 +25,8 @@ TEST(FitWindow, HoldsThePointsWithAMarginAndTidyBounds) {
       {"large and small steps", {{1000, -3}, {9000, -2}}, {0, 10000, -3.2, -1.8}},
       // One point: a margin of 1 on each side.
       {"a single point", {{3, -3}}, {2, 4, -4, -2}},
+      // -0.7 ... 1.3: a tenth of the span is 0.2, itself a tidy step.
+      {"a step of exactly a tenth", {{0.3, 0.3}}, {-0.8, 1.4, -0.8, 1.4}},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -36,6 +38,11 @@ TEST(FitWindow, KeepsTheWindowWhenThereIsNothingToFitOrNoRoom) {
   const TWindow current{-3, 20, -2, 8};
   EXPECT_EQ(FitWindow(std::vector<TPoint3>{}, current), current);
   EXPECT_EQ(FitWindow(std::vector<TPoint3>{{-1.7e308, 0}, {1.7e308, 1}}, current), current);
+  // At 1e20 a margin of 1 is lost in the rounding: the span is 0.
+  EXPECT_EQ(FitWindow(std::vector<TPoint3>{{1e20, 0}, {1e20, 1}}, current), current);
+  EXPECT_FALSE(FittedWindow(std::vector<TPoint3>{{1e20, 0}, {1e20, 1}}));
+  EXPECT_FALSE(FittedWindow(std::vector<TPoint3>{}));
+  EXPECT_TRUE(FittedWindow(std::vector<TPoint3>{{1e15, 0}, {1e15, 1}}));
 }
 
 TEST(EqualAxes, WidensTheNarrowerDirectionAboutItsCentre) {
