@@ -3,7 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -96,6 +100,55 @@ std::vector<TPanelTexts> ClassicInputs() {
   inputs[4][TPanelField::EditEq2] = "P[2]*10000000000";
   inputs[5][TPanelField::EditX2] = "-3";
   return inputs;
+}
+
+uint64_t Fnv1a(const uint8_t* bytes, size_t size) {
+  uint64_t hash = 14695981039346656037u;
+  for (size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211u;
+  return hash;
+}
+
+std::string Hex(uint64_t value) {
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
+  return text;
+}
+
+// A Draw as the lines of the reference file: its input, the picture's size and a hash of its
+// bytes, the report, the fault, and the samples' rows (every double in hexadecimal) with a hash.
+std::string Describe(const TPanelTexts& texts, const TDrawn& drawn) {
+  std::string rows;
+  for (const TSample& s : drawn.Samples) {
+    char row[200];
+    std::snprintf(row, sizeof row, "%d,%d,%a,%a,%a,%a,%a\n", s.Edge, s.Index, s.T, s.Point.x,
+                  s.Point.y, s.Image.x, s.Image.y);
+    rows += row;
+  }
+  std::string text = "input " + texts[TPanelField::EditEq1] + " | " + texts[TPanelField::EditEq2] +
+                     " | " + texts[TPanelField::EditX2] + "\n";
+  const std::vector<uint8_t>& bytes = drawn.Picture.Bytes();
+  text += "picture " + std::to_string(drawn.Picture.Width()) + "x" +
+          std::to_string(drawn.Picture.Height()) + " " + Hex(Fnv1a(bytes.data(), bytes.size())) +
+          "\n";
+  for (const std::string& line : drawn.Report) text += "report " + line + "\n";
+  text += "fault " + drawn.Fault + "\n";
+  text += "samples " + std::to_string(drawn.Samples.size()) + " " +
+          Hex(Fnv1a(reinterpret_cast<const uint8_t*>(rows.data()), rows.size())) + "\n";
+  return text;
+}
+
+// The classic Draws as the program drew them before the view options shared its path, kept in
+// a file so that a change to that path cannot carry the reference along with it.
+TEST(TriangleWithViewOptions, TheClassicDrawIsTheOneOnFile) {
+  std::ifstream file(std::string(NLT_TEST_DATA_DIR) + "/classic_draws.txt", std::ios::binary);
+  ASSERT_TRUE(file) << "classic_draws.txt";
+  const std::string expected((std::istreambuf_iterator<char>(file)),
+                             std::istreambuf_iterator<char>());
+  std::string actual;
+  for (const TPanelTexts& texts : ClassicInputs()) {
+    actual += Describe(texts, Draw(texts, nullptr));
+  }
+  EXPECT_EQ(actual, expected);
 }
 
 TEST(TriangleWithViewOptions, EveryOptionOffGivesTheClassicDrawBitForBit) {
