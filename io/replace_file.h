@@ -10,15 +10,15 @@
 // ".NAME.nltransform-partial-PID"; write closes the file and returns an empty text or what went
 // wrong. A failure, or SIGINT, SIGTERM, SIGHUP or SIGXFSZ on the way, leaves no partial file
 // behind. A symbolic link is followed and the file it names replaced, with its permissions kept.
-// Returns false with failed followed by the reason in error when it cannot, or when path names
+// Returns false with errorPrefix followed by the reason in error when it cannot, or when path names
 // something other than a regular file, or a file that may not be written (even by the superuser:
 // no write permission at all), which is then left untouched. One file is written at a time.
-bool ReplaceFile(const std::string& path, const std::string& failed,
+bool ReplaceFile(const std::string& path, const std::string& errorPrefix,
                  const std::function<std::string(FILE*)>& write, std::string& error);
 
 // ReplaceFile with text as the new contents, flushed to the disk before the file is replaced.
 bool ReplaceFileWithText(const std::string& path, const std::string& text,
-                         const std::string& failed, std::string& error);
+                         const std::string& errorPrefix, std::string& error);
 
 // The text of the system's error code, as messages for the user show it: "Is a directory".
 std::string SystemMessage(int code);
