@@ -105,22 +105,35 @@ int32_t Offset(int32_t pixel, int32_t offset) {
                                                   std::numeric_limits<int32_t>::max()));
 }
 
+// Makes color the pen's and the font's, and finds the tick scale of the axis from low to high,
+// which must keep its indices within the 32-bit range.
+TTickScale StartAxis(TCanvas& canvas, double low, double high, TColorRef color) {
+  canvas.SetFontColor(color);
+  canvas.SetPenColor(color);
+  const TTickScale scale = FindTickScale(low, high);
+  CheckIndexLimit(low, high, scale.Unit);
+  return scale;
+}
+
+// A tick from (x1, y1) to (x2, y2), and its index i written at (labelX, labelY).
+void DrawTick(TCanvas& canvas, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t labelX,
+              int32_t labelY, int32_t i) {
+  canvas.MoveTo(x1, y1);
+  canvas.LineTo(x2, y2);
+  canvas.TextOut(labelX, labelY, std::to_string(i));
+}
+
 }  // namespace
 
 void TDraw2D::AxisX(double X1, double X2, double Y, uint8_t red, uint8_t green, uint8_t blue) {
   const TPictureChange change(Window_);
   LineX(X1, X2, Y, red, green, blue);
-  const TColorRef color = RGBColor(red, green, blue);
-  Canvas_.SetFontColor(color);
-  Canvas_.SetPenColor(color);
-  const TTickScale scale = FindTickScale(X1, X2);
-  CheckIndexLimit(X1, X2, scale.Unit);
+  const TTickScale scale = StartAxis(Canvas_, X1, X2, RGBColor(red, green, blue));
   ForEachTick(X1, X2, scale.Unit, [&](int32_t i, double t) {
     const int32_t column = PixelX(t);
     const int32_t row = PixelY(Y);
-    Canvas_.MoveTo(column, Offset(row, -3));
-    Canvas_.LineTo(column, Offset(row, 3));
-    Canvas_.TextOut(Offset(column, 3), Offset(row, 5), std::to_string(i));
+    DrawTick(Canvas_, column, Offset(row, -3), column, Offset(row, 3), Offset(column, 3),
+             Offset(row, 5), i);
   });
   Canvas_.TextOut(Offset(PixelX(X2), -40), Offset(PixelY(Y), 5), "*10");
   Canvas_.TextOut(Offset(PixelX(X2), -20), Offset(PixelY(Y), 1), std::to_string(scale.Exponent));
@@ -129,17 +142,12 @@ void TDraw2D::AxisX(double X1, double X2, double Y, uint8_t red, uint8_t green, 
 void TDraw2D::AxisY(double Y1, double Y2, double X, uint8_t red, uint8_t green, uint8_t blue) {
   const TPictureChange change(Window_);
   LineY(Y1, Y2, X, red, green, blue);
-  const TColorRef color = RGBColor(red, green, blue);
-  Canvas_.SetFontColor(color);
-  Canvas_.SetPenColor(color);
-  const TTickScale scale = FindTickScale(Y1, Y2);
-  CheckIndexLimit(Y1, Y2, scale.Unit);
+  const TTickScale scale = StartAxis(Canvas_, Y1, Y2, RGBColor(red, green, blue));
   ForEachTick(Y1, Y2, scale.Unit, [&](int32_t i, double t) {
     const int32_t column = PixelX(X);
     const int32_t row = PixelY(t);
-    Canvas_.MoveTo(Offset(column, -3), row);
-    Canvas_.LineTo(Offset(column, 3), row);
-    Canvas_.TextOut(Offset(column, -25), Offset(row, -15), std::to_string(i));
+    DrawTick(Canvas_, Offset(column, -3), row, Offset(column, 3), row, Offset(column, -25),
+             Offset(row, -15), i);
   });
   // The four spaces blank the scale label's place first, covering whatever lies there (an
   // x-axis label when the top of the window is close to the x axis).
