@@ -602,7 +602,7 @@ bool TControl_Panel::ShownSvg(std::string& document, std::string& error) {
   document = RecordSvg(draw2d, shown.Texts, [&] {
     TDrawReport report;
     try {
-      ::Triangle(draw2d, shown.Texts, report, {}, shown.View, {});
+      ::Triangle(draw2d, shown.Texts, report, {.View = shown.View});
     } catch (const TFloatFault&) {
       // The picture shown ends where the fault came, and so does its drawing.
     }

@@ -40,9 +40,9 @@ class TDrawWorker {
   TDrawWorker(const TDrawWorker&) = delete;
   TDrawWorker& operator=(const TDrawWorker&) = delete;
 
-  // Starts a Draw of texts with the view options view on a copy of like's picture and plot
+  // Starts a Draw of texts with the view options view on a copy of shown's picture and plot
   // state. A run under way is cancelled and waited for first, and its result dropped.
-  void Start(const TPanelTexts& texts, const TDraw2D& like, const TViewOptions& view = {});
+  void Start(const TPanelTexts& texts, const TDraw2D& shown, const TViewOptions& view = {});
   // Asks the run under way to stop; it ends within 0.1 s and is handed over like any other.
   // Does nothing when no run is going.
   void Cancel();
@@ -56,7 +56,7 @@ class TDrawWorker {
 
   TFinished Finished_;
   TProgress Progress_;
-  QTimer Poll_;
+  QTimer PollTimer_;
   QElapsedTimer Started_;
   TDrawStep Shown_;  // the step last passed to progress
   bool ShowingProgress_ = false;

@@ -46,7 +46,8 @@ class TriangleRun : public testing::Test {
   // One Draw with Texts, keeping every sampled point.
   void RunDraw() {
     Samples.clear();
-    Triangle(Draw2D, Texts, Report, [this](const TSample& sample) { Samples.push_back(sample); });
+    Triangle(Draw2D, Texts, Report,
+             {.Samples = [this](const TSample& sample) { Samples.push_back(sample); }});
   }
 
   const TSample& SampleAt(int edge, int index) const {
@@ -408,10 +409,11 @@ TEST_F(TriangleRun, ACancelBetweenTwoPointsStopsTheRunBeforeTheNextPoint) {
   TCancelToken token;
   const TCancelScope scope(token);
   EXPECT_THROW(Triangle(Draw2D, Texts, Report,
-                        [&](const TSample& sample) {
-                          Samples.push_back(sample);
-                          if (sample.Edge == 2 && sample.Index == 10) token.Cancel();
-                        }),
+                        {.Samples =
+                             [&](const TSample& sample) {
+                               Samples.push_back(sample);
+                               if (sample.Edge == 2 && sample.Index == 10) token.Cancel();
+                             }}),
                TDrawCancelled);
   EXPECT_EQ(Samples.size(), 211u);
   EXPECT_EQ(Lines(Report),
@@ -442,7 +444,7 @@ std::string CancelDrawIn(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport&
   std::promise<std::string> ended;
   std::thread run([&] {
     try {
-      Triangle(draw2d, texts, report, control, view);
+      Triangle(draw2d, texts, report, {.View = view, .Control = &control});
       ended.set_value("finished");
     } catch (const TDrawCancelled& cancelled) {
       ended.set_value(cancelled.what());
@@ -474,7 +476,7 @@ TEST_F(TriangleRun, ACancelledRunKeepsWhatWasDrawnAndSaysWhereItStopped) {
   // Cancelled before it starts: the first check is at the first tick of the x axis.
   TDrawControl before;
   before.Cancel();
-  EXPECT_THROW(Triangle(Draw2D, Texts, Report, before), TDrawCancelled);
+  EXPECT_THROW(Triangle(Draw2D, Texts, Report, {.Control = &before}), TDrawCancelled);
   EXPECT_EQ(Lines(Report), std::vector<std::string>{"Draw cancelled while drawing the axes"});
   EXPECT_GT(CountPixels(Draw2D.Picture(), kAxes), 0);
   EXPECT_EQ(CountPixels(Draw2D.Picture(), kTriangle), 0);

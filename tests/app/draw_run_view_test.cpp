@@ -49,9 +49,9 @@ TDrawn Draw(const TPanelTexts& texts, const TViewOptions* options) {
   };
   try {
     if (options == nullptr) {
-      Triangle(draw2d, texts, report, keep);
+      Triangle(draw2d, texts, report, {.Samples = keep});
     } else {
-      Triangle(draw2d, texts, report, keep, *options, keepCurve);
+      Triangle(draw2d, texts, report, {.Samples = keep, .View = *options, .Curves = keepCurve});
     }
   } catch (const TFloatFault& fault) {
     drawn.Fault = fault.what();
@@ -137,32 +137,26 @@ std::string Describe(const TPanelTexts& texts, const TDrawn& drawn) {
   return text;
 }
 
-// The classic Draws as the program drew them before the view options shared its path, kept in
-// a file so that a change to that path cannot carry the reference along with it.
-TEST(TriangleWithViewOptions, TheClassicDrawIsTheOneOnFile) {
+// The classic Draws, as the program drew them before the view options shared its path, are kept
+// in a file, so that a change to that path cannot carry the reference along with it.
+std::string ClassicDrawsOnFile() {
   std::ifstream file(std::string(NLT_TEST_DATA_DIR) + "/classic_draws.txt", std::ios::binary);
-  ASSERT_TRUE(file) << "classic_draws.txt";
-  const std::string expected((std::istreambuf_iterator<char>(file)),
-                             std::istreambuf_iterator<char>());
-  std::string actual;
-  for (const TPanelTexts& texts : ClassicInputs()) {
-    actual += Describe(texts, Draw(texts, nullptr));
-  }
-  EXPECT_EQ(actual, expected);
+  EXPECT_TRUE(file) << "classic_draws.txt";
+  return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
 }
 
 TEST(TriangleWithViewOptions, EveryOptionOffGivesTheClassicDrawBitForBit) {
+  const std::string onFile = ClassicDrawsOnFile();
   const TViewOptions off;
   // Fit and equal only change the window fields before a Draw; the Draw itself is classic.
   TViewOptions windowOnly;
   windowOnly.Fit = true;
   windowOnly.Equal = true;
-  for (const TPanelTexts& texts : ClassicInputs()) {
-    SCOPED_TRACE(texts[TPanelField::EditEq1] + " | " + texts[TPanelField::EditEq2] + " | " +
-                 texts[TPanelField::EditX2]);
-    const TDrawn classic = Draw(texts, nullptr);
-    ExpectSameDraw(classic, Draw(texts, &off));
-    ExpectSameDraw(classic, Draw(texts, &windowOnly));
+  for (const TViewOptions* options : {static_cast<const TViewOptions*>(nullptr), &off,
+                                      static_cast<const TViewOptions*>(&windowOnly)}) {
+    std::string drawn;
+    for (const TPanelTexts& texts : ClassicInputs()) drawn += Describe(texts, Draw(texts, options));
+    EXPECT_EQ(drawn, onFile);
   }
 }
 

@@ -41,11 +41,13 @@ TEST(Examples, EachDrawsWithoutFindingsAndStaysInsideItsWindow) {
     const auto inside = [&](const TPoint3& p) {
       return p.x > xMin && p.x < xMax && p.y > yMin && p.y < yMax;
     };
-    ASSERT_NO_THROW(Triangle(draw2d, texts, report, [&](const TSample& sample) {
-      ++samples;
-      EXPECT_TRUE(inside(sample.Point)) << "edge " << sample.Edge << " point " << sample.Index;
-      EXPECT_TRUE(inside(sample.Image)) << "edge " << sample.Edge << " image " << sample.Index;
-    }));
+    ASSERT_NO_THROW(Triangle(draw2d, texts, report, {.Samples = [&](const TSample& sample) {
+                               ++samples;
+                               EXPECT_TRUE(inside(sample.Point))
+                                   << "edge " << sample.Edge << " point " << sample.Index;
+                               EXPECT_TRUE(inside(sample.Image))
+                                   << "edge " << sample.Edge << " image " << sample.Index;
+                             }}));
     EXPECT_EQ(samples, 600);
     for (const TReportItem& item : report.Items) ADD_FAILURE() << item.Text;
   }

@@ -49,7 +49,7 @@ TBitmap DrawnWithoutWindows(const TLesson& lesson) {
   draw2d.SetPicture(500, 500);
   draw2d.ClearPicture(255, 255, 255);
   TDrawReport report;
-  Triangle(draw2d, lesson.Texts, report, {}, lesson.View, {});
+  Triangle(draw2d, lesson.Texts, report, {.View = lesson.View});
   return draw2d.Picture();
 }
 
@@ -256,7 +256,7 @@ TEST_F(LessonFilesTest, ExportedSvgIsTheShownPictureNotTheEditedFields) {
   draw2d.SetPicture(500, 500);
   const std::string expected = RecordSvg(draw2d, shown.Texts, [&] {
     TDrawReport report;
-    Triangle(draw2d, shown.Texts, report, {}, shown.View, {});
+    Triangle(draw2d, shown.Texts, report, {.View = shown.View});
   });
   EXPECT_EQ(svg, expected);
 }
