@@ -21,8 +21,8 @@ bool SameStep(const TDrawStep& a, const TDrawStep& b) {
 
 }  // namespace
 
-TDrawWorker::TDrawWorker(TFinished finished, TProgress progress)
-    : Finished_(std::move(finished)), Progress_(std::move(progress)) {
+TDrawWorker::TDrawWorker(TFinished finished, TProgress progress, TStart start)
+    : Finished_(std::move(finished)), Progress_(std::move(progress)), Start_(std::move(start)) {
   PollTimer_.setInterval(kPollInterval);
   QObject::connect(&PollTimer_, &QTimer::timeout, [this] { Poll(); });
 }
@@ -53,6 +53,14 @@ void TDrawWorker::Start(const TPanelTexts& texts, const TDraw2D& shown, const TV
   PollTimer_.start();
 }
 
+void TDrawWorker::Redraw() {
+  if (Running()) {
+    RedrawPending_ = true;
+  } else {
+    Start_();
+  }
+}
+
 void TDrawWorker::Cancel() {
   if (Control_) Control_->Cancel();
 }
@@ -77,7 +85,11 @@ void TDrawWorker::Poll() {
   // Taken out before the hand-over, which may open a modal box whose event loop starts the next
   // run.
   const std::unique_ptr<TDrawResult> result = std::move(Result_);
+  // A change that came during the run is drawn next, unless the run failed or was cancelled.
+  const bool again =
+      std::exchange(RedrawPending_, false) && result->Fault.empty() && !result->Cancelled;
   Finished_(*result);
+  if (again) Start_();
 }
 
 void TDrawWorker::Stop() {

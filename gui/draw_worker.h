@@ -33,8 +33,10 @@ class TDrawWorker {
  public:
   using TFinished = std::function<void(TDrawResult&)>;
   using TProgress = std::function<void(const TDrawStep&)>;
+  using TStart = std::function<void()>;
 
-  TDrawWorker(TFinished finished, TProgress progress);
+  // start begins a Draw (through Start) for Redraw.
+  TDrawWorker(TFinished finished, TProgress progress, TStart start);
   // Cancels a run under way and waits for its thread, which takes well under 0.1 s.
   ~TDrawWorker();
   TDrawWorker(const TDrawWorker&) = delete;
@@ -46,6 +48,10 @@ class TDrawWorker {
   // Asks the run under way to stop; it ends within 0.1 s and is handed over like any other.
   // Does nothing when no run is going.
   void Cancel();
+  // Starts a Draw at once, or, while a run is going, once it has ended neither failed nor
+  // cancelled: for changes that come faster than Draws (a drag, a playback), so that every
+  // picture shown is whole and the last change is always drawn.
+  void Redraw();
   // Whether a run has started and not yet been handed over.
   bool Running() const { return Thread_.joinable(); }
 
@@ -56,6 +62,8 @@ class TDrawWorker {
 
   TFinished Finished_;
   TProgress Progress_;
+  TStart Start_;
+  bool RedrawPending_ = false;  // a Redraw came while a run went
   QTimer PollTimer_;
   QElapsedTimer Started_;
   TDrawStep Shown_;  // the step last passed to progress
