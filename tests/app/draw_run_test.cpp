@@ -19,6 +19,7 @@
 #include "fp/extended.h"
 #include "plot/headless_plot_window.h"
 #include "tests/support/pixels.h"
+#include "tests/support/white_draw2d.h"
 
 namespace {
 
@@ -38,10 +39,7 @@ std::vector<std::string> Lines(const TDrawReport& report) {
 // A plot window as start-up leaves it (white 500 x 500 picture) and the panel's initial texts.
 class TriangleRun : public testing::Test {
  protected:
-  TriangleRun() : Draw2D(Window) {
-    Draw2D.SetPicture(500, 500);
-    Draw2D.ClearPicture(255, 255, 255);
-  }
+  TriangleRun() : Draw2D(Window) {}
 
   // One Draw with Texts, keeping every sampled point.
   void RunDraw() {
@@ -59,7 +57,7 @@ class TriangleRun : public testing::Test {
   int Row(double y) const { return Draw2D.PixelY(y); }
 
   THeadlessPlotWindow Window;
-  TDraw2D Draw2D;
+  TWhiteDraw2D Draw2D;
   TPanelTexts Texts;
   TDrawReport Report;
   std::vector<TSample> Samples;

@@ -18,6 +18,9 @@
 #include "app/view_window.h"
 #include "canvas/color.h"
 #include "fp/float_fault.h"
+#include "tests/support/bits.h"
+#include "tests/support/pixels.h"
+#include "tests/support/white_draw2d.h"
 
 namespace {
 
@@ -37,9 +40,7 @@ struct TDrawn {
 
 // One Draw on a plot window as start-up leaves it; classic runs the Triangle without options.
 TDrawn Draw(const TPanelTexts& texts, const TViewOptions* options) {
-  TDraw2D draw2d;
-  draw2d.SetPicture(500, 500);
-  draw2d.ClearPicture(255, 255, 255);
+  TWhiteDraw2D draw2d;
   TDrawn drawn;
   TDrawReport report;
   const TSampleObserver keep = [&drawn](const TSample& sample) { drawn.Samples.push_back(sample); };
@@ -61,10 +62,6 @@ TDrawn Draw(const TPanelTexts& texts, const TViewOptions* options) {
   return drawn;
 }
 
-bool SameBits(double a, double b) {
-  return std::memcmp(&a, &b, sizeof a) == 0;
-}
-
 void ExpectSameDraw(const TDrawn& classic, const TDrawn& drawn) {
   EXPECT_TRUE(drawn.Picture == classic.Picture);
   EXPECT_EQ(drawn.Report, classic.Report);
@@ -78,15 +75,6 @@ void ExpectSameDraw(const TDrawn& classic, const TDrawn& drawn) {
                 SameBits(a.Image.x, b.Image.x) && SameBits(a.Image.y, b.Image.y))
         << "row " << i;
   }
-}
-
-bool ColorNear(const TBitmap& picture, int x, int y, TColorRef color) {
-  for (int dy = -2; dy <= 2; ++dy) {
-    for (int dx = -2; dx <= 2; ++dx) {
-      if (picture.Contains(x + dx, y + dy) && picture.Pixel(x + dx, y + dy) == color) return true;
-    }
-  }
-  return false;
 }
 
 // Inputs that reach every way of the classic Draw: defaults, messages, a failed compilation,

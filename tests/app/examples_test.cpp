@@ -8,6 +8,7 @@
 
 #include "app/draw_run.h"
 #include "plot/headless_plot_window.h"
+#include "tests/support/white_draw2d.h"
 
 namespace {
 
@@ -30,9 +31,7 @@ TEST(Examples, EachDrawsWithoutFindingsAndStaysInsideItsWindow) {
       EXPECT_EQ(texts[row.Field], example.Texts[static_cast<size_t>(row.Field)]);
     }
     THeadlessPlotWindow window;
-    TDraw2D draw2d(window);
-    draw2d.SetPicture(500, 500);
-    draw2d.ClearPicture(255, 255, 255);
+    TWhiteDraw2D draw2d(window);
     TDrawReport report;
     int samples = 0;
     const double xMin = Number(example, EditX1), xMax = Number(example, EditX2);

@@ -35,6 +35,7 @@
 #include "gui/windows_app.h"
 #include "modal_catcher.h"
 #include "plot/draw2d.h"
+#include "tests/support/draw_alone.h"
 #include "tests/support/pixels.h"
 
 namespace {
@@ -80,13 +81,9 @@ struct TCoreDraw {
 };
 
 TCoreDraw DrawWithoutWindows(const TPanelTexts& texts) {
-  TDraw2D draw2d;
-  draw2d.SetPicture(500, 500);
-  draw2d.ClearPicture(255, 255, 255);
-  TDrawReport report;
-  Triangle(draw2d, texts, report);
-  TCoreDraw result{draw2d.Picture(), {}, {}};
-  for (const TReportItem& item : report.Items) {
+  const TDrawnAlone drawn = DrawAlone(texts);
+  TCoreDraw result{drawn.Picture, {}, {}};
+  for (const TReportItem& item : drawn.Report.Items) {
     result.Report << QString::fromStdString(item.Text);
     for (const TPanelField field : item.Fields) {
       const std::string_view name = PanelField(field).Control;
