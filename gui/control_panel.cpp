@@ -48,7 +48,10 @@ TControl_Panel::TControl_Panel() {
   setWindowTitle(tr("Control panel"));
   setFont(SansSerifFont(kFormFontPixels));
 
-  for (const TLayoutRow& row : PanelLayout()) row.Member(*this, MakeControl(this, row));
+  for (const TLayoutRow& row : PanelLayout()) {
+    QWidget* control = MakeControl(this, row);
+    if (row.Member != nullptr) row.Member(*this, control);
+  }
   Report->setPlaceholderText(tr("Draw lists here what it finds wrong with the inputs."));
   HelpButton->setToolTip(tr("What a formula may hold"));
   // Each suggestion's button follows its field in the tab order.

@@ -45,7 +45,8 @@ enum class TControlKind {
 
 // One control: its object name, what it is, its place in the client area (pixels), its caption
 // in English (translated in the panel's context where the program has a translation; empty for
-// an edit field or for none) and where the panel keeps it.
+// an edit field or for none) and where the panel keeps it (nullptr for a control the panel
+// finds by its name).
 struct TLayoutRow {
   const char* Name;
   TControlKind Kind;
