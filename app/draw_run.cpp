@@ -17,6 +17,7 @@
 #include "fp/cancel.h"
 #include "fp/extended.h"
 #include "fp/float_fault.h"
+#include "plot/edge_steps.h"
 
 namespace {
 
@@ -28,8 +29,6 @@ struct TColor {
 constexpr TColor kAxesColor = {255, 0, 0};
 constexpr TColor kTriangleColor = {0, 160, 160};
 constexpr TColor kImageColor = {160, 0, 160};
-
-constexpr double kStepT = 0.005;
 
 // An edge runs from vertex Start to vertex End of the plot state; the third runs from A to C.
 struct TEdge {
@@ -120,8 +119,7 @@ int SampleEdge(TDraw2D& draw2d, const TEdge& edge, TEvaluationTally& tally,
     if (observer != nullptr) {
       (*observer)(TSample{edge.Number, i, draw2d.VarT, point, draw2d.MappedPoints[i]});
     }
-    // T is a running sum, not i * StepT: after 200 additions it is 1.0000000000000007.
-    draw2d.VarT = StoreDouble(static_cast<TExtended>(draw2d.VarT) + draw2d.StepT);
+    draw2d.VarT = NextT(draw2d.VarT, draw2d.StepT);
     ++i;
   } while (draw2d.VarT <= 1 && i < TDraw2D::kPointCount);
   return i;
@@ -136,9 +134,8 @@ std::vector<TViewPath> EdgePaths(const TDraw2D& draw2d) {
   return paths;
 }
 
-void Run(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report,
-         const TSampleObserver* observer, TRunSteps& steps, const TViewOptions& options,
-         const TCurveObserver& curveObserver) {
+void Run(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report, const TDrawHooks& hooks,
+         TRunSteps& steps) {
   report.Items.clear();
   steps.Enter({TDrawPhase::Reading});
   ReadPanel(texts, draw2d, report);
@@ -148,18 +145,17 @@ void Run(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report,
   // The phase the run is in is noted as it enters each, for the progress shown and so that a fault
   // can be explained; while it traces the edges, the tally knows which.
   TEvaluationTally tally;
-  // The view options only take part when one of them changes the drawing.
   std::optional<TViewPicture> view;
+  const TSampleObserver* observer = hooks.Samples ? &hooks.Samples : nullptr;
   try {
     draw2d.SetScale(draw2d.XMin, draw2d.XMax, draw2d.YMin, draw2d.YMax);
-    if (options.ChangesDrawing()) {
-      const TTracingObserver tracing = [&steps](TViewTracing part, int percent) {
-        steps.Enter({part == TViewTracing::Grid ? TDrawPhase::Grid : TDrawPhase::SmoothImages, 0,
-                     static_cast<uint16_t>(percent)});
-      };
-      view.emplace(draw2d, options, Formula1, Formula2, EdgePaths(draw2d), curveObserver, tracing);
-      view->DrawGrid(draw2d);
-    }
+    const TTracingObserver tracing = [&steps](TViewTracing part, int percent) {
+      steps.Enter({part == TViewTracing::Grid ? TDrawPhase::Grid : TDrawPhase::SmoothImages, 0,
+                   static_cast<uint16_t>(percent)});
+    };
+    // With every option off it draws what the classic Draw draws, the same way.
+    view.emplace(draw2d, hooks.View, Formula1, Formula2, EdgePaths(draw2d), hooks.Curves, tracing);
+    view->DrawGrid(draw2d);
 
     SetColor(draw2d, kAxesColor);
     draw2d.Canvas().SetPenWidth(1);
@@ -172,12 +168,7 @@ void Run(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report,
     SetColor(draw2d, kTriangleColor);
     draw2d.Canvas().SetPenWidth(2);
     steps.Enter({TDrawPhase::Triangle});
-    if (view) {
-      view->DrawTriangle(draw2d, RGBColor(draw2d.ColorR, draw2d.ColorG, draw2d.ColorB));
-    } else {
-      draw2d.TriangleOutline(draw2d.PointA, draw2d.PointB, draw2d.PointC, draw2d.ColorR,
-                             draw2d.ColorG, draw2d.ColorB);
-    }
+    view->DrawTriangle(draw2d, RGBColor(draw2d.ColorR, draw2d.ColorG, draw2d.ColorB));
 
     steps.Enter({TDrawPhase::Formulas});
     SetColor(draw2d, kImageColor);
@@ -192,15 +183,10 @@ void Run(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report,
       // T restarts at 0 on every edge; the first edge starts from the VarT set above.
       if (edge.Number > 1) draw2d.VarT = 0;
       const int count = SampleEdge(draw2d, edge, tally, observer, steps);
-      if (view) {
-        view->DrawEdgeImage(draw2d, edge.Number - 1, count,
-                            RGBColor(draw2d.ColorR, draw2d.ColorG, draw2d.ColorB), curveObserver);
-      } else {
-        draw2d.Polyline(draw2d.MappedPoints, static_cast<uint16_t>(count), draw2d.ColorR,
-                        draw2d.ColorG, draw2d.ColorB);
-      }
+      view->DrawEdgeImage(draw2d, edge.Number - 1, count,
+                          RGBColor(draw2d.ColorR, draw2d.ColorG, draw2d.ColorB), hooks.Curves);
     }
-    if (view) view->DrawLabels(draw2d);
+    view->DrawLabels(draw2d);
   } catch (const TFloatFault& fault) {
     // A fault ends the run, but what was found before it is still reported, and why it came.
     AddEvaluationItems(tally, report);
@@ -217,39 +203,17 @@ void Run(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report,
   // Every drawing call of TDraw2D has told the window about its change, the last Polyline too.
 }
 
-// Runs the steps; a cancelled run ends its report with where it stopped.
-void RunReportingCancel(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report,
-                        const TSampleObserver* observer, TDrawControl* control,
-                        const TViewOptions& options, const TCurveObserver& curveObserver) {
-  TRunSteps steps(control);
+}  // namespace
+
+void Triangle(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report,
+              const TDrawHooks& hooks) {
+  std::optional<TCancelScope> scope;
+  if (hooks.Control != nullptr) scope.emplace(hooks.Control->Token());
+  TRunSteps steps(hooks.Control);
   try {
-    Run(draw2d, texts, report, observer, steps, options, curveObserver);
+    Run(draw2d, texts, report, hooks, steps);
   } catch (const TDrawCancelled&) {
     report.Items.push_back(CancelledItem(steps.Current(), draw2d.VarT));
     throw;
   }
-}
-
-}  // namespace
-
-void Triangle(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report) {
-  RunReportingCancel(draw2d, texts, report, nullptr, nullptr, {}, {});
-}
-
-void Triangle(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report,
-              const TSampleObserver& observer) {
-  RunReportingCancel(draw2d, texts, report, observer ? &observer : nullptr, nullptr, {}, {});
-}
-
-void Triangle(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report,
-              const TSampleObserver& observer, const TViewOptions& view,
-              const TCurveObserver& curveObserver) {
-  RunReportingCancel(draw2d, texts, report, observer ? &observer : nullptr, nullptr, view,
-                     curveObserver);
-}
-
-void Triangle(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report, TDrawControl& control,
-              const TViewOptions& view) {
-  const TCancelScope scope(control.Token());
-  RunReportingCancel(draw2d, texts, report, nullptr, &control, view, {});
 }

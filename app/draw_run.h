@@ -23,6 +23,23 @@ struct TSample {
 
 using TSampleObserver = std::function<void(const TSample&)>;
 
+// What a Draw may be given besides its texts, all optional: written {.View = view}.
+struct TDrawHooks {
+  // Handed each sampled point in the run's order as soon as it is mapped.
+  TSampleObserver Samples = {};
+  // The view options. With every one off the Draw is the classic one, pixel for pixel.
+  // Otherwise the grid comes first (under the axes), then the axes, the triangle, the images
+  // (the smooth curves, or the Draw's samples morphed, in the edges' own colours with labels)
+  // and the labels last; fit and equal are not applied here (see ApplyWindowOptions).
+  TViewOptions View = {};
+  // Sees every point of the curves the view options draw; Samples still sees the Draw's own.
+  TCurveObserver Curves = {};
+  // For a watching thread: the run publishes its step to Control as it goes, and ends with
+  // TDrawCancelled once Control is cancelled, at the next point of an edge or within a few
+  // thousand steps of a power or of an axis's ticks.
+  TDrawControl* Control = nullptr;
+};
+
 // Runs one Draw on draw2d from texts: reads the panel, shows the window, clears the picture,
 // sets the mapping, draws the red axes (pen 1, font 10) and the triangle in 0, 160, 160 (pen 2),
 // compiles both formulas and traces each edge's image as a polyline of 200 points in 160, 0, 160,
@@ -30,23 +47,7 @@ using TSampleObserver = std::function<void(const TSample&)>;
 // ill-formed number fields, each formula's compile message and its evaluation messages.
 // A TFloatFault ends the run where it happens and propagates; the picture, the plot state and
 // report keep what was done and found before it, and report gains a last item with the fault's
-// cause.
-void Triangle(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report);
-// The same, handing observer each sampled point in the run's order as soon as it is mapped.
+// cause. A cancelled run keeps, like a fault, what it drew and found, and its report ends with a
+// line that says where it stopped.
 void Triangle(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report,
-              const TSampleObserver& observer);
-// The same with view options: with every option off it is the run above, pixel for pixel.
-// Otherwise the grid comes first (under the axes), then the axes, the triangle, the images (the
-// smooth curves, or the Draw's samples morphed, in the edges' own colours with labels) and the
-// labels last; fit and equal are not applied here (see ApplyWindowOptions). observer still sees
-// the Draw's own samples; curveObserver sees every point of the curves the options draw.
-void Triangle(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report,
-              const TSampleObserver& observer, const TViewOptions& view,
-              const TCurveObserver& curveObserver);
-// The same for a watching thread: publishes the run's step to control as it goes, and ends the
-// run with TDrawCancelled once control is cancelled, at the next point of an edge or within a
-// few thousand steps of a power or of an axis's ticks. A cancelled run keeps, like a fault, what
-// it drew and found, and its report ends with a line that says where it stopped.
-// With view, as above.
-void Triangle(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report, TDrawControl& control,
-              const TViewOptions& view = {});
+              const TDrawHooks& hooks = {});

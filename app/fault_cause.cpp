@@ -2,7 +2,6 @@
 #include "app/fault_cause.h"
 
 #include <array>
-#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -11,6 +10,7 @@
 
 #include "app/format_number.h"
 #include "app/formula_roles.h"
+#include "app/panel_fields.h"
 #include "formula/translatable.h"
 #include "fp/extended.h"
 
@@ -18,13 +18,14 @@ namespace {
 
 using enum TPanelField;
 
-std::string Label(TPanelField field) {
+// The name the user knows field by: "A x".
+std::string FieldLabel(TPanelField field) {
   return std::string(PanelField(field).Label);
 }
 
-// An item whose line is form with its arguments.
-TReportItem Item(std::vector<TPanelField> fields, TTemplate form,
-                 std::vector<TTranslatable> arguments = {}) {
+// A cause naming fields, whose line is form with its arguments.
+TReportItem CauseItem(std::vector<TPanelField> fields, TTemplate form,
+                      std::vector<TTranslatable> arguments = {}) {
   TTranslatable wording(form, std::move(arguments));
   std::string text = wording.Text();
   return {std::move(fields), std::move(text), std::move(wording)};
@@ -44,14 +45,6 @@ bool HasColumn(const TDraw2D& draw2d, double x) {
 }
 bool HasRow(const TDraw2D& draw2d, double y) {
   return HasPixel(draw2d, &TDraw2D::PixelY, y);
-}
-
-// Whether SetScale maps [low, high] onto pixels with a scale and a shift (origin times the
-// scale) inside the double range.
-bool MapsOnto(double low, double high, double origin, int pixels) {
-  const TExtended scale = static_cast<TExtended>(pixels) / (static_cast<TExtended>(high) - low);
-  if (!(std::fabs(scale) <= DBL_MAX)) return false;
-  return std::fabs(static_cast<TExtended>(origin) * static_cast<double>(scale)) <= DBL_MAX;
 }
 
 // One direction of the window, x or y: its bounds, their fields, and what its axis needs. The
@@ -96,14 +89,14 @@ std::string WindowOf(const TDraw2D& draw2d, const TDirection& direction) {
 TReportItem ScaleCause(const TDraw2D& draw2d) {
   for (const TDirection& direction : {kX, kY}) {
     if (draw2d.*direction.Min == draw2d.*direction.Max) {
-      return Item({direction.MinField, direction.MaxField}, direction.Equal,
-                  {Label(direction.MinField), Label(direction.MaxField)});
+      return CauseItem({direction.MinField, direction.MaxField}, direction.Equal,
+                       {FieldLabel(direction.MinField), FieldLabel(direction.MaxField)});
     }
   }
   // The mapping of x shifts by x min, that of y by y max.
   const TDirection& direction =
-      MapsOnto(draw2d.XMin, draw2d.XMax, draw2d.XMin, draw2d.ImageWidth()) ? kY : kX;
-  return Item(
+      MapsOntoPixels(draw2d.XMin, draw2d.XMax, draw2d.XMin, draw2d.ImageWidth()) ? kY : kX;
+  return CauseItem(
       {direction.MinField, direction.MaxField},
       NLT_TR("FaultCause", "the window %1 is too narrow or too wide to map onto the picture"),
       {WindowOf(draw2d, direction)});
@@ -112,41 +105,31 @@ TReportItem ScaleCause(const TDraw2D& draw2d) {
 // The axis of direction, drawn at 0 of other.
 TReportItem AxisCause(const TDraw2D& draw2d, const TDirection& direction, const TDirection& other) {
   if (!HasPixel(draw2d, other.Pixel, 0)) {
-    return Item({other.MinField, other.MaxField}, direction.AxisFar, {WindowOf(draw2d, other)});
+    return CauseItem({other.MinField, other.MaxField}, direction.AxisFar,
+                     {WindowOf(draw2d, other)});
   }
   if (draw2d.*direction.Max < draw2d.*direction.Min) {
-    return Item({direction.MinField, direction.MaxField}, direction.Reversed,
-                {Label(direction.MaxField), Label(direction.MinField)});
+    return CauseItem({direction.MinField, direction.MaxField}, direction.Reversed,
+                     {FieldLabel(direction.MaxField), FieldLabel(direction.MinField)});
   }
-  return Item({direction.MinField, direction.MaxField},
-              NLT_TR("FaultCause", "the window %1 is too far from 0 for the axis labels"),
-              {WindowOf(draw2d, direction)});
+  return CauseItem({direction.MinField, direction.MaxField},
+                   NLT_TR("FaultCause", "the window %1 is too far from 0 for the axis labels"),
+                   {WindowOf(draw2d, direction)});
 }
 
-// A vertex and its two fields, in the order TriangleOutline converts them.
-struct TVertex {
-  TPoint3 TDraw2D::*Point;
-  TPanelField X, Y;
-};
-constexpr std::array<TVertex, 3> kVertices = {{
-    {&TDraw2D::PointA, EditA1, EditA2},
-    {&TDraw2D::PointB, EditB1, EditB2},
-    {&TDraw2D::PointC, EditC1, EditC2},
-}};
-
 TReportItem TooFar(TPanelField field, double value) {
-  return Item({field}, NLT_TR("FaultCause", "%1 = %2 is too far outside the window to draw"),
-              {Label(field), FormatBrief(value)});
+  return CauseItem({field}, NLT_TR("FaultCause", "%1 = %2 is too far outside the window to draw"),
+                   {FieldLabel(field), FormatBrief(value)});
 }
 
 TReportItem TriangleCause(const TDraw2D& draw2d) {
-  for (const TVertex& vertex : kVertices) {
+  for (const TVertexFields& vertex : kVertexFields) {
     const TPoint3& point = draw2d.*vertex.Point;
     if (!HasColumn(draw2d, point.x)) return TooFar(vertex.X, point.x);
     if (!HasRow(draw2d, point.y)) return TooFar(vertex.Y, point.y);
   }
-  return Item({EditA1, EditA2, EditB1, EditB2, EditC1, EditC2},
-              NLT_TR("FaultCause", "the triangle could not be drawn"));
+  return CauseItem({EditA1, EditA2, EditB1, EditB2, EditC1, EditC2},
+                   NLT_TR("FaultCause", "the triangle could not be drawn"));
 }
 
 // The formula whose evaluation raised the fault, 0 when none did. The run evaluates P'[1], then
@@ -181,12 +164,12 @@ TReportItem EvaluationCause(const TDraw2D& draw2d, int formula, int edge, TFloat
                     "on edge %2 at T = %3");
       break;
   }
-  return Item({role.Field}, form,
-              {std::string(role.Name), std::string(EdgeName(edge)), FormatBrief(draw2d.VarT)});
+  return CauseItem({role.Field}, form,
+                   {std::string(role.Name), std::string(EdgeName(edge)), FormatBrief(draw2d.VarT)});
 }
 
 TReportItem ImageTooFar(int edge, int formula, double value) {
-  return Item(
+  return CauseItem(
       {FormulaRole(formula).Field},
       NLT_TR("FaultCause",
              "the image of a point of edge %1 under %2 is %3, too far outside the window "
@@ -204,9 +187,9 @@ TReportItem PolylineCause(const TDraw2D& draw2d, int edge) {
     if (!HasColumn(draw2d, image.x)) return ImageTooFar(edge, 1, image.x);
     if (!HasRow(draw2d, image.y)) return ImageTooFar(edge, 2, image.y);
   }
-  return Item({FormulaRole(1).Field, FormulaRole(2).Field},
-              NLT_TR("FaultCause", "the images of edge %1 could not be drawn"),
-              {std::string(EdgeName(edge))});
+  return CauseItem({FormulaRole(1).Field, FormulaRole(2).Field},
+                   NLT_TR("FaultCause", "the images of edge %1 could not be drawn"),
+                   {std::string(EdgeName(edge))});
 }
 
 }  // namespace

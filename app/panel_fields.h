@@ -81,3 +81,15 @@ static_assert(
 constexpr const TPanelFieldRow& PanelField(TPanelField field) {
   return kPanelFields[static_cast<size_t>(field)];
 }
+
+// A vertex of the plot state and the fields of its two coordinates.
+struct TVertexFields {
+  TPoint3 TDraw2D::*Point;
+  TPanelField X, Y;
+};
+// A, B, C: the order in which TriangleOutline converts them.
+inline constexpr std::array<TVertexFields, 3> kVertexFields = {{
+    {&TDraw2D::PointA, TPanelField::EditA1, TPanelField::EditA2},
+    {&TDraw2D::PointB, TPanelField::EditB1, TPanelField::EditB2},
+    {&TDraw2D::PointC, TPanelField::EditC1, TPanelField::EditC2},
+}};

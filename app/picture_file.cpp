@@ -4,8 +4,11 @@
 #include <algorithm>
 #include <cctype>
 
+#include "app/draw_report.h"
+#include "app/draw_run.h"
 #include "canvas/canvas_recording.h"
 #include "canvas/svg_document.h"
+#include "fp/float_fault.h"
 
 TPictureFormat PictureFormatOfName(std::string_view name) {
   const size_t dot = name.rfind('.');
@@ -34,4 +37,17 @@ std::string RecordSvg(TDraw2D& draw2d, const TPanelTexts& texts,
   return SvgDocument(
       recording, draw2d.Picture().Width(), draw2d.Picture().Height(),
       "P'[1] = " + texts[TPanelField::EditEq1] + ", P'[2] = " + texts[TPanelField::EditEq2]);
+}
+
+std::string DrawnSvg(const TDraw2D& shown, const TPanelTexts& texts, const TViewOptions& view) {
+  TDraw2D draw2d;
+  draw2d.CopyPictureAndState(shown);
+  return RecordSvg(draw2d, texts, [&] {
+    TDrawReport report;
+    try {
+      Triangle(draw2d, texts, report, {.View = view});
+    } catch (const TFloatFault&) {
+      // The picture shown ends where the fault came, and so does its drawing.
+    }
+  });
 }

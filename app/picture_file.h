@@ -7,6 +7,7 @@
 
 #include "app/panel_texts.h"
 #include "plot/draw2d.h"
+#include "view/view_options.h"
 
 // The picture formats, chosen by the suffix of the file's name.
 enum class TPictureFormat { Png, Svg, None };
@@ -19,3 +20,8 @@ TPictureFormat PictureFormatOfName(std::string_view name);
 // of what it drew, the size of draw2d's picture, with the formulas of texts in its title. An
 // exception from draw propagates, with the recording taken off the canvas.
 std::string RecordSvg(TDraw2D& draw2d, const TPanelTexts& texts, const std::function<void()>& draw);
+
+// The SVG document of the picture on shown, drawn by a Draw of texts with view: that Draw again,
+// recorded on a copy of shown's picture and plot state. A fault ends the document where it ended
+// the picture.
+std::string DrawnSvg(const TDraw2D& shown, const TPanelTexts& texts, const TViewOptions& view);

@@ -118,7 +118,8 @@ TPeerScene DescribeFrame(const TFrameCase& frame) {
     }
     curves.back().Points.push_back({p.Point.x, p.Point.y, p.T, p.Connected});
   };
-  Triangle(draw, Texts(frame), report, keepSample, options, keepCurve);
+  Triangle(draw, Texts(frame), report,
+           {.Samples = keepSample, .View = options, .Curves = keepCurve});
   scene.ScaleX = draw.ScaleX, scene.ScaleY = draw.ScaleY;
   scene.ShiftX = draw.ShiftX, scene.ShiftY = draw.ShiftY;
   scene.Axes = DescribeAxes(draw, draw.XMin, draw.XMax, draw.YMin, draw.YMax);
@@ -204,7 +205,7 @@ void TimeOurs(benchmark::State& state, const TFrameCase* frame) {
   const TViewOptions options = Options(*frame);
   TDrawReport report;
   for (auto _ : state) {
-    Triangle(draw, texts, report, {}, options, {});
+    Triangle(draw, texts, report, {.View = options});
     benchmark::DoNotOptimize(draw.Picture().Row(0));
     benchmark::ClobberMemory();
   }

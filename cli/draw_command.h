@@ -2,17 +2,29 @@
 #pragma once
 
 #include <ostream>
+#include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/draw_run.h"
 #include "app/panel_texts.h"
+#include "cli/options.h"
 #include "plot/draw2d.h"
+#include "view/view_options.h"
+
+// Reads the options of command, which runs one Draw: the field options, extra and the view
+// options, into texts and view. Returns true when the command goes on; otherwise status is its
+// exit status, after the help (help, the field and view options' help, then statusHelp) on out
+// or a usage error on err.
+bool ReadDrawOptions(std::string_view command, const std::vector<std::string>& args,
+                     std::span<const TOption> extra, std::string_view help,
+                     std::string_view statusHelp, TPanelTexts& texts, TViewOptions& view,
+                     std::ostream& out, std::ostream& err, int& status);
 
 // Writes the diagnosis of both formulas to err, prepares draw2d as the program does at start-up
-// (a white 500 x 500 picture), runs the Draw from texts with observer, then writes the report's
+// (a white 500 x 500 picture), runs the Draw from texts with hooks, then writes the report's
 // lines and any floating-point fault's text to err. Returns kExitSuccess, or kExitFault when a
 // fault ended the run.
-// view and curveObserver go to the run as Triangle takes them.
-int RunDraw(std::string_view command, TDraw2D& draw2d, const TPanelTexts& texts,
-            const TSampleObserver& observer, std::ostream& err, const TViewOptions& view = {},
-            const TCurveObserver& curveObserver = {});
+int RunDraw(std::string_view command, TDraw2D& draw2d, const TPanelTexts& texts, std::ostream& err,
+            const TDrawHooks& hooks = {});

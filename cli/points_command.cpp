@@ -39,18 +39,12 @@ constexpr std::string_view kPointsStatus =
 
 int RunPointsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   TPanelTexts texts;
-  TViewArguments viewArguments;
-  std::vector<TOption> options = PanelFieldOptions(texts, viewArguments);
-  for (const TOption& option : viewArguments.Options()) options.push_back(option);
-  switch (ReadOptions("points", args, options, err, nullptr)) {
-    case TOptionsOutcome::Help:
-      out << kPointsHelp << PanelOptionsHelp() << ViewOptionsHelp() << kPointsStatus;
-      return kExitSuccess;
-    case TOptionsOutcome::UsageError: return kExitUsage;
-    case TOptionsOutcome::Operands: break;
-  }
   TViewOptions view;
-  if (!viewArguments.Apply("points", view, err)) return kExitUsage;
+  int status = kExitSuccess;
+  if (!ReadDrawOptions("points", args, {}, kPointsHelp, kPointsStatus, texts, view, out, err,
+                       status)) {
+    return status;
+  }
   if (const std::optional<TReportItem> note = ApplyWindowOptions(texts, view)) {
     err << note->Text << '\n';
   }
@@ -70,7 +64,8 @@ int RunPointsCommand(const std::vector<std::string>& args, std::ostream& out, st
               << FormatNumber(sample.Drawn.x) << ',' << FormatNumber(sample.Drawn.y) << '\n';
   };
   TDraw2D draw2d;
-  const int status = RunDraw("points", draw2d, texts, printRow, err, view, keepCurveRow);
+  status = RunDraw("points", draw2d, texts, err,
+                   {.Samples = printRow, .View = view, .Curves = keepCurveRow});
   out << curveRows.str();
   return status;
 }

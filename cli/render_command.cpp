@@ -37,19 +37,13 @@ constexpr std::string_view kRenderStatus =
 int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   TPanelTexts texts;
   std::string output;
-  TViewArguments viewArguments;
-  std::vector<TOption> options = PanelFieldOptions(texts, viewArguments);
-  options.push_back({.Name = "output", .Short = 'o', .Text = &output});
-  for (const TOption& option : viewArguments.Options()) options.push_back(option);
-  switch (ReadOptions("render", args, options, err, nullptr)) {
-    case TOptionsOutcome::Help:
-      out << kRenderHelp << PanelOptionsHelp() << ViewOptionsHelp() << kRenderStatus;
-      return kExitSuccess;
-    case TOptionsOutcome::UsageError: return kExitUsage;
-    case TOptionsOutcome::Operands: break;
-  }
+  const TOption outputOption{.Name = "output", .Short = 'o', .Text = &output};
   TViewOptions view;
-  if (!viewArguments.Apply("render", view, err)) return kExitUsage;
+  int status = kExitSuccess;
+  if (!ReadDrawOptions("render", args, {&outputOption, 1}, kRenderHelp, kRenderStatus, texts, view,
+                       out, err, status)) {
+    return status;
+  }
   if (output.empty()) {
     ReportUsageError("render", "no output file given (-o FILE.png)", err);
     return kExitUsage;
@@ -71,8 +65,7 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
     err << note->Text << '\n';
   }
   TDraw2D draw2d;
-  int status = kExitSuccess;
-  const auto draw = [&] { status = RunDraw("render", draw2d, texts, {}, err, view); };
+  const auto draw = [&] { status = RunDraw("render", draw2d, texts, err, {.View = view}); };
   bool written = false;
   if (format == TPictureFormat::Png) {
     draw();

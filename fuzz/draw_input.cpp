@@ -72,7 +72,7 @@ void ReplayDrawInput(std::string_view bytes) {
   int points = 0;
   bool finished = false;
   try {
-    Triangle(draw2d, texts, report, [&points](const TSample&) { ++points; });
+    Triangle(draw2d, texts, report, {.Samples = [&points](const TSample&) { ++points; }});
     finished = true;
   } catch (const TFloatFault&) {
     // A legal end: the picture and the report keep what was done before it.

@@ -33,9 +33,9 @@ struct TDrawResult;
 struct TDrawStep;
 struct TExample;
 
-// The controls are created in the order they are declared, which is also their tab order (labels
-// take no focus) but for each suggestion's button, which follows its formula field; positions
-// and sizes are client-area pixels.
+// The controls are made from the rows of PanelLayout (gui/panel_layout.h), in their order, which
+// is also the tab order (labels take no focus) but for each suggestion's button, which follows
+// its formula field; positions and sizes are client-area pixels.
 class TControl_Panel final : public QWidget {
   Q_DECLARE_TR_FUNCTIONS(TControl_Panel)
 
@@ -171,8 +171,9 @@ class TControl_Panel final : public QWidget {
   QLineEdit* Field(TPanelField field) const;
   void ShowResult(TDrawResult& result);
   void ShowProgress(const TDrawStep& step);
-  // The strip under the View section with the File and Examples menus and their actions.
-  void MakeMenus(int top);
+  // The File and Examples menus and the lesson actions (in lesson_actions.cpp, with the lesson
+  // files' handlers).
+  void FillMenus();
   void FillRecentMenu();
   // Asks for a lesson file to save to, or to open; empty when the user cancels.
   QString AskLessonPath(bool saving);
@@ -185,7 +186,6 @@ class TControl_Panel final : public QWidget {
 
   std::unique_ptr<TDraw2DWindow> PlotWindow_;
   std::unique_ptr<TDrawWorker> Worker_;
-  bool RedrawPending_ = false;  // a Redraw came while a Draw ran
   // Why the window options left the window of the Draw under way as typed, if they did.
   std::optional<TReportItem> WindowNote_;
   // The suggested texts of formulas 1 and 2 from the last diagnosis; empty for none.

@@ -22,27 +22,27 @@ bool SameStep(const TDrawStep& a, const TDrawStep& b) {
 
 }  // namespace
 
-TDrawWorker::TDrawWorker(TFinished finished, TProgress progress)
-    : Finished_(std::move(finished)), Progress_(std::move(progress)) {
-  Poll_.setInterval(kPollInterval);
-  QObject::connect(&Poll_, &QTimer::timeout, [this] { Poll(); });
+TDrawWorker::TDrawWorker(TFinished finished, TProgress progress, TStart start)
+    : Finished_(std::move(finished)), Progress_(std::move(progress)), Start_(std::move(start)) {
+  PollTimer_.setInterval(kPollInterval);
+  QObject::connect(&PollTimer_, &QTimer::timeout, [this] { Poll(); });
 }
 
 TDrawWorker::~TDrawWorker() {
   Stop();
 }
 
-void TDrawWorker::Start(const TPanelTexts& texts, const TDraw2D& like, const TViewOptions& view) {
+void TDrawWorker::Start(const TPanelTexts& texts, const TDraw2D& shown, const TViewOptions& view) {
   Stop();
   Control_ = std::make_unique<TDrawControl>();
   Result_ = std::make_unique<TDrawResult>();
   Result_->Draw2D = std::make_unique<TDraw2D>();
-  Result_->Draw2D->CopyPictureAndState(like);
+  Result_->Draw2D->CopyPictureAndState(shown);
   Done_.store(false);
   ShowingProgress_ = false;
   Thread_ = std::thread([this, texts, view, control = Control_.get(), result = Result_.get()] {
     try {
-      Triangle(*result->Draw2D, texts, result->Report, *control, view);
+      Triangle(*result->Draw2D, texts, result->Report, {.View = view, .Control = control});
     } catch (const TFloatFault& fault) {
       result->Fault = fault.what();
     } catch (const TDrawCancelled&) {
@@ -54,7 +54,15 @@ void TDrawWorker::Start(const TPanelTexts& texts, const TDraw2D& like, const TVi
     Done_.store(true, std::memory_order_release);
   });
   Started_.start();
-  Poll_.start();
+  PollTimer_.start();
+}
+
+void TDrawWorker::Redraw() {
+  if (Running()) {
+    RedrawPending_ = true;
+  } else {
+    Start_();
+  }
 }
 
 void TDrawWorker::Cancel() {
@@ -63,7 +71,7 @@ void TDrawWorker::Cancel() {
 
 void TDrawWorker::Poll() {
   if (!Thread_.joinable()) {
-    Poll_.stop();
+    PollTimer_.stop();
     return;
   }
   if (!Done_.load(std::memory_order_acquire)) {
@@ -76,12 +84,16 @@ void TDrawWorker::Poll() {
     return;
   }
   Thread_.join();
-  Poll_.stop();
+  PollTimer_.stop();
   Control_.reset();
   // Taken out before the hand-over, which may open a modal box whose event loop starts the next
   // run.
   const std::unique_ptr<TDrawResult> result = std::move(Result_);
+  // A change that came during the run is drawn next, unless the run failed or was cancelled.
+  const bool again = std::exchange(RedrawPending_, false) && result->Fault.empty() &&
+                     !result->Cancelled && !result->OutOfMemory;
   Finished_(*result);
+  if (again) Start_();
 }
 
 void TDrawWorker::Stop() {
@@ -89,7 +101,7 @@ void TDrawWorker::Stop() {
     Control_->Cancel();
     Thread_.join();
   }
-  Poll_.stop();
+  PollTimer_.stop();
   Control_.reset();
   Result_.reset();
 }

@@ -34,19 +34,25 @@ class TDrawWorker {
  public:
   using TFinished = std::function<void(TDrawResult&)>;
   using TProgress = std::function<void(const TDrawStep&)>;
+  using TStart = std::function<void()>;
 
-  TDrawWorker(TFinished finished, TProgress progress);
+  // start begins a Draw (through Start) for Redraw.
+  TDrawWorker(TFinished finished, TProgress progress, TStart start);
   // Cancels a run under way and waits for its thread, which takes well under 0.1 s.
   ~TDrawWorker();
   TDrawWorker(const TDrawWorker&) = delete;
   TDrawWorker& operator=(const TDrawWorker&) = delete;
 
-  // Starts a Draw of texts with the view options view on a copy of like's picture and plot
+  // Starts a Draw of texts with the view options view on a copy of shown's picture and plot
   // state. A run under way is cancelled and waited for first, and its result dropped.
-  void Start(const TPanelTexts& texts, const TDraw2D& like, const TViewOptions& view = {});
+  void Start(const TPanelTexts& texts, const TDraw2D& shown, const TViewOptions& view = {});
   // Asks the run under way to stop; it ends within 0.1 s and is handed over like any other.
   // Does nothing when no run is going.
   void Cancel();
+  // Starts a Draw at once, or, while a run is going, once it has ended neither failed nor
+  // cancelled: for changes that come faster than Draws (a drag, a playback), so that every
+  // picture shown is whole and the last change is always drawn.
+  void Redraw();
   // Whether a run has started and not yet been handed over.
   bool Running() const { return Thread_.joinable(); }
 
@@ -57,7 +63,9 @@ class TDrawWorker {
 
   TFinished Finished_;
   TProgress Progress_;
-  QTimer Poll_;
+  TStart Start_;
+  bool RedrawPending_ = false;  // a Redraw came while a run went
+  QTimer PollTimer_;
   QElapsedTimer Started_;
   TDrawStep Shown_;  // the step last passed to progress
   bool ShowingProgress_ = false;

@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 
+#include "app/panel_fields.h"
 #include "app/panel_texts.h"
 #include "app/view_window.h"
 #include "gui/control_panel.h"
@@ -16,17 +17,6 @@
 #include "gui/view_section.h"
 
 namespace {
-
-// A vertex of the plot state and the fields of its two coordinates.
-struct TVertexFields {
-  TPoint3 TDraw2D::*Point;
-  TPanelField X, Y;
-};
-constexpr std::array<TVertexFields, 3> kVertexFields = {{
-    {&TDraw2D::PointA, TPanelField::EditA1, TPanelField::EditA2},
-    {&TDraw2D::PointB, TPanelField::EditB1, TPanelField::EditB2},
-    {&TDraw2D::PointC, TPanelField::EditC1, TPanelField::EditC2},
-}};
 
 // A wheel notch, in the wheel's eighths of a degree.
 constexpr double kNotch = 120;
@@ -55,15 +45,16 @@ void TExploreHandlers::FitWindow() {
   TViewOptions options;
   options.Fit = true;
   options.Morph = Panel_.View->Options().Morph;
-  TPanelTexts texts = Panel_.ReadTexts();
-  ApplyWindowOptions(texts, options);
-  Panel_.WriteTexts(texts);
-  Panel_.Redraw();
+  SetWindowOnce(options);
 }
 
 void TExploreHandlers::EqualAxes() {
   TViewOptions options;
   options.Equal = true;
+  SetWindowOnce(options);
+}
+
+void TExploreHandlers::SetWindowOnce(const TViewOptions& options) {
   TPanelTexts texts = Panel_.ReadTexts();
   ApplyWindowOptions(texts, options);
   Panel_.WriteTexts(texts);
@@ -119,7 +110,7 @@ void TExploreHandlers::Move(const QMouseEvent& event) {
     SetNumberField(texts, vertex.X, PressMapping_.PlaneX(PixelOf(position.x())));
     SetNumberField(texts, vertex.Y, PressMapping_.PlaneY(PixelOf(position.y())));
   } else {
-    TakeWindow();
+    TurnFitOff();
     const QPointF moved = position - PressedAt_;
     // The plane moves with the pointer: right and down move the window left and up.
     SetWindowFields(texts, MoveWindow(PressWindow_, -moved.x() / PressMapping_.ScaleX,
@@ -141,7 +132,7 @@ void TExploreHandlers::Wheel(const QWheelEvent& event) {
   if (!mapping.Valid() || notches == 0) return;
   const double x = mapping.PlaneX(PixelOf(event.position().x()));
   const double y = mapping.PlaneY(PixelOf(event.position().y()));
-  TakeWindow();
+  TurnFitOff();
   TPanelTexts texts = Panel_.ReadTexts();
   SetWindowFields(texts, ZoomWindow(ShownWindow(), x, y, std::pow(kZoomPerNotch, notches)));
   Panel_.WriteTexts(texts);
@@ -172,7 +163,7 @@ TWindow TExploreHandlers::ShownWindow() const {
   return TWindow{state.XMin, state.XMax, state.YMin, state.YMax};
 }
 
-void TExploreHandlers::TakeWindow() {
+void TExploreHandlers::TurnFitOff() {
   TViewOptions options = Panel_.View->Options();
   if (!options.Fit) return;
   options.Fit = false;

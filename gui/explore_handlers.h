@@ -6,8 +6,9 @@
 #include <QObject>
 #include <QPointF>
 
-#include "view/curve_sampler.h"
+#include "plot/pixel_mapping.h"
 #include "view/fit_window.h"
+#include "view/view_options.h"
 
 class QEvent;
 class QMouseEvent;
@@ -52,7 +53,9 @@ class TExploreHandlers final : public QObject {
   // The window of the last Draw.
   TWindow ShownWindow() const;
   // Turns the View section's fit off; the window is now the user's.
-  void TakeWindow();
+  void TurnFitOff();
+  // Sets the window fields by options' fit and equal, once, and draws.
+  void SetWindowOnce(const TViewOptions& options);
 
   TDraw2DWindow& Window_;
   TControl_Panel& Panel_;

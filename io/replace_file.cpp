@@ -26,7 +26,8 @@ constexpr int CleanupSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGXFSZ};
 char PartialPath[PATH_MAX];
 volatile sig_atomic_t PartialOpen = 0;
 struct sigaction PreviousActions[std::size(CleanupSignals)];
-volatile sig_atomic_t Replaced[std::size(CleanupSignals)];
+// Whether the handler is installed for each signal (an ignored signal is left alone).
+volatile sig_atomic_t HandlerInstalled[std::size(CleanupSignals)];
 
 // One file at a time: the file above is the only one the handler knows.
 std::mutex WritingOne;
@@ -38,9 +39,9 @@ void RemovePartialAndResignal(int signal) {
   // The signal is blocked while this runs; raised again, it reaches what was there before
   // (usually the end of the program) as soon as this returns.
   for (size_t i = 0; i < std::size(CleanupSignals); ++i) {
-    if (CleanupSignals[i] == signal && Replaced[i]) {
+    if (CleanupSignals[i] == signal && HandlerInstalled[i]) {
       sigaction(signal, &PreviousActions[i], nullptr);
-      Replaced[i] = 0;
+      HandlerInstalled[i] = 0;
       raise(signal);
     }
   }
@@ -72,8 +73,8 @@ void InstallCleanup() {
   for (size_t i = 0; i < std::size(CleanupSignals); ++i) {
     sigaction(CleanupSignals[i], nullptr, &PreviousActions[i]);
     // An ignored signal, such as SIGHUP under nohup, stays ignored.
-    Replaced[i] = PreviousActions[i].sa_handler != SIG_IGN ? 1 : 0;
-    if (Replaced[i]) sigaction(CleanupSignals[i], &action, nullptr);
+    HandlerInstalled[i] = PreviousActions[i].sa_handler != SIG_IGN ? 1 : 0;
+    if (HandlerInstalled[i]) sigaction(CleanupSignals[i], &action, nullptr);
   }
 }
 
@@ -81,14 +82,16 @@ void InstallCleanup() {
 void RemoveCleanup() {
   PartialOpen = 0;
   for (size_t i = 0; i < std::size(CleanupSignals); ++i) {
-    if (Replaced[i]) sigaction(CleanupSignals[i], &PreviousActions[i], nullptr);
-    Replaced[i] = 0;
+    if (HandlerInstalled[i]) sigaction(CleanupSignals[i], &PreviousActions[i], nullptr);
+    HandlerInstalled[i] = 0;
   }
 }
 
 // The file that path names once symbolic links are followed, as an editor saving through a
 // link does; path itself when it is no link or names nothing yet. Returns false with errno.
 bool FollowLinks(std::string path, std::string& target) {
+  // Linux gives up after 40 links in a path (ELOOP), and so does this: a longer chain is
+  // taken for a loop.
   for (int hop = 0; hop < 40; ++hop) {
     struct stat status;
     if (lstat(path.c_str(), &status) != 0) {
@@ -186,15 +189,15 @@ void TakeOver(FILE* file, const TKept& kept) {
 }
 
 // The file that path names once links are followed, in target, and what its replacement takes
-// over from it; false with failed and the reason in error when it may not be replaced.
-bool FindTarget(const std::string& path, const std::string& failed, std::string& target,
+// over from it; false with errorPrefix and the reason in error when it may not be replaced.
+bool FindTarget(const std::string& path, const std::string& errorPrefix, std::string& target,
                 TKept& kept, std::string& error) {
   if (!FollowLinks(path, target)) {
-    error = failed + SystemMessage(errno);
+    error = errorPrefix + SystemMessage(errno);
     return false;
   }
   const std::string refusal = RefusalToReplace(target, kept);
-  if (!refusal.empty()) error = failed + refusal;
+  if (!refusal.empty()) error = errorPrefix + refusal;
   return refusal.empty();
 }
 
@@ -248,11 +251,11 @@ std::string QuotedPath(const std::string& path) {
   return "\"" + path + "\"";
 }
 
-bool ReplaceFile(const std::string& path, const std::string& failed,
+bool ReplaceFile(const std::string& path, const std::string& errorPrefix,
                  const std::function<std::string(FILE*)>& write, std::string& error) {
   std::string target;
   TKept kept;
-  if (!FindTarget(path, failed, target, kept, error)) return false;
+  if (!FindTarget(path, errorPrefix, target, kept, error)) return false;
 
   const std::lock_guard<std::mutex> one(WritingOne);
   FILE* file = nullptr;
@@ -263,7 +266,7 @@ bool ReplaceFile(const std::string& path, const std::string& failed,
     if (file == nullptr) {
       const int failure = errno;
       RemoveCleanup();
-      error = failed + FolderRefusal(target, failure);
+      error = errorPrefix + FolderRefusal(target, failure);
       return false;
     }
   }
@@ -285,20 +288,20 @@ bool ReplaceFile(const std::string& path, const std::string& failed,
   if (!problem.empty()) unlink(PartialPath);
   RemoveCleanup();
   if (!problem.empty()) {
-    error = failed + problem;
+    error = errorPrefix + problem;
     return false;
   }
   return true;
 }
 
-bool CanReplaceFile(const std::string& path, const std::string& failed, std::string& error) {
+bool CanReplaceFile(const std::string& path, const std::string& errorPrefix, std::string& error) {
   std::string target;
   TKept kept;
-  return FindTarget(path, failed, target, kept, error);
+  return FindTarget(path, errorPrefix, target, kept, error);
 }
 
 bool ReplaceFileWithText(const std::string& path, const std::string& text,
-                         const std::string& failed, std::string& error) {
+                         const std::string& errorPrefix, std::string& error) {
   return ReplaceFile(
-      path, failed, [&text](FILE* file) { return WriteTextAndClose(text, file); }, error);
+      path, errorPrefix, [&text](FILE* file) { return WriteTextAndClose(text, file); }, error);
 }

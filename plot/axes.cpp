@@ -105,23 +105,40 @@ int32_t Offset(int32_t pixel, int32_t offset) {
                                                   std::numeric_limits<int32_t>::max()));
 }
 
+// Where a tick runs and its label goes, in pixels from the tick's point on its axis.
+struct TTickShape {
+  int32_t FromX, FromY, ToX, ToY, LabelX, LabelY;
+};
+constexpr TTickShape kXTick = {0, -3, 0, 3, 3, 5};
+constexpr TTickShape kYTick = {-3, 0, 3, 0, -25, -15};
+
+// The ticks and their indices of the axis from low to high at at of the other direction, the
+// y axis when vertical, in color, which becomes the pen's and the font's. Returns the ticks'
+// scale; its indices must lie within the 32-bit range.
+TTickScale DrawTicks(TDraw2D& draw2d, double low, double high, double at, bool vertical,
+                     TColorRef color) {
+  TCanvas& canvas = draw2d.Canvas();
+  canvas.SetFontColor(color);
+  canvas.SetPenColor(color);
+  const TTickScale scale = FindTickScale(low, high);
+  CheckIndexLimit(low, high, scale.Unit);
+  const TTickShape& shape = vertical ? kYTick : kXTick;
+  ForEachTick(low, high, scale.Unit, [&](int32_t i, double t) {
+    const int32_t column = draw2d.PixelX(vertical ? at : t);
+    const int32_t row = draw2d.PixelY(vertical ? t : at);
+    canvas.MoveTo(Offset(column, shape.FromX), Offset(row, shape.FromY));
+    canvas.LineTo(Offset(column, shape.ToX), Offset(row, shape.ToY));
+    canvas.TextOut(Offset(column, shape.LabelX), Offset(row, shape.LabelY), std::to_string(i));
+  });
+  return scale;
+}
+
 }  // namespace
 
 void TDraw2D::AxisX(double X1, double X2, double Y, uint8_t red, uint8_t green, uint8_t blue) {
   const TPictureChange change(Window_);
   LineX(X1, X2, Y, red, green, blue);
-  const TColorRef color = RGBColor(red, green, blue);
-  Canvas_.SetFontColor(color);
-  Canvas_.SetPenColor(color);
-  const TTickScale scale = FindTickScale(X1, X2);
-  CheckIndexLimit(X1, X2, scale.Unit);
-  ForEachTick(X1, X2, scale.Unit, [&](int32_t i, double t) {
-    const int32_t column = PixelX(t);
-    const int32_t row = PixelY(Y);
-    Canvas_.MoveTo(column, Offset(row, -3));
-    Canvas_.LineTo(column, Offset(row, 3));
-    Canvas_.TextOut(Offset(column, 3), Offset(row, 5), std::to_string(i));
-  });
+  const TTickScale scale = DrawTicks(*this, X1, X2, Y, false, RGBColor(red, green, blue));
   Canvas_.TextOut(Offset(PixelX(X2), -40), Offset(PixelY(Y), 5), "*10");
   Canvas_.TextOut(Offset(PixelX(X2), -20), Offset(PixelY(Y), 1), std::to_string(scale.Exponent));
 }
@@ -129,18 +146,7 @@ void TDraw2D::AxisX(double X1, double X2, double Y, uint8_t red, uint8_t green, 
 void TDraw2D::AxisY(double Y1, double Y2, double X, uint8_t red, uint8_t green, uint8_t blue) {
   const TPictureChange change(Window_);
   LineY(Y1, Y2, X, red, green, blue);
-  const TColorRef color = RGBColor(red, green, blue);
-  Canvas_.SetFontColor(color);
-  Canvas_.SetPenColor(color);
-  const TTickScale scale = FindTickScale(Y1, Y2);
-  CheckIndexLimit(Y1, Y2, scale.Unit);
-  ForEachTick(Y1, Y2, scale.Unit, [&](int32_t i, double t) {
-    const int32_t column = PixelX(X);
-    const int32_t row = PixelY(t);
-    Canvas_.MoveTo(Offset(column, -3), row);
-    Canvas_.LineTo(Offset(column, 3), row);
-    Canvas_.TextOut(Offset(column, -25), Offset(row, -15), std::to_string(i));
-  });
+  const TTickScale scale = DrawTicks(*this, Y1, Y2, X, true, RGBColor(red, green, blue));
   // The four spaces blank the scale label's place first, covering whatever lies there (an
   // x-axis label when the top of the window is close to the x axis).
   const int32_t labelX = Offset(PixelX(X), 5);

@@ -53,12 +53,17 @@ void TDraw2D::SetScale(double X1, double X2, double Y1, double Y2) {
   ShiftY = StoreDouble(static_cast<TExtended>(Y2) * ScaleY);
 }
 
+TPixelMapping TPixelMapping::Of(const TDraw2D& draw2d) {
+  return TPixelMapping{draw2d.ScaleX, draw2d.ScaleY,       draw2d.ShiftX,
+                       draw2d.ShiftY, draw2d.ImageWidth(), draw2d.ImageHeight()};
+}
+
 int32_t TDraw2D::PixelX(double x) const {
-  return RoundToInt32(static_cast<TExtended>(ScaleX) * x + ShiftX);
+  return RoundToInt32(TPixelMapping::Of(*this).X(x));
 }
 
 int32_t TDraw2D::PixelY(double y) const {
-  return RoundToInt32(ShiftY - static_cast<TExtended>(ScaleY) * y);
+  return RoundToInt32(TPixelMapping::Of(*this).Y(y));
 }
 
 void TDraw2D::ClearPicture(uint8_t red, uint8_t green, uint8_t blue) {

@@ -10,6 +10,7 @@
 #include "canvas/bitmap.h"
 #include "canvas/canvas.h"
 #include "formula/formula_code.h"
+#include "plot/pixel_mapping.h"
 #include "plot/plot_state.h"
 #include "plot/plot_window.h"
 #include "plot/point3.h"
@@ -50,8 +51,8 @@ class TDraw2D : public TPlotState {
   // ScaleY, ShiftX, ShiftY in this order. X2 = X1 or Y2 = Y1 raises DivisionByZero at that field
   // (the fields before it stay stored); a reversed window mirrors the picture.
   void SetScale(double X1, double X2, double Y1, double Y2);
-  // The pixel column of x and the pixel row of y. Raise InvalidOperation when the value is not
-  // finite or its nearest integer lies outside the signed 32-bit range.
+  // The pixel column of x and the pixel row of y: TPixelMapping's, rounded. Raise InvalidOperation
+  // when the value is not finite or its nearest integer lies outside the signed 32-bit range.
   int32_t PixelX(double x) const;
   int32_t PixelY(double y) const;
 

@@ -10,13 +10,19 @@
 #include <system_error>
 #include <thread>
 
+#include "canvas/pixel_box.h"
 #include "fp/cancel.h"
+#include "plot/edge_steps.h"
 
 namespace {
 
-constexpr double kStepT = 0.005;
 // Lines are clipped this many pixels outside the picture, beyond the reach of any pen.
 constexpr double kClipMargin = 16;
+
+// The picture of width x height pixels with the clip margin around it.
+TClipBox ClipBox(int width, int height) {
+  return TClipBox::Around(TPixelBox{0, 0, width, height}, kClipMargin);
+}
 
 double HeldPixel(TExtended pixel) {
   return static_cast<double>(std::clamp<TExtended>(pixel, -kFarPixels, kFarPixels));
@@ -29,8 +35,7 @@ bool ForEachDrawParameter(const TVisit& visit) {
   double t = 0;
   if (!visit(t)) return false;
   while (t != 1) {
-    t = static_cast<double>(static_cast<TExtended>(t) + kStepT);
-    if (t > 1) t = 1;
+    t = NextTUpToOne(t);
     if (!visit(t)) return false;
   }
   return true;
@@ -109,10 +114,7 @@ class TSampler {
 
   // Whether the box around the step from a to b meets the picture (with the clip margin).
   bool NearPicture(const TCurvePoint& a, const TCurvePoint& b) const {
-    return std::max(a.PixelX, b.PixelX) >= -kClipMargin &&
-           std::min(a.PixelX, b.PixelX) <= Mapping_.Width + kClipMargin &&
-           std::max(a.PixelY, b.PixelY) >= -kClipMargin &&
-           std::min(a.PixelY, b.PixelY) <= Mapping_.Height + kClipMargin;
+    return ClipBox(Mapping_.Width, Mapping_.Height).Meets(a.PixelX, a.PixelY, b.PixelX, b.PixelY);
   }
 
   const TViewMap& Map_;
@@ -265,51 +267,7 @@ bool SampleDepthByDepth(TSampler& sampler, TCurve& curve, size_t share) {
   }
 }
 
-// The box that lines are clipped to.
-struct TClipBox {
-  double Left, Top, Right, Bottom;
-  bool Contains(double x, double y) const {
-    return x >= Left && x <= Right && y >= Top && y <= Bottom;
-  }
-};
-
-// Cuts the line from (x1, y1) to (x2, y2) to box (Liang-Barsky); false when none is left.
-bool ClipLine(double& x1, double& y1, double& x2, double& y2, const TClipBox& box) {
-  const double dx = x2 - x1, dy = y2 - y1;
-  double enter = 0, leave = 1;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {x1 - box.Left, box.Right - x1, y1 - box.Top, box.Bottom - y1};
-  for (int k = 0; k < 4; ++k) {
-    if (p[k] == 0) {
-      if (q[k] < 0) return false;
-      continue;
-    }
-    const double r = q[k] / p[k];
-    if (p[k] < 0) {
-      enter = std::max(enter, r);
-    } else {
-      leave = std::min(leave, r);
-    }
-    if (enter > leave) return false;
-  }
-  const double startX = x1, startY = y1;
-  if (leave < 1) {
-    x2 = startX + leave * dx;
-    y2 = startY + leave * dy;
-  }
-  if (enter > 0) {
-    x1 = startX + enter * dx;
-    y1 = startY + enter * dy;
-  }
-  return true;
-}
-
 }  // namespace
-
-TPixelMapping TPixelMapping::Of(const TDraw2D& draw2d) {
-  return TPixelMapping{draw2d.ScaleX, draw2d.ScaleY,       draw2d.ShiftX,
-                       draw2d.ShiftY, draw2d.ImageWidth(), draw2d.ImageHeight()};
-}
 
 TPoint3 PathPoint(const TViewPath& path, double t) {
   if (t == 1) return TPoint3{path.End.x, path.End.y, 0.0};
@@ -421,8 +379,7 @@ std::vector<TCurve> SampleCurves(const TViewMap& map, std::span<const TViewPath>
 void DrawCurve(TDraw2D& draw2d, const TCurve& curve, TColorRef color) {
   TCanvas& canvas = draw2d.Canvas();
   canvas.SetPenColor(color);
-  const TClipBox box{-kClipMargin, -kClipMargin, draw2d.ImageWidth() + kClipMargin,
-                     draw2d.ImageHeight() + kClipMargin};
+  const TClipBox box = ClipBox(draw2d.ImageWidth(), draw2d.ImageHeight());
   bool penDown = false;
   int32_t penX = 0, penY = 0;
   for (size_t i = 1; i < curve.size(); ++i) {
@@ -435,7 +392,7 @@ void DrawCurve(TDraw2D& draw2d, const TCurve& curve, TColorRef color) {
     double x1 = from.PixelX, y1 = from.PixelY, x2 = to.PixelX, y2 = to.PixelY;
     // Most lines lie inside; only the others need cutting.
     const bool inside = box.Contains(x1, y1) && box.Contains(x2, y2);
-    if (!inside && !ClipLine(x1, y1, x2, y2, box)) {
+    if (!inside && !box.ClipLine(x1, y1, x2, y2)) {
       penDown = false;
       continue;
     }

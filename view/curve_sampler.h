@@ -9,6 +9,7 @@
 
 #include "fp/extended.h"
 #include "plot/draw2d.h"
+#include "plot/pixel_mapping.h"
 #include "plot/point3.h"
 #include "view/view_map.h"
 
@@ -18,30 +19,6 @@ struct TViewPath {
   std::string Name;
   TPoint3 Start;
   TPoint3 End;
-};
-
-// The plane-to-pixel mapping of the picture, as TDraw2D::PixelX and PixelY compute it but
-// without rounding, and the picture's size.
-struct TPixelMapping {
-  double ScaleX = 1, ScaleY = 1, ShiftX = 0, ShiftY = 0;
-  int Width = 0, Height = 0;
-
-  static TPixelMapping Of(const TDraw2D& draw2d);
-  TExtended X(double x) const { return static_cast<TExtended>(ScaleX) * x + ShiftX; }
-  TExtended Y(double y) const { return ShiftY - static_cast<TExtended>(ScaleY) * y; }
-  // The point of the plane that X and Y take to (column, row); both scales must be finite and
-  // not 0 (see Valid).
-  double PlaneX(double column) const {
-    return static_cast<double>((static_cast<TExtended>(column) - ShiftX) / ScaleX);
-  }
-  double PlaneY(double row) const {
-    return static_cast<double>((static_cast<TExtended>(ShiftY) - row) / ScaleY);
-  }
-  // Whether the mapping has been set: finite scales and shifts, neither scale 0.
-  bool Valid() const {
-    return std::isfinite(ScaleX) && std::isfinite(ScaleY) && std::isfinite(ShiftX) &&
-           std::isfinite(ShiftY) && ScaleX != 0 && ScaleY != 0;
-  }
 };
 
 // One sample of a path as it is drawn: its parameter and the unrounded pixel position of the

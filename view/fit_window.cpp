@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fp/extended.h"
+#include "plot/edge_steps.h"
 #include "view/curve_sampler.h"
 
 namespace {
@@ -58,8 +59,7 @@ std::vector<TPoint3> FitPoints(const TViewMap& map, TPoint3 a, TPoint3 b, TPoint
       const TPoint3 drawn = map.Drawn(PathPoint(edge, t), t);
       if (std::isfinite(drawn.x) && std::isfinite(drawn.y)) points.push_back(drawn);
       if (t == 1) break;
-      t = static_cast<double>(static_cast<TExtended>(t) + 0.005);
-      if (t > 1) t = 1;
+      t = NextTUpToOne(t);
     }
   }
   return points;

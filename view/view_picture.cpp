@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "fp/extended.h"
+#include "plot/edge_steps.h"
 
 namespace {
 
@@ -72,13 +73,19 @@ TViewPicture::TViewPicture(const TDraw2D& draw2d, const TViewOptions& options,
                            std::span<const TViewPath> edges, const TCurveObserver& observer,
                            const TTracingObserver& tracing)
     : Options_(options),
-      Map_(formula1, formula2, options.Morph),
       Edges_(edges.begin(), edges.end()),
       Grid_(GridPaths(draw2d.XMin, draw2d.XMax, draw2d.YMin, draw2d.YMax, options.Grid)),
       Curves_(TakeCurves()) {
   // One batch, so that the two threads share the grid and the edges alike.
   std::vector<TViewPath> paths = Grid_;
   if (Options_.Smooth) paths.insert(paths.end(), Edges_.begin(), Edges_.end());
+  // The map is compiled only for the curves and the labels: with every option off the Draw is
+  // the classic one, which compiles nothing more.
+  if (!paths.empty() || Options_.Labels) Map_.emplace(formula1, formula2, options.Morph);
+  if (paths.empty()) {
+    Curves_->clear();
+    return;
+  }
   TSamplingProgress progress;
   if (tracing) {
     progress = [&](size_t path, size_t finished) {
@@ -86,12 +93,12 @@ TViewPicture::TViewPicture(const TDraw2D& draw2d, const TViewOptions& options,
               static_cast<int>(finished * 100 / paths.size()));
     };
   }
-  Limited_ = SampleCurves(Map_, paths, TPixelMapping::Of(draw2d), *Curves_, progress);
+  Limited_ = SampleCurves(*Map_, paths, TPixelMapping::Of(draw2d), *Curves_, progress);
   if (!observer) return;
   for (size_t i = 0; i < paths.size(); ++i) {
     std::vector<TCurveRow> rows;
     for (const TCurvePoint& sample : (*Curves_)[i]) {
-      rows.push_back(CurveRow(Map_, paths[i], sample));
+      rows.push_back(CurveRow(*Map_, paths[i], sample));
     }
     Notify(observer, paths[i].Name, rows);
   }
@@ -157,7 +164,7 @@ void TViewPicture::DrawEdgeImage(TDraw2D& draw2d, int edge, int count, TColorRef
     double t = 0;
     for (int i = 0; i < count; ++i) {
       rows.push_back(TCurveRow{t, draw2d.EdgePoints[i], morphed[i], i > 0});
-      t = StoreDouble(static_cast<TExtended>(t) + draw2d.StepT);
+      t = NextT(t, draw2d.StepT);
     }
     Notify(observer, Edges_[edge].Name, rows);
   }
@@ -184,7 +191,7 @@ void TViewPicture::DrawLabels(TDraw2D& draw2d) const {
                               {"C", "C\u2032", draw2d.PointC, 1.0}};
   for (const TVertex& vertex : vertices) {
     WriteLabel(draw2d, mapping.X(vertex.Point.x), mapping.Y(vertex.Point.y), vertex.Name);
-    const TPoint3 drawn = Map_.Drawn(vertex.Point, vertex.T);
+    const TPoint3 drawn = Map_->Drawn(vertex.Point, vertex.T);
     if (std::isfinite(drawn.x) && std::isfinite(drawn.y)) {
       WriteLabel(draw2d, mapping.X(drawn.x), mapping.Y(drawn.y), vertex.ImageName);
     }

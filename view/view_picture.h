@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -36,10 +37,11 @@ using TTracingObserver = std::function<void(TViewTracing part, int percent)>;
 // N + 1 horizontal ones ("h0" at YMin ... "hN" at YMax, from XMin to XMax) of the window.
 std::vector<TViewPath> GridPaths(double xMin, double xMax, double yMin, double yMax, int n);
 
-// The view options' part of one Draw on draw2d, whose mapping is set. Construction compiles the
-// formulas for its own map and samples every curve it will draw (both threads), the grid's
-// first, telling tracing (from either thread) as each curve begins and handing each sample to
-// observer; drawing then follows the Draw's order: DrawGrid before the axes, the
+// The view options' part of one Draw on draw2d, whose mapping is set; with every option off it
+// draws the classic outline and polylines. Construction compiles the formulas for its own map
+// when a curve or a label needs it and samples every curve it will draw (both threads), the
+// grid's first, telling tracing (from either thread) as each curve begins and handing each
+// sample to observer; drawing then follows the Draw's order: DrawGrid before the axes, the
 // triangle, each edge's image after the Draw has sampled that edge, the labels last.
 class TViewPicture {
  public:
@@ -71,7 +73,7 @@ class TViewPicture {
 
  private:
   TViewOptions Options_;
-  TViewMap Map_;
+  std::optional<TViewMap> Map_;  // for the curves and the labels only
   std::vector<TViewPath> Edges_;
   std::vector<TViewPath> Grid_;
   // The grid's curves, then the edges' when smooth.

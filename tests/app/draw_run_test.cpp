@@ -19,6 +19,7 @@
 #include "fp/extended.h"
 #include "plot/headless_plot_window.h"
 #include "tests/support/pixels.h"
+#include "tests/support/white_draw2d.h"
 
 namespace {
 
@@ -38,15 +39,13 @@ std::vector<std::string> Lines(const TDrawReport& report) {
 // A plot window as start-up leaves it (white 500 x 500 picture) and the panel's initial texts.
 class TriangleRun : public testing::Test {
  protected:
-  TriangleRun() : Draw2D(Window) {
-    Draw2D.SetPicture(500, 500);
-    Draw2D.ClearPicture(255, 255, 255);
-  }
+  TriangleRun() : Draw2D(Window) {}
 
   // One Draw with Texts, keeping every sampled point.
   void RunDraw() {
     Samples.clear();
-    Triangle(Draw2D, Texts, Report, [this](const TSample& sample) { Samples.push_back(sample); });
+    Triangle(Draw2D, Texts, Report,
+             {.Samples = [this](const TSample& sample) { Samples.push_back(sample); }});
   }
 
   const TSample& SampleAt(int edge, int index) const {
@@ -58,7 +57,7 @@ class TriangleRun : public testing::Test {
   int Row(double y) const { return Draw2D.PixelY(y); }
 
   THeadlessPlotWindow Window;
-  TDraw2D Draw2D;
+  TWhiteDraw2D Draw2D;
   TPanelTexts Texts;
   TDrawReport Report;
   std::vector<TSample> Samples;
@@ -408,10 +407,11 @@ TEST_F(TriangleRun, ACancelBetweenTwoPointsStopsTheRunBeforeTheNextPoint) {
   TCancelToken token;
   const TCancelScope scope(token);
   EXPECT_THROW(Triangle(Draw2D, Texts, Report,
-                        [&](const TSample& sample) {
-                          Samples.push_back(sample);
-                          if (sample.Edge == 2 && sample.Index == 10) token.Cancel();
-                        }),
+                        {.Samples =
+                             [&](const TSample& sample) {
+                               Samples.push_back(sample);
+                               if (sample.Edge == 2 && sample.Index == 10) token.Cancel();
+                             }}),
                TDrawCancelled);
   EXPECT_EQ(Samples.size(), 211u);
   EXPECT_EQ(Lines(Report),
@@ -442,7 +442,7 @@ std::string CancelDrawIn(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport&
   std::promise<std::string> ended;
   std::thread run([&] {
     try {
-      Triangle(draw2d, texts, report, control, view);
+      Triangle(draw2d, texts, report, {.View = view, .Control = &control});
       ended.set_value("finished");
     } catch (const TDrawCancelled& cancelled) {
       ended.set_value(cancelled.what());
@@ -474,7 +474,7 @@ TEST_F(TriangleRun, ACancelledRunKeepsWhatWasDrawnAndSaysWhereItStopped) {
   // Cancelled before it starts: the first check is at the first tick of the x axis.
   TDrawControl before;
   before.Cancel();
-  EXPECT_THROW(Triangle(Draw2D, Texts, Report, before), TDrawCancelled);
+  EXPECT_THROW(Triangle(Draw2D, Texts, Report, {.Control = &before}), TDrawCancelled);
   EXPECT_EQ(Lines(Report), std::vector<std::string>{"Draw cancelled while drawing the axes"});
   EXPECT_GT(CountPixels(Draw2D.Picture(), kAxes), 0);
   EXPECT_EQ(CountPixels(Draw2D.Picture(), kTriangle), 0);

@@ -3,7 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -14,6 +18,9 @@
 #include "app/view_window.h"
 #include "canvas/color.h"
 #include "fp/float_fault.h"
+#include "tests/support/bits.h"
+#include "tests/support/pixels.h"
+#include "tests/support/white_draw2d.h"
 
 namespace {
 
@@ -33,9 +40,7 @@ struct TDrawn {
 
 // One Draw on a plot window as start-up leaves it; classic runs the Triangle without options.
 TDrawn Draw(const TPanelTexts& texts, const TViewOptions* options) {
-  TDraw2D draw2d;
-  draw2d.SetPicture(500, 500);
-  draw2d.ClearPicture(255, 255, 255);
+  TWhiteDraw2D draw2d;
   TDrawn drawn;
   TDrawReport report;
   const TSampleObserver keep = [&drawn](const TSample& sample) { drawn.Samples.push_back(sample); };
@@ -45,9 +50,9 @@ TDrawn Draw(const TPanelTexts& texts, const TViewOptions* options) {
   };
   try {
     if (options == nullptr) {
-      Triangle(draw2d, texts, report, keep);
+      Triangle(draw2d, texts, report, {.Samples = keep});
     } else {
-      Triangle(draw2d, texts, report, keep, *options, keepCurve);
+      Triangle(draw2d, texts, report, {.Samples = keep, .View = *options, .Curves = keepCurve});
     }
   } catch (const TFloatFault& fault) {
     drawn.Fault = fault.what();
@@ -55,10 +60,6 @@ TDrawn Draw(const TPanelTexts& texts, const TViewOptions* options) {
   drawn.Picture = draw2d.Picture();
   for (const TReportItem& item : report.Items) drawn.Report.push_back(item.Text);
   return drawn;
-}
-
-bool SameBits(double a, double b) {
-  return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 void ExpectSameDraw(const TDrawn& classic, const TDrawn& drawn) {
@@ -76,15 +77,6 @@ void ExpectSameDraw(const TDrawn& classic, const TDrawn& drawn) {
   }
 }
 
-bool ColorNear(const TBitmap& picture, int x, int y, TColorRef color) {
-  for (int dy = -2; dy <= 2; ++dy) {
-    for (int dx = -2; dx <= 2; ++dx) {
-      if (picture.Contains(x + dx, y + dy) && picture.Pixel(x + dx, y + dy) == color) return true;
-    }
-  }
-  return false;
-}
-
 // Inputs that reach every way of the classic Draw: defaults, messages, a failed compilation,
 // a fault in a formula, a point beyond the pixel range and an empty window.
 std::vector<TPanelTexts> ClassicInputs() {
@@ -98,18 +90,61 @@ std::vector<TPanelTexts> ClassicInputs() {
   return inputs;
 }
 
+uint64_t Fnv1a(const uint8_t* bytes, size_t size) {
+  uint64_t hash = 14695981039346656037u;
+  for (size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211u;
+  return hash;
+}
+
+std::string Hex(uint64_t value) {
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
+  return text;
+}
+
+// A Draw as the lines of the reference file: its input, the picture's size and a hash of its
+// bytes, the report, the fault, and the samples' rows (every double in hexadecimal) with a hash.
+std::string Describe(const TPanelTexts& texts, const TDrawn& drawn) {
+  std::string rows;
+  for (const TSample& s : drawn.Samples) {
+    char row[200];
+    std::snprintf(row, sizeof row, "%d,%d,%a,%a,%a,%a,%a\n", s.Edge, s.Index, s.T, s.Point.x,
+                  s.Point.y, s.Image.x, s.Image.y);
+    rows += row;
+  }
+  std::string text = "input " + texts[TPanelField::EditEq1] + " | " + texts[TPanelField::EditEq2] +
+                     " | " + texts[TPanelField::EditX2] + "\n";
+  const std::vector<uint8_t>& bytes = drawn.Picture.Bytes();
+  text += "picture " + std::to_string(drawn.Picture.Width()) + "x" +
+          std::to_string(drawn.Picture.Height()) + " " + Hex(Fnv1a(bytes.data(), bytes.size())) +
+          "\n";
+  for (const std::string& line : drawn.Report) text += "report " + line + "\n";
+  text += "fault " + drawn.Fault + "\n";
+  text += "samples " + std::to_string(drawn.Samples.size()) + " " +
+          Hex(Fnv1a(reinterpret_cast<const uint8_t*>(rows.data()), rows.size())) + "\n";
+  return text;
+}
+
+// The classic Draws, as the program drew them before the view options shared its path, are kept
+// in a file, so that a change to that path cannot carry the reference along with it.
+std::string ClassicDrawsOnFile() {
+  std::ifstream file(std::string(NLT_TEST_DATA_DIR) + "/classic_draws.txt", std::ios::binary);
+  EXPECT_TRUE(file) << "classic_draws.txt";
+  return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
 TEST(TriangleWithViewOptions, EveryOptionOffGivesTheClassicDrawBitForBit) {
+  const std::string onFile = ClassicDrawsOnFile();
   const TViewOptions off;
   // Fit and equal only change the window fields before a Draw; the Draw itself is classic.
   TViewOptions windowOnly;
   windowOnly.Fit = true;
   windowOnly.Equal = true;
-  for (const TPanelTexts& texts : ClassicInputs()) {
-    SCOPED_TRACE(texts[TPanelField::EditEq1] + " | " + texts[TPanelField::EditEq2] + " | " +
-                 texts[TPanelField::EditX2]);
-    const TDrawn classic = Draw(texts, nullptr);
-    ExpectSameDraw(classic, Draw(texts, &off));
-    ExpectSameDraw(classic, Draw(texts, &windowOnly));
+  for (const TViewOptions* options : {static_cast<const TViewOptions*>(nullptr), &off,
+                                      static_cast<const TViewOptions*>(&windowOnly)}) {
+    std::string drawn;
+    for (const TPanelTexts& texts : ClassicInputs()) drawn += Describe(texts, Draw(texts, options));
+    EXPECT_EQ(drawn, onFile);
   }
 }
 
@@ -183,11 +218,9 @@ TEST(TriangleWithViewOptions, ASteepGridIsSampledWithinTheBudgetAndTheReportSays
   TPanelTexts texts;
   texts[TPanelField::EditEq1] = "P[1]";
   texts[TPanelField::EditEq2] = "SIN(1000*P[1])";
-  TDraw2D draw2d;
-  draw2d.SetPicture(500, 500);
-  draw2d.ClearPicture(255, 255, 255);
+  TWhiteDraw2D draw2d;
   TDrawReport report;
-  ASSERT_NO_THROW(Triangle(draw2d, texts, report, {}, options, {}));
+  ASSERT_NO_THROW(Triangle(draw2d, texts, report, {.View = options}));
   ASSERT_FALSE(report.Items.empty());
   EXPECT_EQ(report.Items.back().Text,
             "The grid's images and the images of edges AB, BC and AC were sampled to the limit; "

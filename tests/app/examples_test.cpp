@@ -11,6 +11,7 @@
 #include "app/draw_run.h"
 #include "app/substitute_point.h"
 #include "plot/headless_plot_window.h"
+#include "tests/support/white_draw2d.h"
 #include "view/view_map.h"
 
 namespace {
@@ -34,9 +35,7 @@ TEST(Examples, EachDrawsWithoutFindingsAndStaysInsideItsWindow) {
       EXPECT_EQ(texts[row.Field], example.Texts[static_cast<size_t>(row.Field)]);
     }
     THeadlessPlotWindow window;
-    TDraw2D draw2d(window);
-    draw2d.SetPicture(500, 500);
-    draw2d.ClearPicture(255, 255, 255);
+    TWhiteDraw2D draw2d(window);
     TDrawReport report;
     int samples = 0;
     const double xMin = Number(example, EditX1), xMax = Number(example, EditX2);
@@ -45,11 +44,13 @@ TEST(Examples, EachDrawsWithoutFindingsAndStaysInsideItsWindow) {
     const auto inside = [&](const TPoint3& p) {
       return p.x > xMin && p.x < xMax && p.y > yMin && p.y < yMax;
     };
-    ASSERT_NO_THROW(Triangle(draw2d, texts, report, [&](const TSample& sample) {
-      ++samples;
-      EXPECT_TRUE(inside(sample.Point)) << "edge " << sample.Edge << " point " << sample.Index;
-      EXPECT_TRUE(inside(sample.Image)) << "edge " << sample.Edge << " image " << sample.Index;
-    }));
+    ASSERT_NO_THROW(Triangle(draw2d, texts, report, {.Samples = [&](const TSample& sample) {
+                               ++samples;
+                               EXPECT_TRUE(inside(sample.Point))
+                                   << "edge " << sample.Edge << " point " << sample.Index;
+                               EXPECT_TRUE(inside(sample.Image))
+                                   << "edge " << sample.Edge << " image " << sample.Index;
+                             }}));
     EXPECT_EQ(samples, 600);
     for (const TReportItem& item : report.Items) ADD_FAILURE() << item.Text;
   }

@@ -8,6 +8,7 @@
 
 #include "app/draw_run.h"
 #include "plot/headless_plot_window.h"
+#include "tests/support/white_draw2d.h"
 
 namespace {
 
@@ -115,8 +116,7 @@ TEST(FaultCause, EachPhaseNamesItsCauseAndTheFieldsConcerned) {
     }
     SCOPED_TRACE(typed);
     THeadlessPlotWindow window;
-    TDraw2D draw2d(window);
-    draw2d.SetPicture(500, 500);
+    TWhiteDraw2D draw2d(window);
     TDrawReport report;
     try {
       Triangle(draw2d, texts, report);

@@ -16,6 +16,7 @@
 #include "formula/compiler.h"
 #include "formula/constants.h"
 #include "fp/float_fault.h"
+#include "tests/support/bits.h"
 
 namespace {
 
@@ -33,10 +34,6 @@ TOutcome Evaluate(const std::string& formula, const TFormulaVariables& variables
   error = "stale text";
   const double value = EvalFormula(variables, code, error);
   return {value, error};
-}
-
-uint64_t Bits(double value) {
-  return std::bit_cast<uint64_t>(value);
 }
 
 TEST(EvalFormula, ComputesOperatorsAndFunctions) {

@@ -9,12 +9,9 @@
 
 #include "fp/cancel.h"
 #include "fp/extended.h"
+#include "tests/support/bits.h"
 
 namespace {
-
-uint64_t Bits(double value) {
-  return std::bit_cast<uint64_t>(value);
-}
 
 TEST(IntPower, MultipliesRepeatedly) {
   struct Case {

@@ -16,7 +16,9 @@
 #include <QStringList>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,10 +30,12 @@
 #include "canvas/color.h"
 #include "formula/formula_help.h"
 #include "gui/draw2d_window.h"
+#include "gui/panel_layout.h"
 #include "gui/view_section.h"
 #include "gui/windows_app.h"
 #include "modal_catcher.h"
 #include "plot/draw2d.h"
+#include "tests/support/draw_alone.h"
 #include "tests/support/pixels.h"
 
 namespace {
@@ -46,52 +50,14 @@ constexpr TColorRef kImageColor = RGBColor(160, 0, 160);
 constexpr int kBelowEq1 = 42;
 constexpr int kBelowEq2 = 2 * kBelowEq1;
 
-// The form's controls in declared order: kind, place in the client area, caption or text.
-enum class TKind { Button, Edit, Static, Menu };
-struct TControlRow {
-  const char* Name;
-  TKind Kind;
-  QRect Place;
-  const char* Text;  // nullptr for the credit line, whose text is the program's own
-};
-
-const TControlRow kLayout[] = {
-    {"Start_Button", TKind::Button, {7, 13, 59, 27}, "Draw"},
-    {"EditA1", TKind::Edit, {59, 163 + kBelowEq2, 39, 21}, "0"},
-    {"EditA2", TKind::Edit, {111, 163 + kBelowEq2, 39, 21}, "0"},
-    {"EditB1", TKind::Edit, {59, 189 + kBelowEq2, 39, 21}, "4"},
-    {"EditB2", TKind::Edit, {111, 189 + kBelowEq2, 39, 21}, "1"},
-    {"EditC2", TKind::Edit, {111, 215 + kBelowEq2, 39, 21}, "4"},
-    {"Button1", TKind::Button, {91, 13, 59, 27}, "Exit"},
-    {"StaticText1", TKind::Static, {33, 163 + kBelowEq2, 20, 20}, "A="},
-    {"StaticText3", TKind::Static, {33, 215 + kBelowEq2, 20, 20}, "C="},
-    {"StaticText4", TKind::Static, {65, 137 + kBelowEq2, 54, 20}, "Triangle"},
-    {"StaticText5", TKind::Static, {189, 137 + kBelowEq2, 39, 20}, "Scale"},
-    {"EditC1", TKind::Edit, {59, 215 + kBelowEq2, 39, 21}, "1"},
-    {"EditX1", TKind::Edit, {182, 163 + kBelowEq2, 40, 21}, "-3"},
-    {"StaticText6", TKind::Static, {33, 189 + kBelowEq2, 20, 20}, "B="},
-    {"EditX2", TKind::Edit, {234, 163 + kBelowEq2, 40, 21}, "20"},
-    {"EditY1", TKind::Edit, {182, 189 + kBelowEq2, 40, 21}, "-2"},
-    {"EditY2", TKind::Edit, {234, 189 + kBelowEq2, 40, 21}, "8"},
-    {"StaticText2", TKind::Static, {163, 163 + kBelowEq2, 10, 20}, "x"},
-    {"StaticText7", TKind::Static, {163, 189 + kBelowEq2, 11, 20}, "y"},
-    {"StaticText8", TKind::Static, {59, 52, 124, 20}, "NonLinear transform"},
-    {"EditEq1", TKind::Edit, {59, 78, 215, 21}, "P[1]^2-2*sqrt(P[2])+2"},
-    {"EditEq2", TKind::Edit, {59, 104 + kBelowEq1, 215, 21}, "sqrt(P[1])+P[1]*P[2]-1"},
-    {"StaticText9", TKind::Static, {13, 78, 41, 20}, "P' [1]="},
-    {"StaticText10", TKind::Static, {13, 104 + kBelowEq1, 41, 20}, "P' [2]="},
-    {"StaticText11", TKind::Static, {183, 222 + kBelowEq2, 11, 15}, nullptr},
-    {"StaticText12", TKind::Static, {196, 222 + kBelowEq2, 74, 15}, nullptr},
-    // Under each formula field its diagnosis and the button of its suggestion, empty at first.
-    {"DiagnosisEq1", TKind::Static, {59, 100, 215, 24}, ""},
-    {"UseEq1", TKind::Button, {59, 125, 215, 16}, ""},
-    {"DiagnosisEq2", TKind::Static, {59, 104 + kBelowEq1 + 22, 215, 24}, ""},
-    {"UseEq2", TKind::Button, {59, 104 + kBelowEq1 + 47, 215, 16}, ""},
-    {"HelpButton", TKind::Button, {254, 52, 20, 20}, "?"},
-    // Under the View section, the strip of the File and Examples menus.
-    {"FileButton", TKind::Menu, {7, 500, 70, 22}, "File"},
-    {"ExamplesButton", TKind::Menu, {83, 500, 90, 22}, "Examples"},
-};
+// The rows of the layout that are edit fields, by name.
+std::vector<QString> EditNames() {
+  std::vector<QString> names;
+  for (const TLayoutRow& row : PanelLayout()) {
+    if (row.Kind == TControlKind::Edit) names.push_back(QString::fromUtf8(row.Name));
+  }
+  return names;
+}
 
 // The slowest legal Draw: at the first points every evaluation of P'[1] is a power of 2^31 - 1
 // steps, seconds each, so that uncancelled it would run for more than an hour.
@@ -115,13 +81,9 @@ struct TCoreDraw {
 };
 
 TCoreDraw DrawWithoutWindows(const TPanelTexts& texts) {
-  TDraw2D draw2d;
-  draw2d.SetPicture(500, 500);
-  draw2d.ClearPicture(255, 255, 255);
-  TDrawReport report;
-  Triangle(draw2d, texts, report);
-  TCoreDraw result{draw2d.Picture(), {}, {}};
-  for (const TReportItem& item : report.Items) {
+  const TDrawnAlone drawn = DrawAlone(texts);
+  TCoreDraw result{drawn.Picture, {}, {}};
+  for (const TReportItem& item : drawn.Report.Items) {
     result.Report << QString::fromStdString(item.Text);
     for (const TPanelField field : item.Fields) {
       const std::string_view name = PanelField(field).Control;
@@ -150,6 +112,7 @@ class ControlPanelTest : public testing::Test {
   const TBitmap& Picture() { return Plot().State().Picture(); }
 
   QLineEdit* Field(const char* name) { return Panel->findChild<QLineEdit*>(name); }
+  QLineEdit* Field(const QString& name) { return Panel->findChild<QLineEdit*>(name); }
 
   // Replaces the field's text by typing, as a user would.
   void Type(QLineEdit* field, const QString& text) {
@@ -227,62 +190,81 @@ TEST_F(ControlPanelTest, StartsWithAnEntirelyWhitePicture) {
   EXPECT_EQ(white, 500 * 500);
 }
 
-TEST_F(ControlPanelTest, HasTheLayoutsControlsInDeclaredOrder) {
+TEST_F(ControlPanelTest, HasTheLayoutsControlsInItsOrder) {
   std::vector<QWidget*> controls;
   for (QObject* child : Panel->children()) {
-    if (auto* widget = qobject_cast<QWidget*>(child);
-        widget && widget != Panel->Report && widget != Panel->View && !widget->isWindow()) {
+    if (auto* widget = qobject_cast<QWidget*>(child); widget && !widget->isWindow()) {
       controls.push_back(widget);
     }
   }
-  ASSERT_EQ(controls.size(), std::size(kLayout));
+  const std::span<const TLayoutRow> layout = PanelLayout();
+  ASSERT_EQ(controls.size(), layout.size());
+  EXPECT_EQ(EditNames().size(), kPanelFieldCount);
   const QRect client = Panel->rect();
   for (size_t i = 0; i < controls.size(); ++i) {
-    const TControlRow& row = kLayout[i];
+    const TLayoutRow& row = layout[i];
     QWidget* control = controls[i];
     SCOPED_TRACE(row.Name);
     EXPECT_EQ(control->objectName(), row.Name);
     EXPECT_TRUE(client.contains(control->geometry()));
     switch (row.Kind) {
-      case TKind::Button:
+      case TControlKind::Button:
         ASSERT_TRUE(qobject_cast<QPushButton*>(control));
-        EXPECT_EQ(qobject_cast<QPushButton*>(control)->text(), row.Text);
+        EXPECT_EQ(qobject_cast<QPushButton*>(control)->text(), row.Caption);
         EXPECT_EQ(control->geometry(), row.Place);
         break;
-      case TKind::Edit:
+      case TControlKind::Suggestion:
+        ASSERT_TRUE(qobject_cast<QPushButton*>(control));
+        EXPECT_TRUE(qobject_cast<QPushButton*>(control)->isHidden());
+        EXPECT_EQ(control->geometry(), row.Place);
+        break;
+      case TControlKind::Edit: {
         ASSERT_TRUE(qobject_cast<QLineEdit*>(control));
-        EXPECT_EQ(qobject_cast<QLineEdit*>(control)->text(), row.Text);
+        const auto field =
+            std::find_if(kPanelFields.begin(), kPanelFields.end(),
+                         [&](const TPanelFieldRow& f) { return f.Control == row.Name; });
+        ASSERT_NE(field, kPanelFields.end());
+        EXPECT_EQ(qobject_cast<QLineEdit*>(control)->text().toStdString(), field->Initial);
         EXPECT_EQ(control->geometry(), row.Place);
         break;
-      case TKind::Static:
+      }
+      case TControlKind::Heading:
+      case TControlKind::FieldLabel:
+      case TControlKind::Credit:
         ASSERT_TRUE(qobject_cast<QLabel*>(control));
-        if (row.Text != nullptr) {
-          EXPECT_EQ(qobject_cast<QLabel*>(control)->text(), row.Text);
-        }
+        EXPECT_EQ(qobject_cast<QLabel*>(control)->text(), row.Caption);
         // A text wider than its place in the layout makes room, so that all of it shows.
         EXPECT_TRUE(control->geometry().contains(row.Place));
         EXPECT_GE(control->width(), control->sizeHint().width());
         EXPECT_EQ(control->focusPolicy(), Qt::NoFocus);
         break;
-      case TKind::Menu:
+      case TControlKind::Diagnosis:
+        ASSERT_TRUE(qobject_cast<QLabel*>(control));
+        EXPECT_TRUE(qobject_cast<QLabel*>(control)->text().isEmpty());
+        EXPECT_EQ(control->geometry(), row.Place);
+        break;
+      case TControlKind::Report: EXPECT_EQ(control, Panel->Report); break;
+      case TControlKind::View: EXPECT_EQ(control, Panel->View); break;
+      case TControlKind::Menu:
         ASSERT_TRUE(qobject_cast<QToolButton*>(control));
-        EXPECT_EQ(qobject_cast<QToolButton*>(control)->text(), row.Text);
+        EXPECT_EQ(qobject_cast<QToolButton*>(control)->text(), row.Caption);
         EXPECT_EQ(control->geometry(), row.Place);
         EXPECT_FALSE(qobject_cast<QToolButton*>(control)->menu()->isEmpty());
         break;
     }
-    // Nothing covers another control, the report included.
+    // Nothing covers another control, the report and the View section included.
     for (QWidget* other : controls) {
       if (other != control) {
         EXPECT_FALSE(control->geometry().intersects(other->geometry()))
             << other->objectName().toStdString();
       }
     }
-    EXPECT_FALSE(control->geometry().intersects(Panel->Report->geometry()));
-    EXPECT_FALSE(control->geometry().intersects(Panel->View->geometry()));
   }
-  EXPECT_FALSE(qobject_cast<QLabel*>(controls[24])->text().isEmpty());
-  EXPECT_TRUE(client.contains(Panel->Report->geometry()));
+  // Under each formula field, its diagnosis, then the button of its suggestion.
+  EXPECT_EQ(Panel->DiagnosisEq1->geometry(), QRect(59, 100, 215, 24));
+  EXPECT_EQ(Panel->UseEq2->geometry(), QRect(59, 104 + kBelowEq1 + 47, 215, 16));
+  // The strip of the File and Examples menus under the View section.
+  EXPECT_EQ(Panel->FileButton->geometry(), QRect(7, 500, 70, 22));
 }
 
 TEST_F(ControlPanelTest, TabMovesThroughButtonsAndFieldsInLayoutOrder) {
@@ -338,12 +320,11 @@ TEST_F(ControlPanelTest, ShowsTheDrawnPicturePixelForPixel) {
 
 TEST_F(ControlPanelTest, EnterInAnyFieldRunsDraw) {
   const TBitmap expected = DrawWithoutWindows(TPanelTexts{}).Picture;
-  for (const TControlRow& row : kLayout) {
-    if (row.Kind != TKind::Edit) continue;
-    SCOPED_TRACE(row.Name);
+  for (const QString& name : EditNames()) {
+    SCOPED_TRACE(name.toStdString());
     Draw2D->ClearPicture(255, 255, 255);
     const TBoxSeen box = AnswerMessageBox([&] {
-      QTest::keyClick(Field(row.Name), Qt::Key_Return);
+      QTest::keyClick(Field(name), Qt::Key_Return);
       WaitForDraw();
     });
     EXPECT_FALSE(box.Shown);
@@ -390,11 +371,9 @@ TEST_F(ControlPanelTest, ReportNamesWhatWentWrongAndMarksTheField) {
     EXPECT_FALSE(ClickDraw().Shown);
     EXPECT_EQ(ReportLines(), expected.Report);
     EXPECT_EQ(Picture(), expected.Picture);
-    for (const TControlRow& row : kLayout) {
-      if (row.Kind == TKind::Edit) {
-        SCOPED_TRACE(row.Name);
-        EXPECT_EQ(Marked(Field(row.Name)), expected.Fields.contains(row.Name));
-      }
+    for (const QString& name : EditNames()) {
+      SCOPED_TRACE(name.toStdString());
+      EXPECT_EQ(Marked(Field(name)), expected.Fields.contains(name));
     }
 
     // A clean Draw clears the report and the mark, and the field looks as before.
@@ -484,11 +463,9 @@ TEST_F(ControlPanelTest, AFaultShowsItsCauseAndFramesTheFieldsConcerned) {
     EXPECT_EQ(box.Text, c.Box);  // the fault's own text
     ASSERT_FALSE(ReportLines().isEmpty());
     EXPECT_EQ(ReportLines().back(), c.Cause);
-    for (const TControlRow& row : kLayout) {
-      if (row.Kind == TKind::Edit) {
-        SCOPED_TRACE(row.Name);
-        EXPECT_EQ(Marked(Field(row.Name)), c.Framed.contains(row.Name));
-      }
+    for (const QString& name : EditNames()) {
+      SCOPED_TRACE(name.toStdString());
+      EXPECT_EQ(Marked(Field(name)), c.Framed.contains(name));
     }
     for (qsizetype i = 0; i < initial.size(); ++i) Type(Field(c.Typed[i].first), initial[i]);
   }

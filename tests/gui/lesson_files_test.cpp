@@ -30,6 +30,7 @@
 #include "gui/windows_app.h"
 #include "modal_catcher.h"
 #include "plot/draw2d.h"
+#include "tests/support/draw_alone.h"
 #include "tests/support/png_reader.h"
 
 namespace {
@@ -41,16 +42,6 @@ TLesson SquareWithLabels() {
   lesson.View.Labels = true;
   lesson.View.Grid = 4;
   return lesson;
-}
-
-// The picture of one Draw of lesson on a fresh white 500 x 500 picture, without the windows.
-TBitmap DrawnWithoutWindows(const TLesson& lesson) {
-  TDraw2D draw2d;
-  draw2d.SetPicture(500, 500);
-  draw2d.ClearPicture(255, 255, 255);
-  TDrawReport report;
-  Triangle(draw2d, lesson.Texts, report, {}, lesson.View, {});
-  return draw2d.Picture();
 }
 
 std::string FileText(const QString& path) {
@@ -110,7 +101,7 @@ TEST_F(LessonFilesTest, OpeningALessonSetsTheFieldsAndOptionsAndDraws) {
   EXPECT_FALSE(Open(path).Shown);
   EXPECT_EQ(Panel->ReadTexts().Texts, lesson.Texts.Texts);
   EXPECT_EQ(Panel->View->Options(), lesson.View);
-  EXPECT_EQ(Picture(), DrawnWithoutWindows(lesson));
+  EXPECT_EQ(Picture(), DrawAlone(lesson.Texts, lesson.View).Picture);
   EXPECT_EQ(Panel->LessonPath(), path);
   EXPECT_EQ(Panel->windowTitle(), "square.nlt[*] - Control panel");
   EXPECT_FALSE(Panel->isWindowModified());
@@ -255,11 +246,10 @@ TEST_F(LessonFilesTest, ExportedSvgIsTheShownPictureNotTheEditedFields) {
             std::string::npos)
       << svg.substr(0, 400);
   // The same document as the shown Draw's, recorded on its own.
-  TDraw2D draw2d;
-  draw2d.SetPicture(500, 500);
+  TWhiteDraw2D draw2d;
   const std::string expected = RecordSvg(draw2d, shown.Texts, [&] {
     TDrawReport report;
-    Triangle(draw2d, shown.Texts, report, {}, shown.View, {});
+    Triangle(draw2d, shown.Texts, report, {.View = shown.View});
   });
   EXPECT_EQ(svg, expected);
 }
@@ -288,7 +278,7 @@ TEST_F(LessonFilesTest, EachExampleFillsTheFieldsAndDrawsWithoutAReportLine) {
     ApplyExample(example, expected.Texts);
     EXPECT_EQ(Panel->ReadTexts().Texts, expected.Texts.Texts);
     EXPECT_EQ(Panel->Report->toPlainText(), "");
-    EXPECT_EQ(Picture(), DrawnWithoutWindows(expected));
+    EXPECT_EQ(Picture(), DrawAlone(expected.Texts, expected.View).Picture);
   }
   // The menu lists the table, once each.
   QStringList titles;

@@ -32,6 +32,7 @@
 #include "gui/windows_app.h"
 #include "modal_catcher.h"
 #include "plot/draw2d.h"
+#include "tests/support/white_draw2d.h"
 
 namespace {
 
@@ -66,8 +67,7 @@ class TranslatedPanel : public testing::Test {
 
   // The Draw of the toolkit-free run on its own: the report's lines as the core writes them.
   QStringList CoreReport() const {
-    TDraw2D draw2d;
-    draw2d.SetPicture(500, 500);
+    TWhiteDraw2D draw2d;
     TDrawReport report;
     Triangle(draw2d, Panel->ReadTexts(), report);
     QStringList lines;

@@ -13,6 +13,7 @@
 #include "plot/draw2d.h"
 #include "tests/support/picture_probe.h"
 #include "tests/support/png_reader.h"
+#include "tests/support/white_draw2d.h"
 
 namespace {
 
@@ -25,8 +26,6 @@ constexpr double kXMin = -3, kXMax = 20, kYMin = -2, kYMax = 8;
 class Axes : public ::testing::Test {
  protected:
   Axes() {
-    draw.SetPicture(500, 500);
-    draw.ClearPicture(255, 255, 255);
     draw.Canvas().SetPenWidth(1);
     draw.Canvas().SetFontHeight(10);
     draw.Canvas().SetBrushColor(kMarkerBrush);
@@ -73,7 +72,7 @@ class Axes : public ::testing::Test {
     picture.Texts.push_back({std::to_string(exponent), column + 25, to + 3});
   }
 
-  TDraw2D draw;
+  TWhiteDraw2D draw;
 };
 
 TEST_F(Axes, DefaultXAxisHas21TicksAndItsScaleLabelCoversTheLabel18) {

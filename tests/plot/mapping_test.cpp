@@ -6,6 +6,7 @@
 
 #include "fp/float_fault.h"
 #include "plot/draw2d.h"
+#include "tests/support/white_draw2d.h"
 
 namespace {
 
@@ -13,8 +14,7 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 TEST(SetScale, DefaultWindowMapsOntoTheWholePicture) {
-  TDraw2D draw;
-  draw.SetPicture(500, 500);
+  TWhiteDraw2D draw;
   draw.SetScale(-3, 20, -2, 8);
   EXPECT_EQ(draw.ScaleX, 500.0 / 23.0);
   EXPECT_EQ(draw.ShiftX, 1500.0 / 23.0);
@@ -49,8 +49,7 @@ TEST(SetScale, ShiftsAreFormedFromTheStoredScales) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "[" << c.X1 << ", " << c.X2 << "]");
-    TDraw2D draw;
-    draw.SetPicture(500, 500);
+    TWhiteDraw2D draw;
     draw.SetScale(c.X1, c.X2, c.Y1, c.Y2);
     EXPECT_EQ(draw.ScaleX, c.ScaleX);
     EXPECT_EQ(draw.ShiftX, c.ShiftX);
@@ -77,8 +76,7 @@ TEST(SetScale, FollowsThePictureSize) {
 }
 
 TEST(SetScale, ReversedWindowMirrorsWithoutFault) {
-  TDraw2D draw;
-  draw.SetPicture(500, 500);
+  TWhiteDraw2D draw;
   draw.SetScale(20, -3, 8, -2);
   EXPECT_EQ(draw.ScaleX, -500.0 / 23.0);
   EXPECT_EQ(draw.ScaleY, -50.0);
@@ -107,8 +105,7 @@ TEST(SetScale, FaultLeavesTheFieldsBeforeItStored) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
-    TDraw2D draw;
-    draw.SetPicture(500, 500);
+    TWhiteDraw2D draw;
     draw.ScaleX = draw.ScaleY = draw.ShiftX = draw.ShiftY = 7.0;
     try {
       draw.SetScale(c.X1, c.X2, c.Y1, c.Y2);
@@ -134,8 +131,7 @@ TEST(SetScale, EqualBoundsRaiseTheDivisionByZeroText) {
 }
 
 TEST(PixelX, RoundsHalfwayValuesToEven) {
-  TDraw2D draw;
-  draw.SetPicture(500, 500);
+  TWhiteDraw2D draw;
   draw.SetScale(0, 500, 0, 500);
   ASSERT_EQ(draw.ScaleX, 1.0);
   ASSERT_EQ(draw.ShiftX, 0.0);
@@ -163,8 +159,7 @@ TEST(PixelX, RoundsTheExtendedProductOnce) {
 }
 
 TEST(PixelX, ValueBeyondTheInt32RangeOrNotFiniteIsInvalid) {
-  TDraw2D draw;
-  draw.SetPicture(500, 500);
+  TWhiteDraw2D draw;
   draw.SetScale(0, 500, 500, 0);  // both are the identity: pixel = world
   ASSERT_EQ(draw.PixelY(3), 3);
 

@@ -11,6 +11,7 @@
 
 #include "canvas/color.h"
 #include "fp/cancel.h"
+#include "tests/support/white_draw2d.h"
 #include "view/view_picture.h"
 
 namespace {
@@ -20,10 +21,8 @@ constexpr TColorRef kInk = RGBColor(160, 0, 160);
 
 // A white 500 x 500 picture with the window's mapping.
 struct TPicture {
-  TDraw2D Draw;
+  TWhiteDraw2D Draw;
   TPicture(double xMin, double xMax, double yMin, double yMax) {
-    Draw.SetPicture(500, 500);
-    Draw.ClearPicture(255, 255, 255);
     Draw.SetScale(xMin, xMax, yMin, yMax);
   }
   bool InkNear(double x, double y) const {

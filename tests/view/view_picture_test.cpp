@@ -1,5 +1,6 @@
 // The grid of the view options: its lines, their images and what they are drawn under.
 #include "view/view_picture.h"
+#include "tests/support/white_draw2d.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +11,8 @@ namespace {
 
 // A white 500 x 500 picture with the window [0, 10] x [0, 10] and the triangle of the panel.
 struct TGridPicture {
-  TDraw2D Draw;
+  TWhiteDraw2D Draw;
   TGridPicture() {
-    Draw.SetPicture(500, 500);
-    Draw.ClearPicture(255, 255, 255);
     Draw.XMin = 0, Draw.XMax = 10, Draw.YMin = 0, Draw.YMax = 10;
     Draw.SetScale(0, 10, 0, 10);
   }

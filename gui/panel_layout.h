@@ -1,0 +1,67 @@
+// The control panel's layout: one row per control, from which the panel builds itself.
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <span>
+
+#include "gui/view_section.h"
+
+class QWidget;
+class TControl_Panel;
+
+// Under each formula field, room for its diagnosis (two lines) and its suggestion's button;
+// the controls below a formula field move down by this much.
+inline constexpr int kFormulaBlock = 42;
+inline constexpr int kDiagnosisHeight = 24;
+inline constexpr int kUseHeight = 16;
+
+// The client area: the layout's own 286 x 249, made taller for the report under the fields and
+// the formulas' diagnosis.
+inline constexpr int kClientWidth = 286;
+inline constexpr int kClientHeight = 314 + 2 * kFormulaBlock;
+inline constexpr QRect kReportGeometry(7, 245 + 2 * kFormulaBlock, 267, 62);
+// Below the View section, which comes under the report.
+inline constexpr int kViewMargin = 6;
+// The strip of the File and Examples menus, under the View section.
+inline constexpr int kMenuHeight = 22;
+inline constexpr int kMenuTop = kClientHeight + TViewSection::kHeight + kViewMargin;
+
+// What a row makes. Static texts differ in how they make room when their text is wider than
+// their place: a heading or the credit grows to the right, a label in front of a field to the
+// left, away from the field.
+enum class TControlKind {
+  Button,      // a push button with the caption
+  Edit,        // the edit field of the panel field of the row's name, with its initial text
+  Heading,     // a static text in the form's text size
+  FieldLabel,  // the same, in front of a field
+  Credit,      // a static text in the small size of the credit line
+  Report,      // the report of the last Draw
+  Diagnosis,   // the diagnosis under a formula field, two lines, all of it in its tooltip
+  Suggestion,  // the button under a diagnosis that puts the suggested text in; hidden at first
+  View,        // the View section; its place gives left, top and width
+  Menu,        // a tool button that opens its menu
+};
+
+// One control: its object name, what it is, its place in the client area (pixels), its caption
+// in English (translated in the panel's context where the program has a translation; empty for
+// an edit field or for none) and where the panel keeps it (nullptr for a control the panel
+// finds by its name).
+struct TLayoutRow {
+  const char* Name;
+  TControlKind Kind;
+  QRect Place;
+  const char* Caption;
+  void (*Member)(TControl_Panel& panel, QWidget* control);
+};
+
+// The rows in the order the controls are made, which is also their tab order (static texts take
+// no focus), but for each suggestion's button, which the panel puts after its formula field.
+std::span<const TLayoutRow> PanelLayout();
+
+// The layout's face in pixelSize pixels. The face is not found on most systems; the faces after
+// it have similar widths, and the style hint falls back to the system's sans-serif face.
+QFont SansSerifFont(int pixelSize);
+
+// The control of row, a child of panel, named, placed and captioned; not yet kept in a member.
+QWidget* MakeControl(QWidget* panel, const TLayoutRow& row);
