@@ -72,6 +72,11 @@ template <bool kFused>
   return {product.Hi, product.Lo + (a.Hi * b.Lo + a.Lo * b.Hi)};
 }
 
+// Adding it to a double below 2^51 in magnitude rounds it to an integer, ties to even (or,
+// scaled by a power of two, to a multiple of that power); the integer, modulo 2^32, stays in
+// the low bits of the sum's significand.
+inline constexpr double kRoundingShifter = 0x1.8p52;
+
 namespace pair_detail {
 
 constexpr uint64_t kExponentMask = 0x7ff0000000000000;
@@ -79,7 +84,7 @@ constexpr uint64_t kSignificandMask = 0x000fffffffffffff;
 
 // lo rounded to a multiple of spacing (a power of two, lo at most 2^51 of it), ties to even.
 [[gnu::always_inline]] inline double NearestMultiple(double lo, double spacing) {
-  const double shifter = 0x1.8p52 * spacing;
+  const double shifter = kRoundingShifter * spacing;
   return (lo + shifter) - shifter;
 }
 

@@ -21,6 +21,7 @@ namespace {
 
 using namespace NExpLnTables;
 using NDoublePair::FastTwoSum;
+using NDoublePair::kRoundingShifter;
 using NDoublePair::TwoProduct;
 using NDoublePair::TwoSum;
 
@@ -36,9 +37,6 @@ template <bool kFused>
     return (c - product.Hi) - product.Lo;
   }
 }
-
-// Adding it to a double below 2^51 in size leaves the nearest integer in the low bits.
-constexpr double kRoundingShifter = 0x1.8p52;
 
 // 2^e as an extended value, for a normal e (-16382 ... 16383).
 TExtended ExtendedPowerOfTwo(int e) {

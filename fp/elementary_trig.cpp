@@ -58,10 +58,6 @@ using namespace NTrigTables;
 constexpr double kSinCosRelativeBound = 0x1p-82;
 constexpr double kArcTanRelativeBound = 0x1p-83;
 
-// Adding it rounds a double below 2^51 in magnitude to an integer, ties to even; the integer,
-// modulo 2^32, stays in the low bits of the sum's significand.
-constexpr double kRoundingShifter = 0x1.8p52;
-
 // The sign bit of a double, to flip signs by exclusive or.
 constexpr uint64_t kSignBit = uint64_t{1} << 63;
 

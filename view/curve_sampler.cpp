@@ -28,19 +28,6 @@ double HeldPixel(TExtended pixel) {
   return static_cast<double>(std::clamp<TExtended>(pixel, -kFarPixels, kFarPixels));
 }
 
-// Calls visit with each of the Draw's parameters in turn, a running sum of kStepT from 0 that
-// ends just short of 1, then 1 itself, while it returns true; whether it always did.
-template <typename TVisit>
-bool ForEachDrawParameter(const TVisit& visit) {
-  double t = 0;
-  if (!visit(t)) return false;
-  while (t != 1) {
-    t = NextTUpToOne(t);
-    if (!visit(t)) return false;
-  }
-  return true;
-}
-
 // What becomes of a step between two neighbouring samples.
 enum class TVerdict : uint8_t { Connected, Broken, Split };
 
@@ -184,9 +171,6 @@ class TDepthFirst {
     Curve_.push_back(b);
     Curve_.back().Connected = connected;
   }
-
-  // The Draw's steps along a path.
-  static constexpr size_t kDrawSteps = 200;
 
   TSampler& Sampler_;
   TCurve& Curve_;

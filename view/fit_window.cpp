@@ -54,13 +54,11 @@ std::vector<TPoint3> FitPoints(const TViewMap& map, TPoint3 a, TPoint3 b, TPoint
   std::vector<TPoint3> points = {a, b, c};
   const TViewPath edges[] = {{"e1", a, b}, {"e2", b, c}, {"e3", a, c}};
   for (const TViewPath& edge : edges) {
-    double t = 0;
-    for (;;) {
+    ForEachDrawParameter([&](double t) {
       const TPoint3 drawn = map.Drawn(PathPoint(edge, t), t);
       if (std::isfinite(drawn.x) && std::isfinite(drawn.y)) points.push_back(drawn);
-      if (t == 1) break;
-      t = NextTUpToOne(t);
-    }
+      return true;
+    });
   }
   return points;
 }
