@@ -134,6 +134,41 @@ std::vector<TViewPath> EdgePaths(const TDraw2D& draw2d) {
   return paths;
 }
 
+// The triangle in its colour with a pen of 2, as the view draws it when there is a view yet.
+void DrawTriangle(TDraw2D& draw2d, const std::optional<TViewPicture>& view) {
+  SetColor(draw2d, kTriangleColor);
+  draw2d.Canvas().SetPenWidth(2);
+  const TColorRef color = RGBColor(draw2d.ColorR, draw2d.ColorG, draw2d.ColorB);
+  if (view) {
+    view->DrawTriangle(draw2d, color);
+  } else {
+    draw2d.TriangleOutline(draw2d.PointA, draw2d.PointB, draw2d.PointC, draw2d.ColorR,
+                           draw2d.ColorG, draw2d.ColorB);
+  }
+}
+
+// For a run cancelled before it drew the triangle: the axes' lines (their ticks can take minutes
+// in a wide window, and a cancel must be quick) and the triangle, so that the picture is never
+// blank. A part that meets a fault (an axis far out of the window) is left out; the run ends as
+// cancelled all the same.
+void DrawAxisLinesAndTriangle(TDraw2D& draw2d, const std::optional<TViewPicture>& view) {
+  const auto tryDrawing = [](const auto& draw) {
+    try {
+      draw();
+    } catch (const TFloatFault&) {
+    }
+  };
+  SetColor(draw2d, kAxesColor);
+  draw2d.Canvas().SetPenWidth(1);
+  tryDrawing([&] {
+    draw2d.LineX(draw2d.XMin, draw2d.XMax, 0, draw2d.ColorR, draw2d.ColorG, draw2d.ColorB);
+  });
+  tryDrawing([&] {
+    draw2d.LineY(draw2d.YMin, draw2d.YMax, 0, draw2d.ColorR, draw2d.ColorG, draw2d.ColorB);
+  });
+  tryDrawing([&] { DrawTriangle(draw2d, view); });
+}
+
 void Run(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report, const TDrawHooks& hooks,
          TRunSteps& steps) {
   report.Items.clear();
@@ -147,6 +182,7 @@ void Run(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report, const T
   TEvaluationTally tally;
   std::optional<TViewPicture> view;
   const TSampleObserver* observer = hooks.Samples ? &hooks.Samples : nullptr;
+  bool triangleDrawn = false;
   try {
     draw2d.SetScale(draw2d.XMin, draw2d.XMax, draw2d.YMin, draw2d.YMax);
     const TTracingObserver tracing = [&steps](TViewTracing part, int percent) {
@@ -165,10 +201,9 @@ void Run(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report, const T
     steps.Enter({TDrawPhase::AxisY});
     draw2d.AxisY(draw2d.YMin, draw2d.YMax, 0, draw2d.ColorR, draw2d.ColorG, draw2d.ColorB);
 
-    SetColor(draw2d, kTriangleColor);
-    draw2d.Canvas().SetPenWidth(2);
     steps.Enter({TDrawPhase::Triangle});
-    view->DrawTriangle(draw2d, RGBColor(draw2d.ColorR, draw2d.ColorG, draw2d.ColorB));
+    DrawTriangle(draw2d, view);
+    triangleDrawn = true;
 
     steps.Enter({TDrawPhase::Formulas});
     SetColor(draw2d, kImageColor);
@@ -194,7 +229,8 @@ void Run(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report, const T
     report.Items.push_back(FaultCauseItem(draw2d, steps.Current().Phase, tally.Edge, fault.Kind()));
     throw;
   } catch (const TDrawCancelled&) {
-    // So does a cancel.
+    // So does a cancel; a picture cancelled before the triangle still shows where it stands.
+    if (!triangleDrawn) DrawAxisLinesAndTriangle(draw2d, view);
     AddEvaluationItems(tally, report);
     throw;
   }

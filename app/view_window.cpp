@@ -3,6 +3,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
+#include <vector>
 
 #include "app/draw_report.h"
 #include "app/formula_roles.h"
@@ -41,7 +43,11 @@ std::string FieldNumberText(double value) {
   return text;
 }
 
-std::optional<TReportItem> ApplyWindowOptions(TPanelTexts& texts, const TViewOptions& options) {
+namespace {
+
+// ApplyWindowOptions with a fit that holds the points drawn with each of morphs.
+std::optional<TReportItem> ApplyWindow(TPanelTexts& texts, const TViewOptions& options,
+                                       std::initializer_list<std::optional<double>> morphs) {
   if (!options.Fit && !options.Equal) return std::nullopt;
   // The numbers read as the Draw reads them; their report is the Draw's to give. The formula
   // globals belong to the Draw, which may be running meanwhile.
@@ -51,10 +57,15 @@ std::optional<TReportItem> ApplyWindowOptions(TPanelTexts& texts, const TViewOpt
   TWindow window{scratch.XMin, scratch.XMax, scratch.YMin, scratch.YMax};
   std::optional<TReportItem> note;
   if (options.Fit) {
-    const TViewMap map(SubstitutePoint(texts[FormulaRole(1).Field]),
-                       SubstitutePoint(texts[FormulaRole(2).Field]), options.Morph);
-    const std::optional<TWindow> fitted =
-        FittedWindow(FitPoints(map, scratch.PointA, scratch.PointB, scratch.PointC));
+    std::vector<TPoint3> points;
+    for (const std::optional<double>& morph : morphs) {
+      const TViewMap map(SubstitutePoint(texts[FormulaRole(1).Field]),
+                         SubstitutePoint(texts[FormulaRole(2).Field]), morph);
+      const std::vector<TPoint3> drawn =
+          FitPoints(map, scratch.PointA, scratch.PointB, scratch.PointC);
+      points.insert(points.end(), drawn.begin(), drawn.end());
+    }
+    const std::optional<TWindow> fitted = FittedWindow(points);
     if (fitted) {
       window = *fitted;
     } else {
@@ -66,6 +77,18 @@ std::optional<TReportItem> ApplyWindowOptions(TPanelTexts& texts, const TViewOpt
   if (options.Equal) window = EqualAxes(window, kPictureSize, kPictureSize);
   SetWindowFields(texts, window);
   return note;
+}
+
+}  // namespace
+
+std::optional<TReportItem> ApplyWindowOptions(TPanelTexts& texts, const TViewOptions& options) {
+  return ApplyWindow(texts, options, {options.Morph});
+}
+
+std::optional<TReportItem> ApplyPlayWindowOptions(TPanelTexts& texts, const TViewOptions& options) {
+  // A frame draws (1 - S) P + S P', which lies between P and P' in each coordinate: the points of
+  // S = 0 and S = 1 bound those of every frame between.
+  return ApplyWindow(texts, options, {0.0, 1.0});
 }
 
 void SetNumberField(TPanelTexts& texts, TPanelField field, double value) {

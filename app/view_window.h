@@ -21,6 +21,10 @@ std::string FieldNumberText(double value);
 // the user comes back.
 std::optional<TReportItem> ApplyWindowOptions(TPanelTexts& texts, const TViewOptions& options);
 
+// ApplyWindowOptions once for all the frames of a morph's playback, S from 0 to 1: with fit, the
+// window holds the triangle and every frame's image, so that the axes stay still while it plays.
+std::optional<TReportItem> ApplyPlayWindowOptions(TPanelTexts& texts, const TViewOptions& options);
+
 // Sets the text of field to FieldNumberText(value), unless it already reads as value (then the
 // text stays as typed).
 void SetNumberField(TPanelTexts& texts, TPanelField field, double value);

@@ -471,13 +471,18 @@ TEST_F(TriangleRun, ACancelledRunKeepsWhatWasDrawnAndSaysWhereItStopped) {
   RunDraw();
   const TBitmap defaultPicture = Draw2D.Picture();
 
-  // Cancelled before it starts: the first check is at the first tick of the x axis.
+  // Cancelled before it starts: the first check is at the first tick of the x axis. The picture
+  // still gets both axes' lines and the triangle, but no ticks.
   TDrawControl before;
   before.Cancel();
   EXPECT_THROW(Triangle(Draw2D, Texts, Report, {.Control = &before}), TDrawCancelled);
   EXPECT_EQ(Lines(Report), std::vector<std::string>{"Draw cancelled while drawing the axes"});
-  EXPECT_GT(CountPixels(Draw2D.Picture(), kAxes), 0);
-  EXPECT_EQ(CountPixels(Draw2D.Picture(), kTriangle), 0);
+  const TBitmap& cancelled = Draw2D.Picture();
+  EXPECT_TRUE(ColorNear(cancelled, Column(10), Row(0), kAxes, 0));
+  EXPECT_TRUE(ColorNear(cancelled, Column(0), Row(5), kAxes, 0));
+  EXPECT_FALSE(ColorNear(cancelled, Column(10), Row(0) - 3, kAxes, 0));  // the tick at x = 10
+  EXPECT_TRUE(ColorNear(cancelled, Column(2), Row(0.5), kTriangle, 1));  // the middle of AB
+  EXPECT_EQ(CountPixels(cancelled, kImages), 0);
 
   // Cancelled by another thread inside the power at the first point of edge 1, once the run has
   // published that it traces the edges.
@@ -530,8 +535,9 @@ TEST_F(TriangleRun, ACancelWhileTheViewTracesItsCurvesSaysWhichCurves) {
     EXPECT_EQ(CancelDrawIn(Draw2D, c.Texts, Report, c.View, c.Phase, progress), "Draw cancelled");
     EXPECT_EQ(progress, c.Progress);
     EXPECT_EQ(Lines(Report), std::vector<std::string>{c.Report});
-    // Nothing of the axes yet.
-    EXPECT_EQ(CountPixels(Draw2D.Picture(), kAxes), 0);
+    // The x axis's line and the triangle are drawn all the same (the y axis lies far off).
+    EXPECT_GT(CountPixels(Draw2D.Picture(), kAxes), 400);
+    EXPECT_GT(CountPixels(Draw2D.Picture(), kTriangle), 400);
   }
 }
 

@@ -14,6 +14,7 @@
 
 #include "app/draw_run.h"
 #include "app/formula_globals.h"
+#include "app/substitute_point.h"
 #include "app/text_to_number.h"
 #include "app/view_window.h"
 #include "canvas/color.h"
@@ -21,6 +22,8 @@
 #include "tests/support/bits.h"
 #include "tests/support/pixels.h"
 #include "tests/support/white_draw2d.h"
+#include "view/fit_window.h"
+#include "view/view_map.h"
 
 namespace {
 
@@ -310,6 +313,43 @@ TEST(ViewWindow, FitAndEqualWriteTextsThatReadBackAndKeepTheOthers) {
   ApplyWindowOptions(texts, fit);
   EXPECT_EQ(texts[TPanelField::EditY1], "-9.5");  // -2 ... 8 widened to the 25 units of -5 ... 20
   EXPECT_EQ(texts[TPanelField::EditY2], "15.5");
+}
+
+// A playback fits once: its window holds every frame's triangle and image, so the axes stay still.
+TEST(ViewWindow, ThePlaybacksWindowHoldsEveryFrameAndNoMore) {
+  TViewOptions fit;
+  fit.Fit = true;
+  const auto fitted = [&fit](std::optional<double> morph) {
+    TPanelTexts texts;
+    fit.Morph = morph;
+    ApplyWindowOptions(texts, fit);
+    return TWindow{
+        TextToNumber(texts[TPanelField::EditX1]), TextToNumber(texts[TPanelField::EditX2]),
+        TextToNumber(texts[TPanelField::EditY1]), TextToNumber(texts[TPanelField::EditY2])};
+  };
+  TPanelTexts texts;
+  fit.Morph = 0.3;  // where the playback starts from does not matter
+  ApplyPlayWindowOptions(texts, fit);
+  const TWindow play{
+      TextToNumber(texts[TPanelField::EditX1]), TextToNumber(texts[TPanelField::EditX2]),
+      TextToNumber(texts[TPanelField::EditY1]), TextToNumber(texts[TPanelField::EditY2])};
+  const TPanelTexts initial;
+  for (int frame = 0; frame <= 20; ++frame) {
+    const double s = frame / 20.0;
+    SCOPED_TRACE(s);
+    const TViewMap map(SubstitutePoint(initial[TPanelField::EditEq1]),
+                       SubstitutePoint(initial[TPanelField::EditEq2]), s);
+    for (const TPoint3& point : FitPoints(map, {0, 0}, {4, 1}, {1, 4})) {
+      ASSERT_TRUE(point.x > play.XMin && point.x < play.XMax && point.y > play.YMin &&
+                  point.y < play.YMax)
+          << point.x << ", " << point.y;
+    }
+  }
+  // No larger than the windows of the first and the last frame together.
+  const TWindow first = fitted(0.0), last = fitted(1.0);
+  EXPECT_NE(first, last);
+  EXPECT_EQ(play, (TWindow{std::min(first.XMin, last.XMin), std::max(first.XMax, last.XMax),
+                           std::min(first.YMin, last.YMin), std::max(first.YMax, last.YMax)}));
 }
 
 TEST(ViewWindow, AFitThatFindsNoTidyWindowKeepsTheWindowAndSaysWhy) {
