@@ -2,8 +2,11 @@
 // the formulas' diagnosis of a Draw.
 #include "gui/control_panel.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +16,7 @@
 #include <QShortcut>
 #include <QString>
 #include <QStringList>
+#include <QUndoStack>
 #include <algorithm>
 #include <string>
 
@@ -64,6 +68,22 @@ TControl_Panel::TControl_Panel() {
   connect(HelpButton, &QPushButton::clicked, this, [this] { ShowFormulaHelp(); });
 
   View->Changed = [this] {
+    const TViewOptions& recorded = Steps_->Recorded().View;
+    const TViewOptions now = View->Options();
+    // Whether member alone differs.
+    const auto only = [&](auto member) {
+      TViewOptions changed = recorded;
+      changed.*member = now.*member;
+      return changed == now;
+    };
+    // A playback, or a slider or count moved, is one step however many values it passes.
+    TStepKind kind = TStepKind::View;
+    if (View->Playing() || (recorded.Morph && now.Morph && only(&TViewOptions::Morph))) {
+      kind = TStepKind::Morph;
+    } else if (recorded.Grid != 0 && now.Grid != 0 && only(&TViewOptions::Grid)) {
+      kind = TStepKind::Grid;
+    }
+    RecordStep(kind);
     ShowModified();
     Redraw();
   };
@@ -76,15 +96,23 @@ TControl_Panel::TControl_Panel() {
     if (Drawing()) {
       CancelDraw();
     } else {
+      RecordStep(TStepKind::Typing);
       Triangle();
     }
   });
   connect(Button1, &QPushButton::clicked, this, [this] { Exit(); });
   // Draw is the default button: Enter in any field runs it.
   Start_Button->setDefault(true);
+  // A field's typing is one step once the field is left or the Draw runs.
   for (const TPanelFieldRow& row : kPanelFields) {
-    connect(Field(row.Field), &QLineEdit::returnPressed, this, [this] { Triangle(); });
+    connect(Field(row.Field), &QLineEdit::returnPressed, this, [this] {
+      RecordStep(TStepKind::Typing);
+      Triangle();
+    });
+    connect(Field(row.Field), &QLineEdit::editingFinished, this,
+            [this] { RecordStep(TStepKind::Typing); });
     connect(Field(row.Field), &QLineEdit::textChanged, this, [this] { ShowModified(); });
+    Field(row.Field)->installEventFilter(this);
   }
 
   resize(kClientWidth, kMenuTop + kMenuHeight + kViewMargin);
@@ -99,9 +127,16 @@ TControl_Panel::TControl_Panel() {
   PlotWindow_->SvgOfPicture = [this](std::string& document, std::string& error) {
     return ShownSvg(document, error);
   };
+  PlotWindow_->MayClose = [this] { return MaySetAside(); };
+  SavedLesson_ = Lesson();
+  Steps_ = std::make_unique<TLessonSteps>([this] { return Lesson(); },
+                                          [this](const TLesson& lesson) { ShowStep(lesson); });
+  AddWindowActions();
 }
 
 TControl_Panel::~TControl_Panel() {
+  // A field that loses the focus as the windows go records no step.
+  for (const TPanelFieldRow& row : kPanelFields) Field(row.Field)->disconnect(this);
   // The run's thread is waited for before the windows go.
   Worker_.reset();
   Draw2D = nullptr;
@@ -122,8 +157,18 @@ void TControl_Panel::SetDraw2D() {
 void TControl_Panel::Triangle() {
   const TViewOptions view = View->Options();
   TPanelTexts texts = ReadTexts();
-  WindowNote_ = ApplyWindowOptions(texts, view);
+  const TLesson asked{texts, view};
+  if (HoldWindow_) {
+    WindowNote_.reset();
+  } else if (View->Playing() || PlayWindowSet_) {
+    // The axes stay still while the morph plays.
+    if (!PlayWindowSet_) WindowNote_ = ApplyPlayWindowOptions(texts, view);
+    PlayWindowSet_ = View->Playing();
+  } else {
+    WindowNote_ = ApplyWindowOptions(texts, view);
+  }
   WriteTexts(texts);
+  AbsorbWindow(asked);
   ShowDiagnosis(texts);
   PlotWindow_->Show();
   Running_ = {texts, view};
@@ -169,6 +214,7 @@ void TControl_Panel::ShowProgress(const TDrawStep& step) {
 }
 
 void TControl_Panel::Exit() {
+  if (!MaySetAside()) return;
   PlotWindow_->hide();
   QCoreApplication::exit(0);
 }
@@ -247,7 +293,9 @@ void TControl_Panel::ShowDiagnosis(const TPanelTexts& texts) {
 void TControl_Panel::UseSuggestion(int formula) {
   const QString suggestion = Suggestions_[formula - 1];
   if (suggestion.isEmpty()) return;
+  RecordStep(TStepKind::Typing);
   FormulaControls(formula).Field->setText(suggestion);
+  RecordStep(TStepKind::Typing);
   Triangle();
 }
 
@@ -260,9 +308,11 @@ void TControl_Panel::ShowFormulaHelp() {
 }
 
 void TControl_Panel::UseExample(const TExample& example) {
+  RecordStep(TStepKind::Typing);
   TPanelTexts texts = ReadTexts();
   ApplyExample(example, texts);
   WriteTexts(texts);
+  RecordStep(TStepKind::Example);
   Triangle();
 }
 
@@ -278,4 +328,76 @@ bool TControl_Panel::ShownSvg(std::string& document, std::string& error) {
   }
   document = DrawnSvg(PlotWindow_->State(), Shown_->Texts, Shown_->View);
   return true;
+}
+
+void TControl_Panel::ShowPanel() {
+  show();
+  raise();
+  activateWindow();
+}
+
+void TControl_Panel::AddWindowActions() {
+  auto makeAction = [this](const QString& text, const QList<QKeySequence>& keys, auto handler) {
+    auto* action = new QAction(text, this);
+    action->setShortcuts(keys);
+    connect(action, &QAction::triggered, this, handler);
+    // In both windows, and in the plot window's context menu.
+    addAction(action);
+    PlotWindow_->addAction(action);
+    return action;
+  };
+  auto* separator = new QAction(this);
+  separator->setSeparator(true);
+  PlotWindow_->addAction(separator);
+  QUndoStack& stack = Steps_->Stack();
+  UndoAction =
+      makeAction(tr("Undo"), {QKeySequence(Qt::CTRL | Qt::Key_Z)}, [&stack] { stack.undo(); });
+  RedoAction = makeAction(
+      tr("Redo"),
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
+      [&stack] { stack.redo(); });
+  UndoAction->setEnabled(false);
+  RedoAction->setEnabled(false);
+  connect(&stack, &QUndoStack::canUndoChanged, UndoAction, &QAction::setEnabled);
+  connect(&stack, &QUndoStack::canRedoChanged, RedoAction, &QAction::setEnabled);
+  ShowPanelAction = makeAction(tr("Show control panel"), {QKeySequence(Qt::CTRL | Qt::Key_P)},
+                               [this] { ShowPanel(); });
+}
+
+void TControl_Panel::RecordStep(TStepKind kind) {
+  Steps_->Record(kind);
+}
+
+void TControl_Panel::ShowStep(const TLesson& lesson) {
+  // A playback would move the morph away from the step's at once.
+  View->Stop();
+  WriteTexts(lesson.Texts);
+  View->SetOptions(lesson.View);
+  ShowModified();
+  Triangle();
+}
+
+void TControl_Panel::AbsorbWindow(const TLesson& asked) {
+  const TLesson shown = Lesson();
+  if (shown == asked) return;
+  Steps_->Absorb(asked, shown);
+  if (SavedLesson_ == asked) SavedLesson_ = shown;
+  ShowModified();
+}
+
+bool TControl_Panel::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::ShortcutOverride) return false;
+  const auto* field = qobject_cast<QLineEdit*>(watched);
+  if (field == nullptr) return false;
+  const QKeySequence key(static_cast<QKeyEvent*>(event)->keyCombination());
+  if (!UndoAction->shortcuts().contains(key) && !RedoAction->shortcuts().contains(key))
+    return false;
+  for (const TPanelFieldRow& row : kPanelFields) {
+    if (Field(row.Field) != field) continue;
+    // Typing not yet recorded is the field's to undo; otherwise the keys are the lesson's.
+    if (field->text().toStdString() != Steps_->Recorded().Texts[row.Field]) return false;
+    event->ignore();
+    return true;
+  }
+  return false;
 }

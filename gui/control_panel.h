@@ -14,6 +14,7 @@
 #include "app/draw_report.h"
 #include "app/lesson.h"
 #include "app/panel_texts.h"
+#include "gui/lesson_steps.h"
 #include "gui/recent_lessons.h"
 
 class QAction;
@@ -94,6 +95,12 @@ class TControl_Panel final : public QWidget {
   QAction* OpenAction;
   QAction* SaveAction;
   QAction* SaveAsAction;
+  // Ctrl+Z and Ctrl+Shift+Z (or Ctrl+Y) in either window: one step of the lesson back and forth
+  // (see RecordStep). In a field with typing not yet recorded, the keys undo the typing.
+  QAction* UndoAction;
+  QAction* RedoAction;
+  // "Show control panel" (Ctrl+P in either window, and the plot window's context menu).
+  QAction* ShowPanelAction;
 
   // The creation handler: creates the plot window, places it at (400, 40) with a 500 x 500
   // client area and a white 500 x 500 picture, captions it "Nonlinear Transform" and shows it.
@@ -115,9 +122,11 @@ class TControl_Panel final : public QWidget {
   void CancelDraw();
   // Whether a Draw has started and not yet been shown.
   bool Drawing() const;
-  // Hides the plot window and ends the program with exit code 0; a run under way is cancelled
-  // when the panel goes.
+  // Unless MaySetAside says no, hides the plot window and ends the program with exit code 0; a
+  // run under way is cancelled.
   void Exit();
+  // Shows the panel, which closing only hides, in front of the plot window.
+  void ShowPanel();
   // The twelve input texts as they are now.
   TPanelTexts ReadTexts() const;
   // Sets the fields whose text differs from texts.
@@ -135,14 +144,27 @@ class TControl_Panel final : public QWidget {
   // it was and shows the message in a warning box.
   bool SaveLessonTo(const QString& path);
   // Asks for a lesson file to open or to save to (Save As adds ".nlt" to a name without a
-  // suffix); nothing happens when the user cancels.
+  // suffix); nothing happens when the user cancels. Open first asks MaySetAside.
   void Open();
-  void SaveAs();
-  // Saves to the current file, or asks where as Save As does when there is none.
-  void Save();
-  // Opens path from the recent files; a file that no longer exists is taken off the list, with
-  // a message.
+  bool SaveAs();
+  // Saves to the current file, or asks where as Save As does when there is none; true when saved.
+  bool Save();
+  // Opens path from the recent files, once MaySetAside agrees; a file that no longer exists is
+  // taken off the list, with a message.
   bool OpenRecent(const QString& path);
+  // Whether the lesson differs from the current file's as last opened or saved or, before there
+  // is one, from the panel at start-up; fields that the Draw sets by itself (a fitted window)
+  // make no difference. The title's '*' shows it.
+  bool Modified() const;
+  // Before the lesson shown is given up (Exit, Open, an example, a recent lesson, closing the plot
+  // window): when it is Modified, asks Save / Discard / Cancel. True when the caller may go on:
+  // nothing to lose, saved (as Save does), or discarded; a Draw under way is then cancelled.
+  bool MaySetAside();
+  // Makes the changes since the last step one step of kind for Undo; nothing when there are none.
+  void RecordStep(TStepKind kind);
+  TLessonSteps& Steps() { return *Steps_; }
+  // While held, a Draw leaves the window fields as they are (fit and equal wait): during a drag.
+  void HoldWindow(bool hold) { HoldWindow_ = hold; }
   QStringList RecentLessons() const { return Recent_.Paths(); }
   // The file opened or saved last; empty before the first. The panel's title names it, with a
   // '*' while the lesson differs from what was opened or saved.
@@ -181,6 +203,15 @@ class TControl_Panel final : public QWidget {
   void SetLessonFile(const QString& path, const TLesson& lesson);
   // Marks the title when the lesson differs from the current file's.
   void ShowModified();
+  // Shows lesson in the fields and the View section and draws it: an undo or a redo.
+  void ShowStep(const TLesson& lesson);
+  // The actions of undo, redo and showing the panel, in both windows.
+  void AddWindowActions();
+  // Lets the Draw's own changes of the fields (a fitted window) on asked stand as part of the
+  // lesson recorded last and of the file's.
+  void AbsorbWindow(const TLesson& asked);
+  // Ctrl+Z in a field: the field's own undo while it holds typing not yet recorded.
+  bool eventFilter(QObject* watched, QEvent* event) override;
   // The SVG document of the picture shown: its Draw again, with the same inputs, recorded.
   bool ShownSvg(std::string& document, std::string& error);
 
@@ -198,7 +229,13 @@ class TControl_Panel final : public QWidget {
   TRecentLessons Recent_;
   QMenu* RecentMenu_ = nullptr;
   QString LessonPath_;
-  TLesson SavedLesson_;  // the current file's contents as last opened or saved
+  // The current file's contents as last opened or saved, or the panel at start-up.
+  TLesson SavedLesson_;
+  std::unique_ptr<TLessonSteps> Steps_;
+  bool HoldWindow_ = false;
+  // Set by a playback's first Draw, which fits the window once for all its frames, and cleared by
+  // the Draw of its last frame.
+  bool PlayWindowSet_ = false;
   // After the plot window and the worker, so that it goes first.
   std::unique_ptr<TExploreHandlers> Explore_;
 };

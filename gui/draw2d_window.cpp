@@ -107,6 +107,10 @@ void TDraw2DWindow::paintEvent(QPaintEvent*) {
 }
 
 void TDraw2DWindow::closeEvent(QCloseEvent* event) {
+  if (MayClose && !MayClose()) {
+    event->ignore();
+    return;
+  }
   event->accept();
   QCoreApplication::exit(0);
 }

@@ -45,6 +45,8 @@ class TDraw2DWindow final : public QWidget, public TPlotWindow {
   // Makes the SVG document of the picture shown, or gives the user's message in error; set by
   // the panel, which knows the inputs of the Draw that made the picture. Unset, SVG is refused.
   std::function<bool(std::string& document, std::string& error)> SvgOfPicture;
+  // Asked before the window closes and ends the program; false keeps it open. Unset, it closes.
+  std::function<bool()> MayClose;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

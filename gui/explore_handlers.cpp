@@ -55,9 +55,11 @@ void TExploreHandlers::EqualAxes() {
 }
 
 void TExploreHandlers::SetWindowOnce(const TViewOptions& options) {
+  Panel_.RecordStep(TStepKind::Typing);
   TPanelTexts texts = Panel_.ReadTexts();
   ApplyWindowOptions(texts, options);
   Panel_.WriteTexts(texts);
+  Panel_.RecordStep(TStepKind::Window);
   Panel_.Redraw();
 }
 
@@ -88,6 +90,10 @@ void TExploreHandlers::Press(const QMouseEvent& event) {
   Vertex_ = VertexNear(PressedAt_);
   Gesture_ = Vertex_ >= 0 ? TGesture::Drag : TGesture::Pan;
   Window_.setCursor(Qt::ClosedHandCursor);
+  // Typing not yet recorded is a step of its own; the gesture is one step when it ends.
+  Panel_.RecordStep(TStepKind::Typing);
+  // With fit, the window is fitted once the drag ends, not under the pointer at every move.
+  if (Gesture_ == TGesture::Drag) Panel_.HoldWindow(true);
 }
 
 void TExploreHandlers::Move(const QMouseEvent& event) {
@@ -121,6 +127,14 @@ void TExploreHandlers::Move(const QMouseEvent& event) {
 }
 
 void TExploreHandlers::Release() {
+  if (Gesture_ == TGesture::Drag) {
+    Panel_.HoldWindow(false);
+    const TViewOptions options = Panel_.View->Options();
+    Panel_.RecordStep(TStepKind::Drag);
+    if (options.Fit || options.Equal) Panel_.Redraw();
+  } else if (Gesture_ == TGesture::Pan) {
+    Panel_.RecordStep(TStepKind::Pan);
+  }
   Gesture_ = TGesture::None;
   Vertex_ = -1;
   Window_.unsetCursor();
@@ -132,10 +146,12 @@ void TExploreHandlers::Wheel(const QWheelEvent& event) {
   if (!mapping.Valid() || notches == 0) return;
   const double x = mapping.PlaneX(PixelOf(event.position().x()));
   const double y = mapping.PlaneY(PixelOf(event.position().y()));
+  Panel_.RecordStep(TStepKind::Typing);
   TurnFitOff();
   TPanelTexts texts = Panel_.ReadTexts();
   SetWindowFields(texts, ZoomWindow(ShownWindow(), x, y, std::pow(kZoomPerNotch, notches)));
   Panel_.WriteTexts(texts);
+  Panel_.RecordStep(TStepKind::Zoom);
   Panel_.Redraw();
 }
 

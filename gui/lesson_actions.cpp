@@ -45,7 +45,9 @@ void TControl_Panel::FillMenus() {
   for (const TExample& example : kExamples) {
     QAction* action = examples->addAction(
         QString::fromUtf8(example.Title.data(), static_cast<qsizetype>(example.Title.size())));
-    connect(action, &QAction::triggered, this, [this, &example] { UseExample(example); });
+    connect(action, &QAction::triggered, this, [this, &example] {
+      if (MaySetAside()) UseExample(example);
+    });
   }
 }
 
@@ -73,9 +75,11 @@ bool TControl_Panel::OpenLesson(const QString& path) {
   }
   // A playback would move the morph away from the lesson's at once.
   View->Stop();
+  RecordStep(TStepKind::Typing);
   WriteTexts(lesson.Texts);
   View->SetOptions(lesson.View);
   SetLessonFile(path, lesson);
+  RecordStep(TStepKind::Lesson);
   Triangle();
   return true;
 }
@@ -107,21 +111,19 @@ QString TControl_Panel::AskLessonPath(bool saving) {
 }
 
 void TControl_Panel::Open() {
+  if (!MaySetAside()) return;
   const QString path = AskLessonPath(false);
   if (!path.isEmpty()) OpenLesson(path);
 }
 
-void TControl_Panel::SaveAs() {
+bool TControl_Panel::SaveAs() {
   const QString path = AskLessonPath(true);
-  if (!path.isEmpty()) SaveLessonTo(path);
+  return !path.isEmpty() && SaveLessonTo(path);
 }
 
-void TControl_Panel::Save() {
-  if (LessonPath_.isEmpty()) {
-    SaveAs();
-  } else {
-    SaveLessonTo(LessonPath_);
-  }
+bool TControl_Panel::Save() {
+  if (LessonPath_.isEmpty()) return SaveAs();
+  return SaveLessonTo(LessonPath_);
 }
 
 bool TControl_Panel::OpenRecent(const QString& path) {
@@ -131,7 +133,7 @@ bool TControl_Panel::OpenRecent(const QString& path) {
                          tr("%1 no longer exists; it is taken off the recent files.").arg(path));
     return false;
   }
-  return OpenLesson(path);
+  return MaySetAside() && OpenLesson(path);
 }
 
 void TControl_Panel::SetLessonFile(const QString& path, const TLesson& lesson) {
@@ -142,7 +144,34 @@ void TControl_Panel::SetLessonFile(const QString& path, const TLesson& lesson) {
   ShowModified();
 }
 
+bool TControl_Panel::Modified() const {
+  return !(Lesson() == SavedLesson_);
+}
+
 void TControl_Panel::ShowModified() {
   if (LessonPath_.isEmpty()) return;
-  setWindowModified(!(Lesson() == SavedLesson_));
+  setWindowModified(Modified());
+}
+
+bool TControl_Panel::MaySetAside() {
+  if (!Modified()) return true;
+  // Over the window the user sees: the panel may be hidden.
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("nltransform"),
+                  LessonPath_.isEmpty()
+                      ? tr("Save the changes to this lesson?")
+                      : tr("Save the changes to %1?").arg(QFileInfo(LessonPath_).fileName()),
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                  isVisible() ? static_cast<QWidget*>(this) : PlotWindow_.get());
+  box.setInformativeText(tr("Otherwise they are lost."));
+  box.setDefaultButton(QMessageBox::Save);
+  box.setEscapeButton(QMessageBox::Cancel);
+  switch (box.exec()) {
+    case QMessageBox::Save:
+      if (!Save()) return false;
+      break;
+    case QMessageBox::Discard: break;
+    default: return false;
+  }
+  CancelDraw();
+  return true;
 }

@@ -99,15 +99,16 @@ TViewSection::TViewSection(QWidget* panel, int left, int top, int width)
   }
   for (size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 
-  // What the last session left, else every option off.
+  // What the last session left, else every option off. The morph's S is not remembered: each
+  // session starts at S = 1, the map, so that a first Draw never hides what the map does.
   QSettings settings;
   TViewOptions options;
   for (const TViewOptionRow& row : kViewOptionRows) {
-    const double value = settings.value(SettingsKey(row, "Value"), row.Initial).toDouble();
     if (row.Kind == TViewOptionKind::Count && GridCount != nullptr) {
+      const double value = settings.value(SettingsKey(row, "Value"), row.Initial).toDouble();
       GridCount->setValue(static_cast<int>(std::clamp(value, row.Min, row.Max)));
-    } else if (row.Kind == TViewOptionKind::Amount && std::isfinite(value)) {
-      Morph_ = std::clamp(value, row.Min, row.Max);
+    } else if (row.Kind == TViewOptionKind::Amount) {
+      Morph_ = row.Initial;
     }
     if (settings.value(SettingsKey(row), false).toBool()) {
       row.Set(options, row.Kind == TViewOptionKind::Count ? GridCount->value() : Morph_);
@@ -216,8 +217,6 @@ void TViewSection::Remember() const {
     settings.setValue(SettingsKey(row), Checks_[i]->isChecked());
     if (row.Kind == TViewOptionKind::Count) {
       settings.setValue(SettingsKey(row, "Value"), GridCount->value());
-    } else if (row.Kind == TViewOptionKind::Amount) {
-      settings.setValue(SettingsKey(row, "Value"), Morph_);
     }
   }
 }

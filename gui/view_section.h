@@ -18,7 +18,7 @@ class QSpinBox;
 
 // One check box per row of kViewOptionRows, a spin box for the grid's N and a slider for the
 // morph's S with a Play button. The options are read from QSettings when the section is made and
-// written there on every change.
+// written there on every change; the morph's S is not kept, and starts at 1 in each session.
 class TViewSection final : public QGroupBox {
   Q_DECLARE_TR_FUNCTIONS(TViewSection)
 

@@ -537,6 +537,30 @@ Zrušit nebo Escape kreslení zastaví.</translation>
         <source>There was not enough memory for this Draw, so it was ended.</source>
         <translation>Pro toto kreslení nebylo dost paměti, a proto bylo ukončeno.</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>Zpět</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Znovu</translation>
+    </message>
+    <message>
+        <source>Show control panel</source>
+        <translation>Zobrazit ovládací panel</translation>
+    </message>
+    <message>
+        <source>Save the changes to this lesson?</source>
+        <translation>Uložit změny této lekce?</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1?</source>
+        <translation>Uložit změny do souboru %1?</translation>
+    </message>
+    <message>
+        <source>Otherwise they are lost.</source>
+        <translation>Jinak budou ztraceny.</translation>
+    </message>
 </context>
 <context>
     <name>TDraw2DWindow</name>
