@@ -14,6 +14,7 @@
 #include <QWheelEvent>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/text_to_number.h"
 #include "app/view_window.h"
@@ -107,26 +108,61 @@ TEST_F(ExploreTest, DraggingAVertexSetsItsFieldsAndDrawsAtEveryMove) {
   EXPECT_EQ(Text(TPanelField::EditB1), kept);
 }
 
-// With fit on, each Draw of the drag fits the window anew; the pointer still means the point of
-// the picture on which the drag began.
-TEST_F(ExploreTest, ADragKeepsTheMappingOfItsPressWhileFitMovesTheWindow) {
+// With fit on, the window stays as it was while a vertex is dragged, so the vertex stays under the
+// pointer, and is fitted once when the drag ends.
+TEST_F(ExploreTest, WithFitTheWindowStaysDuringADragAndIsFittedOnceAtItsEnd) {
   Panel->View->Check("fit")->setChecked(true);
   WaitForDraw();
   const TPixelMapping pressed = Mapping();
   const QPoint b(State().PixelX(State().PointB.x), State().PixelY(State().PointB.y));
   QTest::mousePress(&Plot(), Qt::LeftButton, {}, b);
-  bool windowMoved = false;
   for (const QPoint to : {QPoint(200, 150), QPoint(260, 100), QPoint(120, 300)}) {
     SCOPED_TRACE(testing::Message() << to.x() << ", " << to.y());
     QTest::mouseMove(&Plot(), to);
     WaitForDraw();
     EXPECT_EQ(Text(TPanelField::EditB1), FieldNumberText(pressed.PlaneX(to.x())));
     EXPECT_EQ(Text(TPanelField::EditB2), FieldNumberText(pressed.PlaneY(to.y())));
-    windowMoved = windowMoved || Mapping().ScaleX != pressed.ScaleX ||
-                  Mapping().ShiftX != pressed.ShiftX || Mapping().ShiftY != pressed.ShiftY;
+    EXPECT_EQ(Mapping().ScaleX, pressed.ScaleX);
+    EXPECT_EQ(Mapping().ShiftX, pressed.ShiftX);
+    EXPECT_EQ(Mapping().ShiftY, pressed.ShiftY);
+    EXPECT_EQ(State().PixelX(State().PointB.x), to.x());
   }
   QTest::mouseRelease(&Plot(), Qt::LeftButton, {}, QPoint(120, 300));
-  EXPECT_TRUE(windowMoved);
+  WaitForDraw();
+  TPanelTexts fitted = Panel->ReadTexts();
+  TViewOptions fit;
+  fit.Fit = true;
+  ApplyWindowOptions(fitted, fit);
+  EXPECT_EQ(Panel->ReadTexts().Texts, fitted.Texts);
+  EXPECT_EQ(State().XMin, Number(TPanelField::EditX1));
+  EXPECT_EQ(State().YMax, Number(TPanelField::EditY2));
+  EXPECT_NE(Mapping().ShiftY, pressed.ShiftY);
+}
+
+// A playback with fit on fits once, for all its frames: the axes stay still while it plays, from
+// the triangle itself (S = 0) to its image (S = 1).
+TEST_F(ExploreTest, APlaybackWithFitFitsOnceForAllItsFrames) {
+  TViewSection& view = *Panel->View;
+  view.MorphSlider->setValue(250);
+  WaitForDraw();
+  view.Check("fit")->setChecked(true);
+  WaitForDraw();
+  const TPixelMapping before = Mapping();
+  TPanelTexts expected = Panel->ReadTexts();
+  ApplyPlayWindowOptions(expected, view.Options());
+  view.Play();
+  std::vector<double> scales;
+  while (view.Playing()) {
+    QTest::qWait(20);
+    if (scales.empty() || scales.back() != Mapping().ScaleX) scales.push_back(Mapping().ScaleX);
+  }
+  WaitForDraw();
+  EXPECT_EQ(view.Options().Morph, 1.0);
+  // The window of the whole playback, from its first frame to its last.
+  EXPECT_EQ(Panel->ReadTexts().Texts, expected.Texts);
+  EXPECT_NE(Mapping().ScaleX, before.ScaleX);
+  EXPECT_LE(scales.size(), 2u);  // the picture before the first frame, then one window
+  EXPECT_EQ(scales.back(), Mapping().ScaleX);
 }
 
 TEST_F(ExploreTest, APressFartherThanSixPixelsFromEveryVertexPans) {

@@ -10,31 +10,38 @@ namespace {
 
 struct TEnding {
   const char* Scenario;
-  bool RunsOn;           // the program goes on after the action
-  const char* AtTheEnd;  // the plot window when it ends
+  const char* Answer;  // to the question whether to save the changes
+  bool Asked;          // whether the question came
+  bool RunsOn;         // the program goes on after the action
 };
 
+// A Draw under way has changed the fields from the start, so the program asks before it ends;
+// unchanged, it ends without a question.
 TEST(LifecycleTest, ExitAndClosingThePlotWindowEndTheProgramClosingThePanelDoesNot) {
   const TEnding endings[] = {
-      {"exit", false, "at the end the plot window is hidden"},
-      {"close-plot", false, "at the end the plot window is hidden"},
-      {"close-panel", true, "at the end the plot window is hidden"},
+      {"exit", "discard", false, false},
+      {"close-plot", "discard", false, false},
+      {"close-panel", "discard", false, true},
       // A Draw under way is cancelled: it does not hold up the end, nor crash it.
-      {"exit-while-drawing", false, "at the end the plot window is hidden"},
-      {"close-plot-while-drawing", false, "at the end the plot window is hidden"},
+      {"exit-while-drawing", "discard", true, false},
+      {"close-plot-while-drawing", "discard", true, false},
+      // Cancel keeps the windows and the Draw going.
+      {"exit-while-drawing", "cancel", true, true},
+      {"close-plot-while-drawing", "cancel", true, true},
   };
   for (const TEnding& ending : endings) {
-    SCOPED_TRACE(ending.Scenario);
+    SCOPED_TRACE(testing::Message() << ending.Scenario << ", " << ending.Answer);
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(NLT_WINDOWS_CHILD, {ending.Scenario});
+    child.start(NLT_WINDOWS_CHILD, {ending.Scenario, ending.Answer});
     // A guard against a program that never ends, not a measurement.
     ASSERT_TRUE(child.waitForFinished(120000));
     const QString output = QString::fromLocal8Bit(child.readAllStandardOutput());
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(child.exitCode(), 0);
+    EXPECT_EQ(output.startsWith("asked to save"), ending.Asked) << output.toStdString();
     EXPECT_EQ(output.contains("still running"), ending.RunsOn) << output.toStdString();
-    EXPECT_TRUE(output.contains(ending.AtTheEnd)) << output.toStdString();
+    EXPECT_TRUE(output.contains("at the end the plot window is hidden")) << output.toStdString();
   }
 }
 

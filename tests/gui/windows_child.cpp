@@ -1,11 +1,15 @@
 // The program's windows, started as nltransform starts them, acting out the scenario named by
 // the first argument: "exit" clicks Exit, "close-plot" closes the plot window, "close-panel"
 // closes the control panel; with "-while-drawing" after the name, it first starts a Draw that
-// would run for more than an hour and acts 0.3 s later. It prints "still running" if the event loop
-// goes on afterwards (and then closes the plot window), and at the end whether the plot window was
-// still shown. "captions" prints the Draw button's caption and ends.
+// would run for more than an hour and acts 0.3 s later. The second argument, "discard" or "cancel",
+// answers the first question whether to save the changes (a later one is answered "discard"); each
+// question prints "asked to save". It prints "still running" if the event loop goes on afterwards
+// (and then closes the plot window), and at the end whether the plot window was still shown.
+// "captions" prints the Draw button's caption and ends.
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
@@ -27,12 +31,28 @@ void AfterSomeRounds(QObject* context, int rounds, const std::function<void()>& 
   QTimer::singleShot(0, context, [=] { AfterSomeRounds(context, rounds - 1, then); });
 }
 
+// Answers each message box that opens: the first with answer, later ones with Discard.
+void AnswerSaveQuestions(QObject* context, QMessageBox::StandardButton answer) {
+  auto* timer = new QTimer(context);
+  QObject::connect(timer, &QTimer::timeout, [answer]() mutable {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    std::printf("asked to save\n");
+    std::fflush(stdout);
+    box->button(answer)->click();
+    answer = QMessageBox::Discard;
+  });
+  timer->start(10);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string scenario = argc > 1 ? argv[1] : "";
+  const std::string answer = argc > 2 ? argv[2] : "discard";
   int toolkitArgc = 1;
-  return RunWindows(toolkitArgc, argv, [scenario](TControl_Panel& panel) {
+  return RunWindows(toolkitArgc, argv, [scenario, answer](TControl_Panel& panel) {
+    AnswerSaveQuestions(&panel, answer == "cancel" ? QMessageBox::Cancel : QMessageBox::Discard);
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&panel] {
       std::printf("at the end the plot window is %s\n",
                   panel.PlotWindow().isVisible() ? "shown" : "hidden");
