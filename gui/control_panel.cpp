@@ -350,15 +350,17 @@ void TControl_Panel::AddWindowActions() {
   separator->setSeparator(true);
   PlotWindow_->addAction(separator);
   QUndoStack& stack = Steps_->Stack();
-  UndoAction =
-      makeAction(tr("Undo"), {QKeySequence(Qt::CTRL | Qt::Key_Z)}, [&stack] { stack.undo(); });
+  // Typing not yet recorded becomes a step first, so that Ctrl+Z in a field takes back its edit;
+  // for the same reason Undo stays enabled with nothing recorded yet.
+  UndoAction = makeAction(tr("Undo"), {QKeySequence(Qt::CTRL | Qt::Key_Z)}, [this, &stack] {
+    RecordStep(TStepKind::Typing);
+    stack.undo();
+  });
   RedoAction = makeAction(
       tr("Redo"),
       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
       [&stack] { stack.redo(); });
-  UndoAction->setEnabled(false);
   RedoAction->setEnabled(false);
-  connect(&stack, &QUndoStack::canUndoChanged, UndoAction, &QAction::setEnabled);
   connect(&stack, &QUndoStack::canRedoChanged, RedoAction, &QAction::setEnabled);
   ShowPanelAction = makeAction(tr("Show control panel"), {QKeySequence(Qt::CTRL | Qt::Key_P)},
                                [this] { ShowPanel(); });
@@ -392,12 +394,7 @@ bool TControl_Panel::eventFilter(QObject* watched, QEvent* event) {
   const QKeySequence key(static_cast<QKeyEvent*>(event)->keyCombination());
   if (!UndoAction->shortcuts().contains(key) && !RedoAction->shortcuts().contains(key))
     return false;
-  for (const TPanelFieldRow& row : kPanelFields) {
-    if (Field(row.Field) != field) continue;
-    // Typing not yet recorded is the field's to undo; otherwise the keys are the lesson's.
-    if (field->text().toStdString() != Steps_->Recorded().Texts[row.Field]) return false;
-    event->ignore();
-    return true;
-  }
-  return false;
+  // The keys are the lesson's, not the field's own.
+  event->ignore();
+  return true;
 }

@@ -96,7 +96,8 @@ class TControl_Panel final : public QWidget {
   QAction* SaveAction;
   QAction* SaveAsAction;
   // Ctrl+Z and Ctrl+Shift+Z (or Ctrl+Y) in either window: one step of the lesson back and forth
-  // (see RecordStep). In a field with typing not yet recorded, the keys undo the typing.
+  // (see RecordStep). Undo makes typing not yet recorded a step first, so that in a field it
+  // takes back the field's edit.
   QAction* UndoAction;
   QAction* RedoAction;
   // "Show control panel" (Ctrl+P in either window, and the plot window's context menu).
@@ -210,7 +211,7 @@ class TControl_Panel final : public QWidget {
   // Lets the Draw's own changes of the fields (a fitted window) on asked stand as part of the
   // lesson recorded last and of the file's.
   void AbsorbWindow(const TLesson& asked);
-  // Ctrl+Z in a field: the field's own undo while it holds typing not yet recorded.
+  // Ctrl+Z and the redo keys in a field: the lesson's undo and redo, not the field's own.
   bool eventFilter(QObject* watched, QEvent* event) override;
   // The SVG document of the picture shown: its Draw again, with the same inputs, recorded.
   bool ShownSvg(std::string& document, std::string& error);
