@@ -28,25 +28,14 @@
 #include "tests/support/pixels.h"
 #include "view/curve_sampler.h"
 #include "view/view_picture.h"
+#include "windows_fixture.h"
 
 namespace {
 
-class ExploreTest : public testing::Test {
+class ExploreTest : public TWindowsTest {
  protected:
-  void SetUp() override {
-    QSettings().remove(QStringLiteral("view"));
-    Panel = StartWindows();
-    Panel->Triangle();
-    WaitForDraw();
-  }
+  void SetUp() override { StartWith(true); }
 
-  // The Draw runs on a thread of its own: this waits for its end.
-  void WaitForDraw() {
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !Panel->Drawing(); }, 120000));
-  }
-
-  TDraw2DWindow& Plot() { return Panel->PlotWindow(); }
-  const TDraw2D& State() { return Plot().State(); }
   std::string Text(TPanelField field) { return Panel->ReadTexts()[field]; }
   // The fields as numbers, and the window the last Draw used.
   double Number(TPanelField field) { return TextToNumber(Text(field)); }
@@ -65,8 +54,6 @@ class ExploreTest : public testing::Test {
     }
     return nullptr;
   }
-
-  std::unique_ptr<TControl_Panel> Panel;
 };
 
 TEST_F(ExploreTest, DraggingAVertexSetsItsFieldsAndDrawsAtEveryMove) {

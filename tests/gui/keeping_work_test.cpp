@@ -33,6 +33,7 @@
 #include "gui/view_section.h"
 #include "gui/windows_app.h"
 #include "tests/support/pixels.h"
+#include "windows_fixture.h"
 
 namespace {
 
@@ -64,22 +65,13 @@ class TAnswers {
 };
 
 // Public, for the tables' actions.
-class KeepingWorkTest : public testing::Test {
+class KeepingWorkTest : public TWindowsTest {
  public:
   void SetUp() override {
     ASSERT_TRUE(Folder.isValid());
-    QSettings().remove(QStringLiteral("view"));
-    QSettings().remove(QStringLiteral("lessons"));
-    Panel = StartWindows();
-    Panel->Triangle();
-    WaitForDraw();
+    StartWith(true);
   }
 
-  void WaitForDraw() {
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !Panel->Drawing(); }, 120000));
-  }
-  TDraw2DWindow& Plot() { return Panel->PlotWindow(); }
-  const TDraw2D& State() { return Plot().State(); }
   QString PathOf(const QString& name) const { return QDir(Folder.path()).filePath(name); }
   QString Saved(const QString& name, const TLesson& lesson) const {
     std::string error;
@@ -105,7 +97,6 @@ class KeepingWorkTest : public testing::Test {
   }
 
   QTemporaryDir Folder;
-  std::unique_ptr<TControl_Panel> Panel;
 };
 
 TEST_F(KeepingWorkTest, GivingUpAChangedLessonAsksAndCancelKeepsEverything) {

@@ -1,0 +1,34 @@
+// The windows as the program starts them, for the window tests: no remembered view options or
+// recent lessons, and the Draw waited for.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QSettings>
+#include <QTest>
+#include <memory>
+
+#include "gui/control_panel.h"
+#include "gui/draw2d_window.h"
+#include "gui/windows_app.h"
+
+class TWindowsTest : public testing::Test {
+ public:
+  // Starts the windows and, with draw, runs the first Draw.
+  void StartWith(bool draw) {
+    QSettings().remove(QStringLiteral("view"));
+    QSettings().remove(QStringLiteral("lessons"));
+    Panel = StartWindows();
+    if (!draw) return;
+    Panel->Triangle();
+    WaitForDraw();
+  }
+  // The Draw runs on a thread of its own: this waits for its end.
+  void WaitForDraw() {
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !Panel->Drawing(); }, 120000));
+  }
+  TDraw2DWindow& Plot() { return Panel->PlotWindow(); }
+  const TDraw2D& State() { return Plot().State(); }
+
+  std::unique_ptr<TControl_Panel> Panel;
+};
