@@ -127,7 +127,11 @@ TControl_Panel::TControl_Panel() {
   PlotWindow_->SvgOfPicture = [this](std::string& document, std::string& error) {
     return ShownSvg(document, error);
   };
-  PlotWindow_->MayClose = [this] { return MaySetAside(); };
+  PlotWindow_->MayClose = [this] {
+    if (!MaySetAside()) return false;
+    CancelDraw();
+    return true;
+  };
   SavedLesson_ = Lesson();
   Steps_ = std::make_unique<TLessonSteps>([this] { return Lesson(); },
                                           [this](const TLesson& lesson) { ShowStep(lesson); });
@@ -215,6 +219,7 @@ void TControl_Panel::ShowProgress(const TDrawStep& step) {
 
 void TControl_Panel::Exit() {
   if (!MaySetAside()) return;
+  CancelDraw();
   PlotWindow_->hide();
   QCoreApplication::exit(0);
 }

@@ -107,12 +107,13 @@ class TControl_Panel final : public QWidget {
   // client area and a white 500 x 500 picture, captions it "Nonlinear Transform" and shows it.
   void SetDraw2D();
   // Draw: shows the formulas' diagnosis, lets the View section's fit and equal set the window
-  // fields, then starts the transformation with the panel's texts and the View section's options
-  // on a thread of its own, cancelling a run under way first; Start_Button reads "Cancel" until
-  // the run ends. At its end the picture, the report and the repaint follow; a floating-point
-  // fault is then shown in a modal error box with the fault's text (a morph's playback stops),
-  // and the report says why it came. A cancelled run shows no box: its report says where it
-  // stopped.
+  // fields (not while HoldWindow holds them, and during a playback once, for all its frames, see
+  // ApplyPlayWindowOptions), then starts the transformation with the panel's texts and the View
+  // section's options on a thread of its own, cancelling a run under way first; Start_Button reads
+  // "Cancel" until the run ends. At its end the picture, the report and the repaint follow; a
+  // floating-point fault is then shown in a modal error box with the fault's text (a morph's
+  // playback stops), and the report says why it came. A cancelled run shows no box: its report says
+  // where it stopped.
   void Triangle();
   // Draws again at once, or, while a Draw runs, once it has ended: for changes that come faster
   // than Draws (a drag, a playback), so that every picture shown is whole and the last change is
@@ -159,7 +160,8 @@ class TControl_Panel final : public QWidget {
   bool Modified() const;
   // Before the lesson shown is given up (Exit, Open, an example, a recent lesson, closing the plot
   // window): when it is Modified, asks Save / Discard / Cancel. True when the caller may go on:
-  // nothing to lose, saved (as Save does), or discarded; a Draw under way is then cancelled.
+  // nothing to lose, saved (as Save does), or discarded. A Draw under way goes on meanwhile: the
+  // next Draw, or the end of the program, cancels it.
   bool MaySetAside();
   // Makes the changes since the last step one step of kind for Undo; nothing when there are none.
   void RecordStep(TStepKind kind);

@@ -16,7 +16,8 @@ class QPaintEvent;
 
 // Owns the plot state and picture (State()) and shows the picture pixel for pixel at the top-left
 // of its client area, on a high-density screen scaled by the screen's whole factor and never
-// smoothed. It is the program's main window: closing it ends the program with exit code 0.
+// smoothed. It is the program's main window: closing it ends the program with exit code 0, once
+// MayClose agrees.
 class TDraw2DWindow final : public QWidget, public TPlotWindow {
   Q_DECLARE_TR_FUNCTIONS(TDraw2DWindow)
 

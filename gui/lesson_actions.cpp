@@ -172,6 +172,5 @@ bool TControl_Panel::MaySetAside() {
     case QMessageBox::Discard: break;
     default: return false;
   }
-  CancelDraw();
   return true;
 }

@@ -41,13 +41,6 @@ class ExploreTest : public TWindowsTest {
   double Number(TPanelField field) { return TextToNumber(Text(field)); }
   TPixelMapping Mapping() { return TPixelMapping::Of(State()); }
 
-  void Wheel(QPoint at, int angle) {
-    QWheelEvent event(at, Plot().mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(&Plot(), &event);
-    WaitForDraw();
-  }
-
   QAction* Action(const char* text) {
     for (QAction* action : Plot().actions()) {
       if (action->text() == text) return action;

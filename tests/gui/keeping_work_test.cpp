@@ -210,13 +210,6 @@ TEST_F(KeepingWorkTest, EachGestureIsOneStepThatUndoAndRedoGiveBackAndDraw) {
     saved.View.Labels = true;
     return saved;
   }());
-  const auto wheel = [this](int angle) {
-    const QPoint at(300, 120);
-    QWheelEvent event(at, Plot().mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(&Plot(), &event);
-    WaitForDraw();
-  };
   struct TGesture {
     const char* Name;
     std::function<void(KeepingWorkTest&)> Act;
@@ -241,9 +234,9 @@ TEST_F(KeepingWorkTest, EachGestureIsOneStepThatUndoAndRedoGiveBackAndDraw) {
        }},
       // Two notches in quick succession are one step.
       {"zoom",
-       [wheel](KeepingWorkTest&) {
-         wheel(120);
-         wheel(120);
+       [](KeepingWorkTest& t) {
+         t.Wheel(QPoint(300, 120), 120);
+         t.Wheel(QPoint(300, 120), 120);
        }},
       {"pan",
        [](KeepingWorkTest& t) {
@@ -281,6 +274,17 @@ TEST_F(KeepingWorkTest, EachGestureIsOneStepThatUndoAndRedoGiveBackAndDraw) {
     WaitForDraw();
     EXPECT_EQ(Panel->Lesson(), after);
   }
+}
+
+// The wheel's notches merge into one step while they come within half a second of each other.
+TEST_F(KeepingWorkTest, NotchesApartAreStepsOfTheirOwn) {
+  const QUndoStack& stack = Panel->Steps().Stack();
+  for (const int pause : {0, 100, 700}) {
+    SCOPED_TRACE(pause);
+    QTest::qWait(pause);
+    Wheel(QPoint(250, 250), 120);
+  }
+  EXPECT_EQ(stack.count(), 2);
 }
 
 // In a field, Ctrl+Z is the lesson's undo too; typing not yet a step becomes one first.

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QPoint>
 #include <QSettings>
 #include <QTest>
+#include <QWheelEvent>
 #include <memory>
 
 #include "gui/control_panel.h"
@@ -26,6 +29,13 @@ class TWindowsTest : public testing::Test {
   // The Draw runs on a thread of its own: this waits for its end.
   void WaitForDraw() {
     EXPECT_TRUE(QTest::qWaitFor([this] { return !Panel->Drawing(); }, 120000));
+  }
+  // Turns the wheel in the plot window at by angle (120 is a notch zooming in) and waits.
+  void Wheel(QPoint at, int angle) {
+    QWheelEvent event(at, Plot().mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&Plot(), &event);
+    WaitForDraw();
   }
   TDraw2DWindow& Plot() { return Panel->PlotWindow(); }
   const TDraw2D& State() { return Plot().State(); }
