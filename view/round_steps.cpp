@@ -12,8 +12,8 @@
 
 namespace {
 
-// Beyond 2^53 steps from 0 neighbouring multiples are no longer distinct doubles.
-constexpr TExtended kFarSteps = 9007199254740992.0L;
+// Beyond 2^52 steps from 0 neighbouring multiples may no longer be distinct doubles.
+constexpr TExtended kFarSteps = 4503599627370496.0L;
 
 // The double nearest to mantissa x 10^exponent, read from its decimal text: the rounding is the
 // library's correct one, the same on every processor.
@@ -31,6 +31,12 @@ double DecimalValue(int64_t mantissa, int exponent) {
 TRoundStep Next(TRoundStep step) {
   if (step.Digit == 5) return {1, step.Exponent + 1};
   return {step.Digit == 1 ? 2 : 5, step.Exponent};
+}
+
+// The step before step: 10 -> 5 -> 2 -> 1.
+TRoundStep Previous(TRoundStep step) {
+  if (step.Digit == 1) return {5, step.Exponent - 1};
+  return {step.Digit == 5 ? 2 : 1, step.Exponent};
 }
 
 // Whether the decimal of step is at least value.
@@ -53,11 +59,9 @@ double TRoundStep::Value() const {
   return DecimalValue(Digit, Exponent);
 }
 
-std::optional<TRoundStep> RoundStep(double a, double b, int count) {
-  if (!std::isfinite(a) || !std::isfinite(b) || a == b || count < 1) return std::nullopt;
-  // In extended precision the span of two doubles is exact in range and never overflows.
-  const TExtended span = std::fabs(static_cast<TExtended>(b) - a);
-  const TExtended wanted = span / count;
+std::optional<TRoundStep> RoundStepAtLeast(long double length) {
+  const TExtended wanted = length;
+  if (!(wanted > 0) || !std::isfinite(wanted)) return std::nullopt;
   if (AtLeast({1, kMinStepExponent}, wanted)) return TRoundStep{1, kMinStepExponent};
   if (!AtLeast({5, kMaxStepExponent - 1}, wanted)) return TRoundStep{1, kMaxStepExponent};
   // log10(2) ~ 0.30103 gives the power of ten to within one; the comparisons settle it.
@@ -69,6 +73,18 @@ std::optional<TRoundStep> RoundStep(double a, double b, int count) {
   TRoundStep step{1, exponent};
   while (!AtLeast(step, wanted)) step = Next(step);
   return step;
+}
+
+std::optional<TRoundStep> RoundStep(double a, double b, int count) {
+  if (!std::isfinite(a) || !std::isfinite(b) || a == b || count < 1) return std::nullopt;
+  // In extended precision the span of two doubles is exact in range and never overflows.
+  const TExtended wanted = std::fabs(static_cast<TExtended>(b) - a) / count;
+  const std::optional<TRoundStep> above = RoundStepAtLeast(wanted);
+  if (!above || above->Exponent <= kMinStepExponent) return above;
+  // The step below is nearer when wanted lies below the geometric mean of the two.
+  const TRoundStep below = Previous(*above);
+  const TExtended low = below.Value(), high = above->Value();
+  return wanted * wanted < low * high ? below : *above;
 }
 
 TRoundStep CoarserMultiple(TRoundStep step, TRoundStep atLeast) {

@@ -21,10 +21,13 @@ struct TRoundStep {
 inline constexpr int kMinStepExponent = -300;
 inline constexpr int kMaxStepExponent = 308;
 
-// The smallest round step that divides [a, b] (either order) into at most count intervals, that
-// is the smallest at least |b - a| / count. Nothing when a or b is not finite, a == b or
-// count < 1.
+// The round step nearest to |b - a| / count on a logarithmic scale (the larger one of a tie), so
+// that [a, b], in either order, holds about count steps. Nothing when a or b is not finite,
+// a == b or count < 1.
 std::optional<TRoundStep> RoundStep(double a, double b, int count);
+
+// The smallest round step at least length; nothing when length is not positive or not finite.
+std::optional<TRoundStep> RoundStepAtLeast(long double length);
 
 // The smallest round step at least as large as atLeast that is a whole multiple of step, so that
 // each of its multiples is also one of step's.
@@ -51,9 +54,9 @@ inline constexpr int64_t kMaxStepMultiples = 10000;
 
 // The multiples of step within [a, b], either order. Empty when a or b is not finite, when more
 // than kMaxStepMultiples lie inside, or when the window lies so far from 0 for its step that
-// neighbouring multiples would no longer be distinct doubles (|a| or |b| 2^53 steps or more).
+// neighbouring multiples would no longer be distinct doubles (|a| or |b| 2^52 steps or more).
 TStepRange StepMultiples(double a, double b, TRoundStep step);
 
 // The multiple of step nearest to value (ties away from 0); value itself when it is not finite
-// or 2^53 steps or more from 0.
+// or 2^52 steps or more from 0.
 double NearestMultiple(double value, TRoundStep step);

@@ -35,9 +35,10 @@ const std::array<TViewOptionRow, 6> kViewOptionRows = {{
      [](TViewOptions& o, double) { o.Smooth = true; }, [](TViewOptions& o) { o.Smooth = false; },
      [](const TViewOptions& o) { return o.Smooth; }},
     {NLT_TR("ViewOption", "grid").Text, "N", TViewOptionKind::Count, 1, 100, 10,
-     NLT_TR("ViewOption",
-            "N + 1 vertical and N + 1 horizontal lines across the window in light grey, and their "
-            "images")
+     NLT_TR(
+         "ViewOption",
+         "about N + 1 light grey lines each way on round numbers (1, 2 or 5 times a power of ten), "
+         "and their images")
          .Text,
      [](TViewOptions& o, double n) { o.Grid = static_cast<int>(n); },
      [](TViewOptions& o) { o.Grid = 0; }, [](const TViewOptions& o) { return o.Grid != 0; }},

@@ -7,6 +7,7 @@
 
 #include "fp/extended.h"
 #include "plot/edge_steps.h"
+#include "view/round_steps.h"
 
 namespace {
 
@@ -14,11 +15,6 @@ constexpr int kLabelHeight = 14;
 
 // The pen width of the grid and of its images.
 constexpr int kGridPen = 1;
-
-// A straight path's point at i / n, formed as PathPoint forms it.
-double GridPosition(double low, double high, int i, int n) {
-  return PathPoint(TViewPath{"", {low, 0, 0}, {high, 0, 0}}, static_cast<double>(i) / n).x;
-}
 
 // Writes text beside the pixel (x, y) of the picture, kept inside it; nothing when (x, y) is
 // outside the picture or not finite.
@@ -56,15 +52,23 @@ void GiveCurves(std::unique_ptr<std::vector<TCurve>> curves) {
 
 std::vector<TViewPath> GridPaths(double xMin, double xMax, double yMin, double yMax, int n) {
   std::vector<TViewPath> paths;
-  if (n <= 0) return paths;
-  for (int i = 0; i <= n; ++i) {
-    const double x = GridPosition(xMin, xMax, i, n);
-    paths.push_back({"v" + std::to_string(i), {x, yMin, 0}, {x, yMax, 0}});
-  }
-  for (int i = 0; i <= n; ++i) {
-    const double y = GridPosition(yMin, yMax, i, n);
-    paths.push_back({"h" + std::to_string(i), {xMin, y, 0}, {xMax, y, 0}});
-  }
+  const auto addLines = [&](const char* prefix, double low, double high, auto path) {
+    const std::optional<TRoundStep> step = RoundStep(low, high, n);
+    if (!step) return;
+    const TStepRange range = StepMultiples(low, high, *step);
+    // Named from the window's low bound towards its high one, also in a reversed window.
+    const bool reversed = low > high;
+    for (int64_t i = 0; i < range.Count(); ++i) {
+      const double at = StepMultiple(*step, reversed ? range.Last - i : range.First + i);
+      paths.push_back(path(prefix + std::to_string(i), at));
+    }
+  };
+  addLines("v", xMin, xMax, [&](std::string name, double x) {
+    return TViewPath{std::move(name), {x, yMin, 0}, {x, yMax, 0}};
+  });
+  addLines("h", yMin, yMax, [&](std::string name, double y) {
+    return TViewPath{std::move(name), {xMin, y, 0}, {xMax, y, 0}};
+  });
   return paths;
 }
 

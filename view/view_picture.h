@@ -33,8 +33,11 @@ inline constexpr std::array<TColorRef, 3> kEdgeColors = {RGBColor(0, 90, 210), R
 enum class TViewTracing : uint8_t { Grid, SmoothImages };
 using TTracingObserver = std::function<void(TViewTracing part, int percent)>;
 
-// The N + 1 vertical lines ("v0" at XMin ... "vN" at XMax, each from YMin up to YMax) and the
-// N + 1 horizontal ones ("h0" at YMin ... "hN" at YMax, from XMin to XMax) of the window.
+// The grid of the window for a count n: vertical lines at the multiples of RoundStep(xMin, xMax,
+// n) inside [xMin, xMax], each from YMin up to YMax, named "v0", "v1", ... from XMin towards XMax,
+// then the horizontal ones at the multiples of RoundStep(yMin, yMax, n), "h0", "h1", ... from
+// YMin towards YMax, from XMin to XMax: about n + 1 lines each way, on round numbers. None for
+// n <= 0, and none in a direction whose window holds no such multiples (see StepMultiples).
 std::vector<TViewPath> GridPaths(double xMin, double xMax, double yMin, double yMax, int n);
 
 // The view options' part of one Draw on draw2d, whose mapping is set; with every option off it

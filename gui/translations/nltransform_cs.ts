@@ -618,8 +618,8 @@ Zrušit nebo Escape kreslení zastaví.</translation>
         <translation>mřížka</translation>
     </message>
     <message>
-        <source>N + 1 vertical and N + 1 horizontal lines across the window in light grey, and their images</source>
-        <translation>N + 1 svislých a N + 1 vodorovných světle šedých čar přes okno a jejich obrazy</translation>
+        <source>about N + 1 light grey lines each way on round numbers (1, 2 or 5 times a power of ten), and their images</source>
+        <translation>asi N + 1 světle šedých čar v každém směru na kulatých číslech (1, 2 nebo 5 krát mocnina deseti) a jejich obrazy</translation>
     </message>
     <message>
         <source>morph</source>

@@ -11,27 +11,27 @@
 
 namespace {
 
-TEST(RoundStep, IsTheSmallestOneTwoFiveStepThatKeepsToTheCount) {
+TEST(RoundStep, IsTheOneTwoFiveStepNearestToTheSpanOverTheCount) {
   struct TCase {
     double A, B;
     int Count;
     TRoundStep Step;
   };
   const TCase cases[] = {
-      {0, 30, 5, {1, 1}},           // 6 is wanted: 10
-      {-3, 20, 5, {5, 0}},          // 4.6: 5
+      {0, 30, 5, {5, 0}},           // 6 is wanted: 5 rather than 10
+      {-3, 20, 5, {5, 0}},          // 4.6: 5 rather than 2
       {-2, 8, 5, {2, 0}},           // exactly 2: 2 itself
       {-3.8, 6.1, 10, {1, 0}},      // 0.99: 1
       {0, 1, 3, {5, -1}},           // 0.333: 0.5
       {-0.004, 0.004, 5, {2, -3}},  // 0.0016: 0.002
       {0, 0.3, 3, {1, -1}},         // 0.1 as a double is a little above 0.1: 0.1 is enough
-      {1e6, 1e6 + 7, 1, {1, 1}},    // far from 0 the span alone counts
+      {1e6, 1e6 + 7, 1, {5, 0}},    // 7 lies below sqrt(5 x 10); far from 0 all the same
       {8, -2, 5, {2, 0}},           // reversed
       {0, 1, 100, {1, -2}},
       {-DBL_MAX, DBL_MAX, 1, {1, kMaxStepExponent}},  // the span is beyond the doubles
       {-DBL_MAX, DBL_MAX, 100, {5, 306}},
       {0, 5e-324, 1, {1, kMinStepExponent}},       // below the smallest step
-      {1, std::nextafter(1.0, 2.0), 1, {5, -16}},  // one ulp of 1
+      {1, std::nextafter(1.0, 2.0), 1, {2, -16}},  // one ulp of 1
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "[" << c.A << ", " << c.B << "] / " << c.Count);
@@ -40,6 +40,24 @@ TEST(RoundStep, IsTheSmallestOneTwoFiveStepThatKeepsToTheCount) {
     EXPECT_EQ(step->Digit, c.Step.Digit);
     EXPECT_EQ(step->Exponent, c.Step.Exponent);
   }
+}
+
+TEST(RoundStepAtLeast, IsTheSmallestOneTwoFiveStepAtLeastTheLength) {
+  struct TCase {
+    long double Length;
+    TRoundStep Step;
+  };
+  const TCase cases[] = {
+      {6, {1, 1}},       {2, {2, 0}},         {2.0000001L, {5, 0}},
+      {0.0016, {2, -3}}, {1e-310, {1, -300}}, {1e300, {1, 300}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << static_cast<double>(c.Length));
+    EXPECT_EQ(RoundStepAtLeast(c.Length), c.Step);
+  }
+  EXPECT_FALSE(RoundStepAtLeast(0));
+  EXPECT_FALSE(RoundStepAtLeast(-1));
+  EXPECT_FALSE(RoundStepAtLeast(std::numeric_limits<long double>::infinity()));
 }
 
 TEST(RoundStep, IsNoneForAnEmptyOrUnboundedWindow) {
