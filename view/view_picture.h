@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "canvas/color.h"
+#include "canvas/pixel_box.h"
 #include "plot/draw2d.h"
 #include "view/curve_sampler.h"
 #include "view/view_map.h"
@@ -68,6 +69,9 @@ class TViewPicture {
                      const TCurveObserver& observer) const;
   // A, B, C beside the vertices and A', B', C' beside their drawn images; nothing without labels.
   void DrawLabels(TDraw2D& draw2d) const;
+  // The boxes DrawLabels will write its labels in (measured with draw2d's canvas, whose font
+  // height it sets); none without labels.
+  std::vector<TPixelBox> LabelBoxes(TDraw2D& draw2d) const;
 
   // Whether the sampling budget stopped the refinement of some grid line's image, or of edge
   // 0 ... 2's smooth image.
@@ -75,6 +79,12 @@ class TViewPicture {
   bool EdgeSampledToLimit(int edge) const;
 
  private:
+  struct TLabel {
+    std::string Text;
+    TPixelBox Box;
+  };
+  std::vector<TLabel> Labels(TDraw2D& draw2d) const;
+
   TViewOptions Options_;
   std::optional<TViewMap> Map_;  // for the curves and the labels only
   std::vector<TViewPath> Edges_;
