@@ -106,15 +106,20 @@ void TExploreHandlers::Move(const QMouseEvent& event) {
   if (Gesture_ == TGesture::Drag) {
     // The mapping of the picture the drag began on, so that a window that changes under the
     // drag (with fit) does not feed back into the vertex.
+    // Written as briefly as the pixel allows.
     const TVertexFields& vertex = kVertexFields[Vertex_];
-    SetNumberField(texts, vertex.X, PressMapping_.PlaneX(PixelOf(position.x())));
-    SetNumberField(texts, vertex.Y, PressMapping_.PlaneY(PixelOf(position.y())));
+    SetPixelNumberField(texts, vertex.X, PressMapping_.PlaneX(PixelOf(position.x())),
+                        1 / PressMapping_.ScaleX);
+    SetPixelNumberField(texts, vertex.Y, PressMapping_.PlaneY(PixelOf(position.y())),
+                        1 / PressMapping_.ScaleY);
   } else {
     TurnFitOff();
     const QPointF moved = position - PressedAt_;
     // The plane moves with the pointer: right and down move the window left and up.
-    SetWindowFields(texts, MoveWindow(PressWindow_, -moved.x() / PressMapping_.ScaleX,
-                                      moved.y() / PressMapping_.ScaleY));
+    SetPixelWindowFields(texts,
+                         MoveWindow(PressWindow_, -moved.x() / PressMapping_.ScaleX,
+                                    moved.y() / PressMapping_.ScaleY),
+                         PressMapping_.Width, PressMapping_.Height);
   }
   Panel_.WriteTexts(texts);
   Panel_.Redraw();
@@ -134,7 +139,8 @@ void TExploreHandlers::Wheel(const QWheelEvent& event) {
   const double y = mapping.PlaneY(PixelOf(event.position().y()));
   TurnFitOff();
   TPanelTexts texts = Panel_.ReadTexts();
-  SetWindowFields(texts, ZoomWindow(ShownWindow(), x, y, std::pow(kZoomPerNotch, notches)));
+  SetPixelWindowFields(texts, ZoomWindow(ShownWindow(), x, y, std::pow(kZoomPerNotch, notches)),
+                       mapping.Width, mapping.Height);
   Panel_.WriteTexts(texts);
   Panel_.Redraw();
 }
