@@ -15,6 +15,7 @@
 #include "gui/control_panel.h"
 #include "gui/draw2d_window.h"
 #include "gui/view_section.h"
+#include "view/snap_point.h"
 
 namespace {
 
@@ -106,12 +107,19 @@ void TExploreHandlers::Move(const QMouseEvent& event) {
   if (Gesture_ == TGesture::Drag) {
     // The mapping of the picture the drag began on, so that a window that changes under the
     // drag (with fit) does not feed back into the vertex.
-    // Written as briefly as the pixel allows.
     const TVertexFields& vertex = kVertexFields[Vertex_];
-    SetPixelNumberField(texts, vertex.X, PressMapping_.PlaneX(PixelOf(position.x())),
-                        1 / PressMapping_.ScaleX);
-    SetPixelNumberField(texts, vertex.Y, PressMapping_.PlaneY(PixelOf(position.y())),
-                        1 / PressMapping_.ScaleY);
+    const double x = PressMapping_.PlaneX(PixelOf(position.x()));
+    const double y = PressMapping_.PlaneY(PixelOf(position.y()));
+    if (event.modifiers() & Qt::ShiftModifier) {
+      // With Shift, to the nearest point of the grid or of the axes' steps.
+      const TPoint3 snapped = SnapPoint(x, y, SnapSteps(Window_.State(), Panel_.View->Options()));
+      SetNumberField(texts, vertex.X, snapped.x);
+      SetNumberField(texts, vertex.Y, snapped.y);
+    } else {
+      // Written as briefly as the pixel allows.
+      SetPixelNumberField(texts, vertex.X, x, 1 / PressMapping_.ScaleX);
+      SetPixelNumberField(texts, vertex.Y, y, 1 / PressMapping_.ScaleY);
+    }
   } else {
     TurnFitOff();
     const QPointF moved = position - PressedAt_;

@@ -645,5 +645,21 @@ Zrušit nebo Escape kreslení zastaví.</translation>
         <source>one unit as long on x as on y: the narrower direction is widened about its centre</source>
         <translation>jednotka stejně dlouhá na x jako na y: užší směr se rozšíří kolem svého středu</translation>
     </message>
+    <message>
+        <source>axes</source>
+        <translation>osy</translation>
+    </message>
+    <message>
+        <source>readable: plain numbers on round steps that never overlap, along the frame when an axis is off the picture; classic: the red axes with a power of ten</source>
+        <translation>čitelné: prostá čísla v kulatých krocích, která se nikdy nepřekrývají, podél okraje, když je osa mimo obrázek; klasické: červené osy s mocninou deseti</translation>
+    </message>
+    <message>
+        <source>classic</source>
+        <translation>klasické</translation>
+    </message>
+    <message>
+        <source>readable</source>
+        <translation>čitelné</translation>
+    </message>
 </context>
 </TS>
