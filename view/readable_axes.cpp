@@ -191,41 +191,41 @@ TReadableAxes LayoutReadableAxes(TDraw2D& draw2d, int grid, std::span<const TPix
     if (places.TakeIfFree(zero)) axes.Numbers.push_back({"0", 0, true, zero});
   }
 
-  // The x axis's numbers under it (over it at the picture's foot), or on its band; none on the
-  // other band. A number at an end of the picture is moved inside it, by half its size at most.
-  for (size_t i = 0; i < xs.Values.size(); ++i) {
-    const std::optional<int32_t> column = OnPicture(mapping.X(xs.Values[i]), width);
-    if (!column) continue;
-    if (axes.AxisRow) axes.TicksX.push_back(*column);
-    if (origin && xs.Values[i] == 0) continue;
-    const std::string written = text(axes.StepX, xs.Indices[i]);
-    const TTextSize size = canvas.TextExtent(written);
-    const int64_t top = axes.AxisRow ? besideAxisX(size.Height) : axes.BandX.Top + padding;
-    const int64_t left =
-        std::clamp<int64_t>(*column - size.Width / 2, 0, std::max(0, width - size.Width));
-    const TPixelBox box = BoxAt(left, top, size);
-    if (places.TakeIfFree(box, axes.BandY)) {
-      axes.Numbers.push_back({written, xs.Values[i], true, box});
+  // The numbers of one axis, each where boxOf puts it beside its pixel, kept where it is free
+  // and off the other axis's band.
+  const auto placeNumbers = [&](const TAxisValues& values, const std::optional<TRoundStep>& step,
+                                bool onXAxis, auto boxOf) {
+    const std::optional<int32_t>& shown = onXAxis ? axes.AxisRow : axes.AxisColumn;
+    std::vector<int32_t>& ticks = onXAxis ? axes.TicksX : axes.TicksY;
+    for (size_t i = 0; i < values.Values.size(); ++i) {
+      const double value = values.Values[i];
+      const std::optional<int32_t> pixel =
+          onXAxis ? OnPicture(mapping.X(value), width) : OnPicture(mapping.Y(value), height);
+      if (!pixel) continue;
+      if (shown) ticks.push_back(*pixel);
+      if (origin && value == 0) continue;
+      const std::string written = text(step, values.Indices[i]);
+      const TPixelBox box = boxOf(*pixel, canvas.TextExtent(written));
+      if (places.TakeIfFree(box, onXAxis ? axes.BandY : axes.BandX)) {
+        axes.Numbers.push_back({written, value, onXAxis, box});
+      }
     }
-  }
-
+  };
+  // The x axis's numbers under it (over it at the picture's foot), or on its band; a number at
+  // an end of the picture is moved inside it, by half its size at most.
+  placeNumbers(xs, axes.StepX, true, [&](int32_t column, TTextSize size) {
+    const int64_t top = axes.AxisRow ? besideAxisX(size.Height) : axes.BandX.Top + padding;
+    return BoxAt(std::clamp<int64_t>(column - size.Width / 2, 0, std::max(0, width - size.Width)),
+                 top, size);
+  });
   // The y axis's numbers beside it, or on its band.
-  for (size_t i = 0; i < ys.Values.size(); ++i) {
-    const std::optional<int32_t> row = OnPicture(mapping.Y(ys.Values[i]), height);
-    if (!row) continue;
-    if (axes.AxisColumn) axes.TicksY.push_back(*row);
-    if (origin && ys.Values[i] == 0) continue;
-    const std::string written = text(axes.StepY, ys.Indices[i]);
-    const TTextSize size = canvas.TextExtent(written);
+  placeNumbers(ys, axes.StepY, false, [&](int32_t row, TTextSize size) {
     const int64_t left =
         axes.AxisColumn ? besideAxisY(size.Width) : axes.BandY.Right - padding - size.Width;
-    const int64_t top =
-        std::clamp<int64_t>(*row - size.Height / 2, 0, std::max(0, height - size.Height));
-    const TPixelBox box = BoxAt(left, top, size);
-    if (places.TakeIfFree(box, axes.BandX)) {
-      axes.Numbers.push_back({written, ys.Values[i], false, box});
-    }
-  }
+    return BoxAt(left,
+                 std::clamp<int64_t>(row - size.Height / 2, 0, std::max(0, height - size.Height)),
+                 size);
+  });
   return axes;
 }
 
