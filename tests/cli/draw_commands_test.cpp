@@ -106,6 +106,7 @@ TEST_F(RenderCommand, UsageErrorsWriteNoFile) {
       {{"render", "-o", file, "--morph=1.5"}, "--morph: '1.5' is not a number from 0 to 1"},
       {{"render", "-o", file, "--labels=yes"}, "option --labels takes no value"},
       {{"render", "-o", file, "--grid"}, "option --grid needs a value"},
+      {{"render", "-o", file, "--axes", "on"}, "--axes: 'on' is not readable or classic"},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.Args));
