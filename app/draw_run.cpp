@@ -18,6 +18,7 @@
 #include "fp/extended.h"
 #include "fp/float_fault.h"
 #include "plot/edge_steps.h"
+#include "view/readable_axes.h"
 
 namespace {
 
@@ -197,9 +198,15 @@ void Run(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report, const T
     draw2d.Canvas().SetPenWidth(1);
     draw2d.Canvas().SetFontHeight(10);
     steps.Enter({TDrawPhase::AxisX});
-    draw2d.AxisX(draw2d.XMin, draw2d.XMax, 0, draw2d.ColorR, draw2d.ColorG, draw2d.ColorB);
-    steps.Enter({TDrawPhase::AxisY});
-    draw2d.AxisY(draw2d.YMin, draw2d.YMax, 0, draw2d.ColorR, draw2d.ColorG, draw2d.ColorB);
+    if (hooks.View.Axes == TAxesStyle::Readable) {
+      // Both axes at once, so that their numbers keep clear of each other and of the labels.
+      DrawReadableAxes(draw2d,
+                       LayoutReadableAxes(draw2d, hooks.View.Grid, view->LabelBoxes(draw2d)));
+    } else {
+      draw2d.AxisX(draw2d.XMin, draw2d.XMax, 0, draw2d.ColorR, draw2d.ColorG, draw2d.ColorB);
+      steps.Enter({TDrawPhase::AxisY});
+      draw2d.AxisY(draw2d.YMin, draw2d.YMax, 0, draw2d.ColorR, draw2d.ColorG, draw2d.ColorB);
+    }
 
     steps.Enter({TDrawPhase::Triangle});
     DrawTriangle(draw2d, view);

@@ -10,3 +10,9 @@ std::string FormatNumber(double value);
 // value with at most 4 significant digits, for a place or size the user reads at a glance:
 // "0.35", "0.995", "3.2e10", "1e-5", "nan".
 std::string FormatBrief(double value);
+
+// The shortest decimal text whose number lies less than half of pixel from value: what a gesture
+// writes for a place it picked to the pixel, pixel being the size of one pixel in the plane
+// ("4.412", not "4.411999999999"). Plain decimals ("-0.35", "1200") from 1e-6 to below 1e16, else
+// "4.4e-12". FormatNumber(value) when pixel is not positive and finite or value not finite.
+std::string FormatWithinPixel(double value, double pixel);

@@ -235,9 +235,11 @@ std::string WriteLesson(const TLesson& lesson) {
   const TViewOptions& view = lesson.View;
   for (const TViewOptionRow& row : kViewOptionRows) {
     // The table reads an option's state but not its value: the grid is the Count, the morph the
-    // Amount.
+    // Amount. A Choice is written as its word.
     std::string value = "on";
-    if (!row.On(view)) {
+    if (row.Kind == TViewOptionKind::Choice) {
+      value = row.Choices[row.On(view) ? 1 : 0];
+    } else if (!row.On(view)) {
       value = "off";
     } else if (row.Kind == TViewOptionKind::Count) {
       value = std::to_string(view.Grid);

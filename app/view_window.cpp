@@ -1,12 +1,14 @@
 // Fitting the window fields to the triangle and its image, and equalising their axes.
 #include "app/view_window.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <initializer_list>
 #include <vector>
 
 #include "app/draw_report.h"
+#include "app/format_number.h"
 #include "app/formula_roles.h"
 #include "app/read_panel.h"
 #include "app/substitute_point.h"
@@ -74,8 +76,13 @@ std::optional<TReportItem> ApplyWindow(TPanelTexts& texts, const TViewOptions& o
                          "out for one; the window is kept as typed"};
     }
   }
-  if (options.Equal) window = EqualAxes(window, kPictureSize, kPictureSize);
-  SetWindowFields(texts, window);
+  if (options.Equal) {
+    // The widened bounds are written to the half pixel, as a gesture writes them.
+    SetPixelWindowFields(texts, EqualAxes(window, kPictureSize, kPictureSize), kPictureSize,
+                         kPictureSize);
+  } else {
+    SetWindowFields(texts, window);
+  }
   return note;
 }
 
@@ -101,4 +108,23 @@ void SetWindowFields(TPanelTexts& texts, const TWindow& window) {
   SetNumberField(texts, TPanelField::EditX2, window.XMax);
   SetNumberField(texts, TPanelField::EditY1, window.YMin);
   SetNumberField(texts, TPanelField::EditY2, window.YMax);
+}
+
+void SetPixelNumberField(TPanelTexts& texts, TPanelField field, double value, double pixel) {
+  std::string& text = texts[field];
+  const double read = TextToNumber(text);
+  if (std::isfinite(read) &&
+      std::fabs(static_cast<TExtended>(read) - value) < std::fabs(pixel) / 2) {
+    return;
+  }
+  text = FormatWithinPixel(value, pixel);
+}
+
+void SetPixelWindowFields(TPanelTexts& texts, const TWindow& window, int width, int height) {
+  const double pixelX = (static_cast<TExtended>(window.XMax) - window.XMin) / std::max(width, 1);
+  const double pixelY = (static_cast<TExtended>(window.YMax) - window.YMin) / std::max(height, 1);
+  SetPixelNumberField(texts, TPanelField::EditX1, window.XMin, pixelX);
+  SetPixelNumberField(texts, TPanelField::EditX2, window.XMax, pixelX);
+  SetPixelNumberField(texts, TPanelField::EditY1, window.YMin, pixelY);
+  SetPixelNumberField(texts, TPanelField::EditY2, window.YMax, pixelY);
 }

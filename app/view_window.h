@@ -31,3 +31,12 @@ void SetNumberField(TPanelTexts& texts, TPanelField field, double value);
 
 // SetNumberField of the four window fields EditX1 ... EditY2 with the bounds of window.
 void SetWindowFields(TPanelTexts& texts, const TWindow& window);
+
+// Sets the text of field to FormatWithinPixel(value, pixel), unless it already reads as a number
+// less than half of pixel from value (then the text stays as typed): a place picked with the
+// mouse is written as briefly as the pixel allows.
+void SetPixelNumberField(TPanelTexts& texts, TPanelField field, double value, double pixel);
+
+// SetPixelNumberField of the four window fields with the bounds of window, shown on a picture
+// width x height pixels large.
+void SetPixelWindowFields(TPanelTexts& texts, const TWindow& window, int width, int height);

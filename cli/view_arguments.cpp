@@ -55,6 +55,11 @@ std::string ViewOptionsHelp() {
   for (const TViewOptionRow& row : kViewOptionRows) {
     std::string line = "  --" + std::string(row.Name);
     if (!row.Argument.empty()) line += " " + std::string(row.Argument);
+    // An option too long for its column has its help on the lines below.
+    if (line.size() >= kHelpColumn) {
+      help += line + "\n";
+      line.clear();
+    }
     line.resize(kHelpColumn, ' ');
     // The help text, wrapped at word boundaries under its own column.
     std::string_view rest = row.Help;

@@ -15,6 +15,7 @@
 #include "gui/control_panel.h"
 #include "gui/draw2d_window.h"
 #include "gui/view_section.h"
+#include "view/snap_point.h"
 
 namespace {
 
@@ -113,14 +114,26 @@ void TExploreHandlers::Move(const QMouseEvent& event) {
     // The mapping of the picture the drag began on, so that a window that changes under the
     // drag (with fit) does not feed back into the vertex.
     const TVertexFields& vertex = kVertexFields[Vertex_];
-    SetNumberField(texts, vertex.X, PressMapping_.PlaneX(PixelOf(position.x())));
-    SetNumberField(texts, vertex.Y, PressMapping_.PlaneY(PixelOf(position.y())));
+    const double x = PressMapping_.PlaneX(PixelOf(position.x()));
+    const double y = PressMapping_.PlaneY(PixelOf(position.y()));
+    if (event.modifiers() & Qt::ShiftModifier) {
+      // With Shift, to the nearest point of the grid or of the axes' steps.
+      const TPoint3 snapped = SnapPoint(x, y, SnapSteps(Window_.State(), Panel_.View->Options()));
+      SetNumberField(texts, vertex.X, snapped.x);
+      SetNumberField(texts, vertex.Y, snapped.y);
+    } else {
+      // Written as briefly as the pixel allows.
+      SetPixelNumberField(texts, vertex.X, x, 1 / PressMapping_.ScaleX);
+      SetPixelNumberField(texts, vertex.Y, y, 1 / PressMapping_.ScaleY);
+    }
   } else {
     TurnFitOff();
     const QPointF moved = position - PressedAt_;
     // The plane moves with the pointer: right and down move the window left and up.
-    SetWindowFields(texts, MoveWindow(PressWindow_, -moved.x() / PressMapping_.ScaleX,
-                                      moved.y() / PressMapping_.ScaleY));
+    SetPixelWindowFields(texts,
+                         MoveWindow(PressWindow_, -moved.x() / PressMapping_.ScaleX,
+                                    moved.y() / PressMapping_.ScaleY),
+                         PressMapping_.Width, PressMapping_.Height);
   }
   Panel_.WriteTexts(texts);
   Panel_.Redraw();
@@ -149,7 +162,8 @@ void TExploreHandlers::Wheel(const QWheelEvent& event) {
   Panel_.RecordStep(TStepKind::Typing);
   TurnFitOff();
   TPanelTexts texts = Panel_.ReadTexts();
-  SetWindowFields(texts, ZoomWindow(ShownWindow(), x, y, std::pow(kZoomPerNotch, notches)));
+  SetPixelWindowFields(texts, ZoomWindow(ShownWindow(), x, y, std::pow(kZoomPerNotch, notches)),
+                       mapping.Width, mapping.Height);
   Panel_.WriteTexts(texts);
   Panel_.RecordStep(TStepKind::Zoom);
   Panel_.Redraw();

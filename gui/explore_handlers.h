@@ -20,10 +20,13 @@ class TDraw2DWindow;
 // then runs the panel's Draw: the fields and the picture always agree. Gestures read the picture
 // as the last Draw left it; before the first Draw they do nothing.
 // - A left press within kGrabPixels of a vertex drags it: on every move its two fields are set
-//   to the point under the pointer (the centre of its pixel) and the Draw runs, in the window of
-//   the press; fit and equal set the window once the drag ends.
+//   to the point under the pointer (the centre of its pixel), written as the shortest decimal
+//   within half a pixel of it, and the Draw runs, in the window of the press; fit and equal set
+//   the window once the drag ends. With Shift held the vertex snaps to the nearest point of the
+//   grid, or of the axes' steps without a grid (SnapSteps).
 // - A left press elsewhere pans: the window moves with the pointer.
 // - The wheel zooms about the point under the pointer, by kZoomPerNotch per notch.
+// Panning and zooming write the window's bounds as the shortest decimals within half a pixel.
 // Zooming and panning take the window in hand, so they turn the View section's fit off.
 // Each gesture is one step for the panel's Undo; the wheel's notches that follow quickly merge.
 class TExploreHandlers final : public QObject {

@@ -23,6 +23,9 @@ constexpr int kFirstRow = 18;
 constexpr int kRowHeight = 25;
 constexpr int kMargin = 8;
 constexpr int kCheckWidth = 62;
+constexpr int kCountWidth = 56;
+// Where a two-word option's check box begins: after the grid's check box and count.
+constexpr int kChoiceLeft = kMargin + kCheckWidth + kCountWidth + kMargin;
 
 QString SettingsKey(const TViewOptionRow& row, const char* suffix = "") {
   return QStringLiteral("view/") + QString::fromUtf8(row.Name.data(), row.Name.size()) +
@@ -63,6 +66,14 @@ TViewSection::TViewSection(QWidget* panel, int left, int top, int width)
       switchLeft += kCheckWidth;
       continue;
     }
+    if (row.Kind == TViewOptionKind::Choice) {
+      // Checked is the second word ("Readable axes"), beside the grid's count.
+      check->setText(Caption(row.Choices[1]) + QLatin1Char(' ') + TranslatedOption(row.Name));
+      ChoiceChecks_.push_back(check);
+      check->setGeometry(kChoiceLeft, kFirstRow + kRowHeight, width - kChoiceLeft - kMargin,
+                         kRowHeight - 4);
+      continue;
+    }
     check->setGeometry(kMargin, rowTop, kCheckWidth, kRowHeight - 4);
     const int controlLeft = kMargin + kCheckWidth;
     if (row.Kind == TViewOptionKind::Count) {
@@ -70,7 +81,7 @@ TViewSection::TViewSection(QWidget* panel, int left, int top, int width)
       GridCount = new QSpinBox(this);
       GridCount->setObjectName(check->objectName() + QStringLiteral("Count"));
       GridCount->setRange(static_cast<int>(row.Min), static_cast<int>(row.Max));
-      GridCount->setGeometry(controlLeft, rowTop, 56, kRowHeight - 4);
+      GridCount->setGeometry(controlLeft, rowTop, kCountWidth, kRowHeight - 4);
     } else {
       AmountCheck_ = check;
       MorphSlider = new QSlider(Qt::Horizontal, this);
@@ -92,8 +103,10 @@ TViewSection::TViewSection(QWidget* panel, int left, int top, int width)
   for (size_t i = 0; i < kViewOptionRows.size(); ++i) {
     if (kViewOptionRows[i].Kind == TViewOptionKind::Switch) order.push_back(Checks_[i]);
   }
-  for (QWidget* control : {static_cast<QWidget*>(CountCheck_), static_cast<QWidget*>(GridCount),
-                           static_cast<QWidget*>(AmountCheck_), static_cast<QWidget*>(MorphSlider),
+  order.push_back(CountCheck_);
+  order.push_back(GridCount);
+  order.insert(order.end(), ChoiceChecks_.begin(), ChoiceChecks_.end());
+  for (QWidget* control : {static_cast<QWidget*>(AmountCheck_), static_cast<QWidget*>(MorphSlider),
                            static_cast<QWidget*>(PlayButton)}) {
     if (control != nullptr) order.push_back(control);
   }
@@ -111,7 +124,9 @@ TViewSection::TViewSection(QWidget* panel, int left, int top, int width)
       Morph_ = row.Initial;
     }
     if (settings.value(SettingsKey(row), false).toBool()) {
-      row.Set(options, row.Kind == TViewOptionKind::Count ? GridCount->value() : Morph_);
+      row.Set(options, row.Kind == TViewOptionKind::Count    ? GridCount->value()
+                       : row.Kind == TViewOptionKind::Choice ? 1
+                                                             : Morph_);
     }
   }
   SetOptions(options);
@@ -150,6 +165,7 @@ TViewOptions TViewSection::Options() const {
       case TViewOptionKind::Switch: row.Set(options, 0); break;
       case TViewOptionKind::Count: row.Set(options, GridCount->value()); break;
       case TViewOptionKind::Amount: row.Set(options, Morph_); break;
+      case TViewOptionKind::Choice: row.Set(options, 1); break;
     }
   }
   return options;

@@ -17,8 +17,9 @@ class QSlider;
 class QSpinBox;
 
 // One check box per row of kViewOptionRows, a spin box for the grid's N and a slider for the
-// morph's S with a Play button. The options are read from QSettings when the section is made and
-// written there on every change; the morph's S is not kept, and starts at 1 in each session.
+// morph's S with a Play button; a two-word option (the axes) is a check box for its second word.
+// The options are read from QSettings when the section is made and written there on every change;
+// the morph's S is not kept, and starts at 1 in each session.
 class TViewSection final : public QGroupBox {
   Q_DECLARE_TR_FUNCTIONS(TViewSection)
 
@@ -62,6 +63,7 @@ class TViewSection final : public QGroupBox {
   std::vector<QCheckBox*> Checks_;    // one per row of kViewOptionRows
   QCheckBox* CountCheck_ = nullptr;   // the grid's
   QCheckBox* AmountCheck_ = nullptr;  // the morph's
+  std::vector<QCheckBox*> ChoiceChecks_;
   // The morph's S exactly; the slider shows it to a thousandth.
   double Morph_ = 1;
   QTimer Timer_;

@@ -9,6 +9,7 @@
 #include "canvas/color.h"
 #include "fp/cancel.h"
 #include "fp/extended.h"
+#include "fp/float_fault.h"
 #include "plot/draw2d.h"
 
 namespace {
@@ -154,4 +155,13 @@ void TDraw2D::AxisY(double Y1, double Y2, double X, uint8_t red, uint8_t green, 
   Canvas_.TextOut(labelX, labelY, "    ");
   Canvas_.TextOut(labelX, labelY, "*10");
   Canvas_.TextOut(Offset(PixelX(X), 25), Offset(PixelY(Y2), 3), std::to_string(scale.Exponent));
+}
+
+std::optional<int> TDraw2D::TickExponent(double low, double high) {
+  if (!(low < high) || !std::isfinite(low) || !std::isfinite(high)) return std::nullopt;
+  try {
+    return FindTickScale(low, high).Exponent;
+  } catch (const TFloatFault&) {
+    return std::nullopt;
+  }
 }

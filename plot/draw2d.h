@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "canvas/bitmap.h"
@@ -79,6 +80,10 @@ class TDraw2D : public TPlotState {
   // 2147483647 or more units from 0 raises InvalidOperation before any tick is drawn.
   void AxisX(double X1, double X2, double Y, uint8_t red, uint8_t green, uint8_t blue);
   void AxisY(double Y1, double Y2, double X, uint8_t red, uint8_t green, uint8_t blue);
+  // The power of ten of the tick unit that AxisX or AxisY gives an axis from low to high;
+  // nothing where that axis would raise a fault instead (low >= high, or a span too small for
+  // any unit).
+  static std::optional<int> TickExponent(double low, double high);
 
   // The formula engine, with this window's VarX ... VarN as the formula's variables; error is the
   // engine's shared error text, with the engine's rules.

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -76,4 +77,20 @@ std::optional<double> ReadDecimal(std::string_view text) {
   const double value = StrtodCLocale(copy.c_str(), &end);
   if (end != copy.c_str() + copy.size() || !std::isfinite(value)) return std::nullopt;
   return value;
+}
+
+std::string PlainDecimalText(bool negative, std::string_view digits, int exponent) {
+  const size_t first = digits.find_first_not_of('0');
+  if (first == std::string_view::npos) return "0";
+  std::string text(digits.substr(first));
+  if (exponent >= 0) {
+    text.append(static_cast<size_t>(exponent), '0');
+  } else {
+    const size_t decimals = static_cast<size_t>(-static_cast<int64_t>(exponent));
+    if (text.size() <= decimals) text.insert(0, decimals - text.size() + 1, '0');
+    text.insert(text.size() - decimals, 1, '.');
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+  }
+  return negative ? "-" + text : text;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 // strtod in the "C" locale: the decimal point is '.', even after the program has taken its
@@ -35,3 +36,9 @@ TDecimalText ScanDecimal(std::string_view text);
 // The number an option or a lesson value gives: text well-formed with a digit before any
 // exponent, and its value, as strtod reads it in the "C" locale, finite. Nothing otherwise.
 std::optional<double> ReadDecimal(std::string_view text);
+
+// The plain text of the decimal number digits x 10^exponent, negative when negative: digits are
+// decimal digits (leading zeros allowed), and the text has no exponent, no leading zeros before
+// the point but one, and no trailing zeros after it: ("25", -3) gives "0.025", ("15", 2) "1500",
+// a zero "0" whatever its sign.
+std::string PlainDecimalText(bool negative, std::string_view digits, int exponent);

@@ -19,7 +19,7 @@ std::string RangeText(double value) {
 
 }  // namespace
 
-const std::array<TViewOptionRow, 6> kViewOptionRows = {{
+const std::array<TViewOptionRow, 7> kViewOptionRows = {{
     {NLT_TR("ViewOption", "labels").Text, "", TViewOptionKind::Switch, 0, 0, 0,
      NLT_TR("ViewOption",
             "the letters A, B, C at the vertices and A', B', C' at their images; each edge and its "
@@ -35,9 +35,10 @@ const std::array<TViewOptionRow, 6> kViewOptionRows = {{
      [](TViewOptions& o, double) { o.Smooth = true; }, [](TViewOptions& o) { o.Smooth = false; },
      [](const TViewOptions& o) { return o.Smooth; }},
     {NLT_TR("ViewOption", "grid").Text, "N", TViewOptionKind::Count, 1, 100, 10,
-     NLT_TR("ViewOption",
-            "N + 1 vertical and N + 1 horizontal lines across the window in light grey, and their "
-            "images")
+     NLT_TR(
+         "ViewOption",
+         "about N + 1 light grey lines each way on round numbers (1, 2 or 5 times a power of ten), "
+         "and their images")
          .Text,
      [](TViewOptions& o, double n) { o.Grid = static_cast<int>(n); },
      [](TViewOptions& o) { o.Grid = 0; }, [](const TViewOptions& o) { return o.Grid != 0; }},
@@ -59,6 +60,22 @@ const std::array<TViewOptionRow, 6> kViewOptionRows = {{
          .Text,
      [](TViewOptions& o, double) { o.Equal = true; }, [](TViewOptions& o) { o.Equal = false; },
      [](const TViewOptions& o) { return o.Equal; }},
+    {NLT_TR("ViewOption", "axes").Text,
+     "readable|classic",
+     TViewOptionKind::Choice,
+     0,
+     1,
+     0,
+     NLT_TR("ViewOption",
+            "readable: plain numbers on round steps that never overlap, along the frame when an "
+            "axis is off the picture; classic: the red axes with a power of ten")
+         .Text,
+     [](TViewOptions& o, double choice) {
+       o.Axes = choice == 1 ? TAxesStyle::Readable : TAxesStyle::Classic;
+     },
+     [](TViewOptions& o) { o.Axes = TAxesStyle::Classic; },
+     [](const TViewOptions& o) { return o.Axes == TAxesStyle::Readable; },
+     {NLT_TR("ViewOption", "classic").Text, NLT_TR("ViewOption", "readable").Text}},
 }};
 
 bool SetViewOption(TViewOptions& options, const TViewOptionRow& row, std::string_view value,
@@ -66,6 +83,16 @@ bool SetViewOption(TViewOptions& options, const TViewOptionRow& row, std::string
   if (row.Kind == TViewOptionKind::Switch) {
     row.Set(options, 0);
     return true;
+  }
+  if (row.Kind == TViewOptionKind::Choice) {
+    for (size_t i = 0; i < row.Choices.size(); ++i) {
+      if (value != row.Choices[i]) continue;
+      row.Set(options, static_cast<double>(i));
+      return true;
+    }
+    error = std::string(row.Name) + ": '" + std::string(value) + "' is not " +
+            std::string(row.Choices[1]) + " or " + std::string(row.Choices[0]);
+    return false;
   }
   const std::optional<double> number = ReadDecimal(value);
   const bool whole = row.Kind == TViewOptionKind::Count;

@@ -7,6 +7,7 @@
 
 #include "fp/extended.h"
 #include "plot/edge_steps.h"
+#include "view/round_steps.h"
 
 namespace {
 
@@ -15,22 +16,17 @@ constexpr int kLabelHeight = 14;
 // The pen width of the grid and of its images.
 constexpr int kGridPen = 1;
 
-// A straight path's point at i / n, formed as PathPoint forms it.
-double GridPosition(double low, double high, int i, int n) {
-  return PathPoint(TViewPath{"", {low, 0, 0}, {high, 0, 0}}, static_cast<double>(i) / n).x;
-}
-
-// Writes text beside the pixel (x, y) of the picture, kept inside it; nothing when (x, y) is
-// outside the picture or not finite.
-void WriteLabel(TDraw2D& draw2d, TExtended x, TExtended y, const std::string& text) {
+// Where text goes beside the pixel (x, y) of the picture, kept inside it, at the canvas's font
+// height: nothing when (x, y) is outside the picture or not finite.
+std::optional<TPixelBox> LabelBox(TDraw2D& draw2d, TExtended x, TExtended y,
+                                  const std::string& text) {
   const int width = draw2d.ImageWidth(), height = draw2d.ImageHeight();
-  if (!(x >= 0 && x < width && y >= 0 && y < height)) return;
-  TCanvas& canvas = draw2d.Canvas();
-  const TTextSize size = canvas.TextExtent(text);
+  if (!(x >= 0 && x < width && y >= 0 && y < height)) return std::nullopt;
+  const TTextSize size = draw2d.Canvas().TextExtent(text);
   const int32_t left = std::clamp<int32_t>(RoundToInt32(x) + 4, 0, std::max(0, width - size.Width));
   const int32_t top =
       std::clamp<int32_t>(RoundToInt32(y) - size.Height - 2, 0, std::max(0, height - size.Height));
-  canvas.TextOut(left, top, text);
+  return TPixelBox{left, top, left + size.Width, top + size.Height};
 }
 
 void Notify(const TCurveObserver& observer, const std::string& name,
@@ -56,15 +52,23 @@ void GiveCurves(std::unique_ptr<std::vector<TCurve>> curves) {
 
 std::vector<TViewPath> GridPaths(double xMin, double xMax, double yMin, double yMax, int n) {
   std::vector<TViewPath> paths;
-  if (n <= 0) return paths;
-  for (int i = 0; i <= n; ++i) {
-    const double x = GridPosition(xMin, xMax, i, n);
-    paths.push_back({"v" + std::to_string(i), {x, yMin, 0}, {x, yMax, 0}});
-  }
-  for (int i = 0; i <= n; ++i) {
-    const double y = GridPosition(yMin, yMax, i, n);
-    paths.push_back({"h" + std::to_string(i), {xMin, y, 0}, {xMax, y, 0}});
-  }
+  const auto addLines = [&](const char* prefix, double low, double high, auto path) {
+    const std::optional<TRoundStep> step = RoundStep(low, high, n);
+    if (!step) return;
+    const TStepRange range = StepMultiples(low, high, *step);
+    // Named from the window's low bound towards its high one, also in a reversed window.
+    const bool reversed = low > high;
+    for (int64_t i = 0; i < range.Count(); ++i) {
+      const double at = StepMultiple(*step, reversed ? range.Last - i : range.First + i);
+      paths.push_back(path(prefix + std::to_string(i), at));
+    }
+  };
+  addLines("v", xMin, xMax, [&](std::string name, double x) {
+    return TViewPath{std::move(name), {x, yMin, 0}, {x, yMax, 0}};
+  });
+  addLines("h", yMin, yMax, [&](std::string name, double y) {
+    return TViewPath{std::move(name), {xMin, y, 0}, {xMax, y, 0}};
+  });
   return paths;
 }
 
@@ -172,12 +176,10 @@ void TViewPicture::DrawEdgeImage(TDraw2D& draw2d, int edge, int count, TColorRef
                   BlueOf(color));
 }
 
-void TViewPicture::DrawLabels(TDraw2D& draw2d) const {
-  if (!Options_.Labels) return;
-  TCanvas& canvas = draw2d.Canvas();
-  canvas.SetFontHeight(kLabelHeight);
-  canvas.SetFontColor(kLabelColor);
-  canvas.SetBrushColor(RGBColor(255, 255, 255));
+std::vector<TViewPicture::TLabel> TViewPicture::Labels(TDraw2D& draw2d) const {
+  std::vector<TLabel> labels;
+  if (!Options_.Labels) return labels;
+  draw2d.Canvas().SetFontHeight(kLabelHeight);
   const TPixelMapping mapping = TPixelMapping::Of(draw2d);
   // A starts edge 1 and B edge 2 (T = 0); C ends edge 3 (T = 1).
   struct TVertex {
@@ -189,12 +191,34 @@ void TViewPicture::DrawLabels(TDraw2D& draw2d) const {
   const TVertex vertices[] = {{"A", "A\u2032", draw2d.PointA, 0.0},
                               {"B", "B\u2032", draw2d.PointB, 0.0},
                               {"C", "C\u2032", draw2d.PointC, 1.0}};
+  const auto add = [&](TExtended x, TExtended y, const char* text) {
+    const std::optional<TPixelBox> box = LabelBox(draw2d, x, y, text);
+    if (box) labels.push_back({text, *box});
+  };
   for (const TVertex& vertex : vertices) {
-    WriteLabel(draw2d, mapping.X(vertex.Point.x), mapping.Y(vertex.Point.y), vertex.Name);
+    add(mapping.X(vertex.Point.x), mapping.Y(vertex.Point.y), vertex.Name);
     const TPoint3 drawn = Map_->Drawn(vertex.Point, vertex.T);
     if (std::isfinite(drawn.x) && std::isfinite(drawn.y)) {
-      WriteLabel(draw2d, mapping.X(drawn.x), mapping.Y(drawn.y), vertex.ImageName);
+      add(mapping.X(drawn.x), mapping.Y(drawn.y), vertex.ImageName);
     }
+  }
+  return labels;
+}
+
+std::vector<TPixelBox> TViewPicture::LabelBoxes(TDraw2D& draw2d) const {
+  std::vector<TPixelBox> boxes;
+  for (const TLabel& label : Labels(draw2d)) boxes.push_back(label.Box);
+  return boxes;
+}
+
+void TViewPicture::DrawLabels(TDraw2D& draw2d) const {
+  if (!Options_.Labels) return;
+  TCanvas& canvas = draw2d.Canvas();
+  canvas.SetFontColor(kLabelColor);
+  canvas.SetBrushColor(RGBColor(255, 255, 255));
+  for (const TLabel& label : Labels(draw2d)) {
+    canvas.TextOut(static_cast<int32_t>(label.Box.Left), static_cast<int32_t>(label.Box.Top),
+                   label.Text);
   }
   draw2d.Window().PictureChanged();
 }

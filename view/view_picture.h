@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "canvas/color.h"
+#include "canvas/pixel_box.h"
 #include "plot/draw2d.h"
 #include "view/curve_sampler.h"
 #include "view/view_map.h"
@@ -33,8 +34,11 @@ inline constexpr std::array<TColorRef, 3> kEdgeColors = {RGBColor(0, 90, 210), R
 enum class TViewTracing : uint8_t { Grid, SmoothImages };
 using TTracingObserver = std::function<void(TViewTracing part, int percent)>;
 
-// The N + 1 vertical lines ("v0" at XMin ... "vN" at XMax, each from YMin up to YMax) and the
-// N + 1 horizontal ones ("h0" at YMin ... "hN" at YMax, from XMin to XMax) of the window.
+// The grid of the window for a count n: vertical lines at the multiples of RoundStep(xMin, xMax,
+// n) inside [xMin, xMax], each from YMin up to YMax, named "v0", "v1", ... from XMin towards XMax,
+// then the horizontal ones at the multiples of RoundStep(yMin, yMax, n), "h0", "h1", ... from
+// YMin towards YMax, from XMin to XMax: about n + 1 lines each way, on round numbers. None for
+// n <= 0, and none in a direction whose window holds no such multiples (see StepMultiples).
 std::vector<TViewPath> GridPaths(double xMin, double xMax, double yMin, double yMax, int n);
 
 // The view options' part of one Draw on draw2d, whose mapping is set; with every option off it
@@ -65,6 +69,9 @@ class TViewPicture {
                      const TCurveObserver& observer) const;
   // A, B, C beside the vertices and A', B', C' beside their drawn images; nothing without labels.
   void DrawLabels(TDraw2D& draw2d) const;
+  // The boxes DrawLabels will write its labels in (measured with draw2d's canvas, whose font
+  // height it sets); none without labels.
+  std::vector<TPixelBox> LabelBoxes(TDraw2D& draw2d) const;
 
   // Whether the sampling budget stopped the refinement of some grid line's image, or of edge
   // 0 ... 2's smooth image.
@@ -72,6 +79,12 @@ class TViewPicture {
   bool EdgeSampledToLimit(int edge) const;
 
  private:
+  struct TLabel {
+    std::string Text;
+    TPixelBox Box;
+  };
+  std::vector<TLabel> Labels(TDraw2D& draw2d) const;
+
   TViewOptions Options_;
   std::optional<TViewMap> Map_;  // for the curves and the labels only
   std::vector<TViewPath> Edges_;

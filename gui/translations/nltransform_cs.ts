@@ -642,8 +642,8 @@ Zrušit nebo Escape kreslení zastaví.</translation>
         <translation>mřížka</translation>
     </message>
     <message>
-        <source>N + 1 vertical and N + 1 horizontal lines across the window in light grey, and their images</source>
-        <translation>N + 1 svislých a N + 1 vodorovných světle šedých čar přes okno a jejich obrazy</translation>
+        <source>about N + 1 light grey lines each way on round numbers (1, 2 or 5 times a power of ten), and their images</source>
+        <translation>asi N + 1 světle šedých čar v každém směru na kulatých číslech (1, 2 nebo 5 krát mocnina deseti) a jejich obrazy</translation>
     </message>
     <message>
         <source>morph</source>
@@ -668,6 +668,22 @@ Zrušit nebo Escape kreslení zastaví.</translation>
     <message>
         <source>one unit as long on x as on y: the narrower direction is widened about its centre</source>
         <translation>jednotka stejně dlouhá na x jako na y: užší směr se rozšíří kolem svého středu</translation>
+    </message>
+    <message>
+        <source>axes</source>
+        <translation>osy</translation>
+    </message>
+    <message>
+        <source>readable: plain numbers on round steps that never overlap, along the frame when an axis is off the picture; classic: the red axes with a power of ten</source>
+        <translation>čitelné: prostá čísla v kulatých krocích, která se nikdy nepřekrývají, podél okraje, když je osa mimo obrázek; klasické: červené osy s mocninou deseti</translation>
+    </message>
+    <message>
+        <source>classic</source>
+        <translation>klasické</translation>
+    </message>
+    <message>
+        <source>readable</source>
+        <translation>čitelné</translation>
     </message>
 </context>
 </TS>

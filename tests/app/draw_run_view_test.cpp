@@ -24,6 +24,7 @@
 #include "tests/support/white_draw2d.h"
 #include "view/fit_window.h"
 #include "view/view_map.h"
+#include "view/readable_axes.h"
 
 namespace {
 
@@ -386,6 +387,26 @@ TEST(ViewWindow, FieldTextsReadBackAsTheSameDouble) {
     const std::string text = FieldNumberText(value);
     ASSERT_TRUE(SameBits(TextToNumber(text), value)) << text;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The readable axes take the classic ones' place: no red, a grey axis through the origin at
+// pixel (65, 400), and the numbers kept clear of the vertex labels.
+TEST(TriangleWithViewOptions, ReadableAxesReplaceTheClassicOnes) {
+  TViewOptions options;
+  options.Axes = TAxesStyle::Readable;
+  options.Labels = true;
+  const TDrawn drawn = Draw(TPanelTexts{}, &options);
+  EXPECT_EQ(drawn.Fault, "");
+  EXPECT_EQ(CountPixels(drawn.Picture, RGBColor(255, 0, 0)), 0);
+  EXPECT_EQ(drawn.Picture.Pixel(300, 400), kReadableAxisColor);
+  EXPECT_EQ(drawn.Picture.Pixel(65, 100), kReadableAxisColor);
+  // The classic Draw is untouched by the option's existence.
+  const TDrawn classic = Draw(TPanelTexts{}, nullptr);
+  EXPECT_GT(CountPixels(classic.Picture, RGBColor(255, 0, 0)), 500);
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -60,6 +62,44 @@ TEST(FormatBrief, KeepsAtMostFourSignificantDigitsAndAPlainExponent) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Text);
     EXPECT_EQ(FormatBrief(c.Value), c.Text);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FormatWithinPixel, GivesTheShortestDecimalWithinHalfAPixel) {
+  struct TCase {
+    double Value, Pixel;
+    const char* Text;
+  };
+  const TCase cases[] = {
+      {4.411999999999999, 0.046, "4.4"},  // a 500 px picture of a window 23 wide
+      {4.411999999999999, 0.001, "4.412"},
+      {-4.411999999999999, 0.001, "-4.412"},
+      {0.9999997, 0.001, "1"},  // up to the next power of ten
+      {9.9996, 0.001, "10"},
+      {-0.0999999, 0.001, "-0.1"},
+      {0.0004, 0.001, "0"},  // 0 itself is within half a pixel
+      {-0.0004, 0.001, "0"},
+      {0.0006, 0.001, "0.001"},
+      {1234567.89, 10, "1234570"},
+      {1e-7 + 3e-15, 1e-12, "1e-7"},
+      {1.23456789e-9, 1e-12, "1.235e-9"},
+      {3.7e20, 1e10, "3.7e20"},
+      {2.5, 1, "2.5"},  // 2 and 3 lie half a pixel away, not less
+      {0.1 + 0.2, 1e-3, "0.3"},
+      {5, 0, "5"},  // no pixel: the shortest text that reads back
+      {0.30000000000000004, 0, "0.30000000000000004"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Value << " within " << c.Pixel);
+    const std::string text = FormatWithinPixel(c.Value, c.Pixel);
+    EXPECT_EQ(text, c.Text);
+    if (c.Pixel > 0) {
+      EXPECT_LT(std::fabs(std::strtod(text.c_str(), nullptr) - c.Value), c.Pixel / 2);
+    }
   }
 }
 

@@ -29,6 +29,7 @@ TEST(Lesson, WhatIsWrittenReadsBackTheSame) {
   all.Labels = all.Smooth = all.Fit = all.Equal = true;
   all.Grid = 100;
   all.Morph = 0.1;
+  all.Axes = TAxesStyle::Readable;
   TViewOptions third;
   third.Grid = 1;
   third.Morph = 1.0 / 3;
@@ -110,7 +111,8 @@ TEST(Lesson, WritesACommentThenEveryKeyInTableOrder) {
             "grid = 5\n"
             "morph = 0.1\n"
             "fit = off\n"
-            "equal = off\n");
+            "equal = off\n"
+            "axes = classic\n");
 }
 
 TEST(Lesson, ReadsAHandWrittenFile) {
@@ -161,6 +163,7 @@ TEST(Lesson, RefusesAMalformedFileByLineAndChangesNothing) {
       {"a1 = 1\njust text", 2, "no '='"},
       {" = 1", 1, "no key before '='"},
       {"labels = yes", 1, "labels: 'yes' is not on or off"},
+      {"axes = on", 1, "axes: 'on' is not readable or classic, or off"},
       {"fit =", 1, "'' is not on or off"},
       {"grid = 0", 1, "grid: '0' is not a whole number from 1 to 100, or off"},
       {"grid = 2.5", 1, "whole number"},

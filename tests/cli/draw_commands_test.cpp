@@ -106,6 +106,7 @@ TEST_F(RenderCommand, UsageErrorsWriteNoFile) {
       {{"render", "-o", file, "--morph=1.5"}, "--morph: '1.5' is not a number from 0 to 1"},
       {{"render", "-o", file, "--labels=yes"}, "option --labels takes no value"},
       {{"render", "-o", file, "--grid"}, "option --grid needs a value"},
+      {{"render", "-o", file, "--axes", "on"}, "--axes: 'on' is not readable or classic"},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.Args));
@@ -222,8 +223,8 @@ TEST(PointsCommand, ViewOptionsAddTheirCurvesAfterTheDrawsOwnRows) {
     if (lines[i].rfind(name + ",0,", 0) == 0) continue;
     ASSERT_NE(lines[i - 1].rfind(name + ",", 0), std::string::npos) << lines[i];
   }
-  EXPECT_EQ(curves,
-            (std::vector<std::string>{"v0", "v1", "v2", "h0", "h1", "h2", "e1", "e2", "e3"}));
+  // The grid of 2 on [-3, 20] x [-2, 8] has steps of 10 and 5: lines at x = 0, 10, 20, y = 0, 5.
+  EXPECT_EQ(curves, (std::vector<std::string>{"v0", "v1", "v2", "h0", "h1", "e1", "e2", "e3"}));
   // With morph 1 an edge's rows are the Draw's own rows.
   EXPECT_EQ(lines[lines.size() - 200], "e3" + classic[401].substr(1));
 

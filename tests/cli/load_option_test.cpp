@@ -104,14 +104,15 @@ TEST_F(LoadOption, OptionsAfterItOverrideTheFileAndThoseBeforeAreOverwritten) {
   struct TCase {
     std::vector<std::string> Args;
     std::string Row;  // edge,i,t,x,y,px,py
-    int Grid;         // lines x = const
+    int Grid;         // lines x = const: with grid 2 and 4 on [-3, 20], at steps 10 and 5
   };
   const TCase cases[] = {
       {{"--load", lesson}, "1,0,0,2,0,2,7", 3},
       {{"--load=" + lesson}, "1,0,0,2,0,2,7", 3},
       {{"--load", lesson, "--a1", "3", "--grid", "4"}, "1,0,0,3,0,3,7", 5},
       {{"--a1", "3", "--grid", "4", "--load", lesson}, "1,0,0,2,0,2,7", 3},
-      {{"--load", lesson, "--example", "polar"}, "1,0,0,1,0,1,0", 3},
+      // The example's window [-3, 4] holds one multiple of the grid's step 5.
+      {{"--load", lesson, "--example", "polar"}, "1,0,0,1,0,1,0", 1},
       {{"--example", "polar", "--load", lesson}, "1,0,0,2,0,2,7", 3},
       // Keys the file lacks take their defaults, whatever came before.
       {{"--a1", "3", "--grid", "4", "--load", plain}, "1,0,0,0,0,2,-1", 0},

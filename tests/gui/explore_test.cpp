@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/format_number.h"
 #include "app/text_to_number.h"
 #include "app/view_window.h"
 #include "canvas/color.h"
@@ -61,13 +62,12 @@ TEST_F(ExploreTest, DraggingAVertexSetsItsFieldsAndDrawsAtEveryMove) {
     SCOPED_TRACE(testing::Message() << to.x() << ", " << to.y());
     QTest::mouseMove(&Plot(), to);
     WaitForDraw();
-    // The field holds the shortest text of the centre of the pixel under the pointer ...
+    // The field holds the shortest decimal within half a pixel of the centre of the pixel under
+    // the pointer ...
     const double x = before.PlaneX(to.x()), y = before.PlaneY(to.y());
-    EXPECT_EQ(Text(TPanelField::EditB1), FieldNumberText(x));
-    EXPECT_EQ(Text(TPanelField::EditB2), FieldNumberText(y));
+    EXPECT_EQ(Text(TPanelField::EditB1), FormatWithinPixel(x, 1 / before.ScaleX));
+    EXPECT_EQ(Text(TPanelField::EditB2), FormatWithinPixel(y, 1 / before.ScaleY));
     // ... and the Draw has run with it: B is drawn on that pixel.
-    EXPECT_EQ(State().PointB.x, x);
-    EXPECT_EQ(State().PointB.y, y);
     EXPECT_EQ(State().PixelX(State().PointB.x), to.x());
     EXPECT_EQ(State().PixelY(State().PointB.y), to.y());
   }
@@ -100,8 +100,10 @@ TEST_F(ExploreTest, WithFitTheWindowStaysDuringADragAndIsFittedOnceAtItsEnd) {
     SCOPED_TRACE(testing::Message() << to.x() << ", " << to.y());
     QTest::mouseMove(&Plot(), to);
     WaitForDraw();
-    EXPECT_EQ(Text(TPanelField::EditB1), FieldNumberText(pressed.PlaneX(to.x())));
-    EXPECT_EQ(Text(TPanelField::EditB2), FieldNumberText(pressed.PlaneY(to.y())));
+    EXPECT_EQ(Text(TPanelField::EditB1),
+              FormatWithinPixel(pressed.PlaneX(to.x()), 1 / pressed.ScaleX));
+    EXPECT_EQ(Text(TPanelField::EditB2),
+              FormatWithinPixel(pressed.PlaneY(to.y()), 1 / pressed.ScaleY));
     EXPECT_EQ(Mapping().ScaleX, pressed.ScaleX);
     EXPECT_EQ(Mapping().ShiftX, pressed.ShiftX);
     EXPECT_EQ(Mapping().ShiftY, pressed.ShiftY);
@@ -174,13 +176,76 @@ TEST_F(ExploreTest, TheWheelZoomsAboutThePointUnderThePointer) {
     const double x = Mapping().PlaneX(at.x()), y = Mapping().PlaneY(at.y());
     const double width = State().XMax - State().XMin, height = State().YMax - State().YMin;
     Wheel(at, c.Angle);
-    EXPECT_NEAR(State().XMax - State().XMin, width * c.Factor, 1e-12 * width);
-    EXPECT_NEAR(State().YMax - State().YMin, height * c.Factor, 1e-12 * height);
+    // Each bound is written to within half a pixel of the zoomed window's.
+    const double pixelX = width * c.Factor / 500, pixelY = height * c.Factor / 500;
+    EXPECT_NEAR(State().XMax - State().XMin, width * c.Factor, pixelX);
+    EXPECT_NEAR(State().YMax - State().YMin, height * c.Factor, pixelY);
     // The point under the pointer stays there.
-    EXPECT_NEAR(Mapping().PlaneX(at.x()), x, 1e-12 * width);
-    EXPECT_NEAR(Mapping().PlaneY(at.y()), y, 1e-12 * height);
+    EXPECT_NEAR(Mapping().PlaneX(at.x()), x, pixelX);
+    EXPECT_NEAR(Mapping().PlaneY(at.y()), y, pixelY);
     EXPECT_EQ(State().XMin, Number(TPanelField::EditX1));
     EXPECT_EQ(State().YMin, Number(TPanelField::EditY1));
+  }
+}
+
+// The numbers a gesture writes are the shortest that keep the place to half a pixel.
+TEST_F(ExploreTest, ZoomAndDragWriteShortNumbers) {
+  // About (10.8, 5.6) by 1.25: the window [-0.24, 18.16] x [-0.48, 7.52], 0.0368 per pixel.
+  Wheel(QPoint(300, 120), 120);
+  EXPECT_EQ(Text(TPanelField::EditX1), "-0.24");
+  EXPECT_EQ(Text(TPanelField::EditX2), "18.16");
+  EXPECT_EQ(Text(TPanelField::EditY1), "-0.48");
+  EXPECT_EQ(Text(TPanelField::EditY2), "7.52");
+  // B = (4, 1), at pixel (115, 408), dragged by (31, 17) px to the centre of pixel (146, 425),
+  // (5.1328, 0.72): "5.13" is 0.0028 away, less than half of 0.0368.
+  const QPoint b(State().PixelX(4), State().PixelY(1));
+  QTest::mousePress(&Plot(), Qt::LeftButton, {}, b);
+  QTest::mouseMove(&Plot(), b + QPoint(31, 17));
+  WaitForDraw();
+  QTest::mouseRelease(&Plot(), Qt::LeftButton, {}, b + QPoint(31, 17));
+  EXPECT_EQ(Text(TPanelField::EditB1), "5.13");
+  EXPECT_EQ(Text(TPanelField::EditB2), "0.72");
+  EXPECT_EQ(State().PixelX(State().PointB.x), b.x() + 31);
+  EXPECT_EQ(State().PixelY(State().PointB.y), b.y() + 17);
+}
+
+// With Shift held, a dragged vertex snaps to the axes' steps, or to the grid's when it is on.
+TEST_F(ExploreTest, ShiftSnapsADraggedVertex) {
+  const auto dragWithShift = [this](QPoint from, QPoint to) {
+    QTest::mousePress(&Plot(), Qt::LeftButton, {}, from);
+    QMouseEvent move(QEvent::MouseMove, QPointF(to), Plot().mapToGlobal(QPointF(to)), Qt::NoButton,
+                     Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(&Plot(), &move);
+    WaitForDraw();
+    QTest::mouseRelease(&Plot(), Qt::LeftButton, {}, to);
+  };
+  struct TCase {
+    const char* Name;
+    int Grid;
+    bool Readable;
+    const char *X, *Y;
+  };
+  // The pointer at (210, 160) is (6.66, 4.8) in the default window.
+  const TCase cases[] = {
+      {"classic unit 1", 0, false, "7", "5"},
+      {"readable steps 5 and 2", 0, true, "5", "4"},
+      {"grid of 10: steps 2 and 1", 10, true, "6", "5"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TViewOptions options;
+    options.Grid = c.Grid;
+    options.Axes = c.Readable ? TAxesStyle::Readable : TAxesStyle::Classic;
+    Panel->View->SetOptions(options);
+    TPanelTexts texts = Panel->ReadTexts();
+    texts[TPanelField::EditB1] = "4";
+    texts[TPanelField::EditB2] = "1";
+    Panel->WriteTexts(texts);
+    Panel->Redraw();
+    WaitForDraw();
+    dragWithShift(QPoint(152, 350), QPoint(210, 160));
+    EXPECT_EQ(Text(TPanelField::EditB1), c.X);
+    EXPECT_EQ(Text(TPanelField::EditB2), c.Y);
   }
 }
 

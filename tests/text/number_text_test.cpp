@@ -82,3 +82,25 @@ TEST(ScanDecimal, AWholeNumberIsWholeInItsDigits) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PlainDecimalText, PlacesThePointAndDropsSpareZeros) {
+  struct TCase {
+    bool Negative;
+    const char* Digits;
+    int Exponent;
+    const char* Text;
+  };
+  const TCase cases[] = {
+      {false, "25", -3, "0.025"}, {false, "15", 2, "1500"},    {true, "3", 0, "-3"},
+      {false, "1500", -3, "1.5"}, {true, "0", 5, "0"},         {false, "00120", -1, "12"},
+      {true, "5", -1, "-0.5"},    {false, "123", -3, "0.123"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Text);
+    EXPECT_EQ(PlainDecimalText(c.Negative, c.Digits, c.Exponent), c.Text);
+  }
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -18,18 +19,54 @@ struct TGridPicture {
   }
 };
 
-TEST(GridPaths, RunAcrossTheWholeWindowFromBoundToBound) {
+// Where the lines of a grid cross one direction of the window, in the order of their names.
+std::vector<double> LinesAt(const std::vector<TViewPath>& paths, char direction) {
+  std::vector<double> at;
+  for (const TViewPath& path : paths) {
+    if (path.Name[0] != direction) continue;
+    EXPECT_EQ(path.Name, direction + std::to_string(at.size()));
+    at.push_back(direction == 'v' ? path.Start.x : path.Start.y);
+  }
+  return at;
+}
+
+TEST(GridPaths, LieOnRoundNumbersAboutNPlusOneEachWay) {
+  struct TCase {
+    double Low, High;
+    int N;
+    std::vector<double> Lines;
+  };
+  const TCase cases[] = {
+      // Not 3.8, 2.81, ...: the step 1 that gives at most 10 intervals.
+      {-3.8, 6.1, 10, {-3, -2, -1, 0, 1, 2, 3, 4, 5, 6}},
+      {-3.8, 6.1, 4, {-2, 0, 2, 4, 6}},
+      {-3, 20, 23, {-3, -2, -1, 0,  1,  2,  3,  4,  5,  6,  7,  8,
+                    9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}},
+      {0, 1, 3, {0, 0.5, 1}},
+      {0.1, 0.3, 2, {0.1, 0.2, 0.3}},    // the decimals' doubles, bounds included
+      {6.1, -3.8, 4, {6, 4, 2, 0, -2}},  // a reversed window: from its low bound on
+      {1e18, 1e18 + 512, 4, {}},         // too far from 0 for distinct lines
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "[" << c.Low << ", " << c.High << "], N = " << c.N);
+    const std::vector<TViewPath> paths = GridPaths(c.Low, c.High, -2, 8, c.N);
+    EXPECT_EQ(LinesAt(paths, 'v'), c.Lines);
+    const std::vector<TViewPath> turned = GridPaths(-2, 8, c.Low, c.High, c.N);
+    EXPECT_EQ(LinesAt(turned, 'h'), c.Lines);
+  }
+}
+
+TEST(GridPaths, RunAcrossTheWholeWindow) {
   const std::vector<TViewPath> paths = GridPaths(-3, 20, -2, 8, 10);
-  ASSERT_EQ(paths.size(), 22u);
-  EXPECT_EQ(paths[0].Name, "v0");
-  EXPECT_EQ(paths[0].Start.x, -3.0);
-  EXPECT_EQ(paths[10].Start.x, 20.0);
-  EXPECT_EQ(paths[10].Start.y, -2.0);
-  EXPECT_EQ(paths[10].End.y, 8.0);
-  EXPECT_EQ(paths[11].Name, "h0");
-  EXPECT_EQ(paths[16].Start.y, 3.0);
-  EXPECT_EQ(paths[21].End.x, 20.0);
-  EXPECT_EQ(paths[21].End.y, 8.0);
+  // x: step 2 (-2 ... 20); y: step 1 (-2 ... 8).
+  ASSERT_EQ(paths.size(), 12u + 11u);
+  EXPECT_EQ(paths[0].Start.x, -2.0);
+  EXPECT_EQ(paths[0].Start.y, -2.0);
+  EXPECT_EQ(paths[0].End.y, 8.0);
+  EXPECT_EQ(paths[12].Name, "h0");
+  EXPECT_EQ(paths[12].Start.x, -3.0);
+  EXPECT_EQ(paths[12].End.x, 20.0);
+  EXPECT_TRUE(GridPaths(-3, 20, -2, 8, 0).empty());
 }
 
 TEST(Grid, UnderTheIdentityMapItsImageLiesOnTheGrid) {
