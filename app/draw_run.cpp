@@ -137,6 +137,7 @@ std::vector<TViewPath> EdgePaths(const TDraw2D& draw2d) {
 void Run(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report, const TDrawHooks& hooks,
          TRunSteps& steps) {
   report.Items.clear();
+  draw2d.SetLineScale(hooks.Scale);
   steps.Enter({TDrawPhase::Reading});
   ReadPanel(texts, draw2d, report);
   draw2d.Window().Show();
@@ -158,15 +159,15 @@ void Run(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report, const T
     view->DrawGrid(draw2d);
 
     SetColor(draw2d, kAxesColor);
-    draw2d.Canvas().SetPenWidth(1);
-    draw2d.Canvas().SetFontHeight(10);
+    draw2d.Canvas().SetPenWidth(draw2d.Scaled(1));
+    draw2d.Canvas().SetFontHeight(draw2d.Scaled(10));
     steps.Enter({TDrawPhase::AxisX});
     draw2d.AxisX(draw2d.XMin, draw2d.XMax, 0, draw2d.ColorR, draw2d.ColorG, draw2d.ColorB);
     steps.Enter({TDrawPhase::AxisY});
     draw2d.AxisY(draw2d.YMin, draw2d.YMax, 0, draw2d.ColorR, draw2d.ColorG, draw2d.ColorB);
 
     SetColor(draw2d, kTriangleColor);
-    draw2d.Canvas().SetPenWidth(2);
+    draw2d.Canvas().SetPenWidth(draw2d.Scaled(2));
     steps.Enter({TDrawPhase::Triangle});
     view->DrawTriangle(draw2d, RGBColor(draw2d.ColorR, draw2d.ColorG, draw2d.ColorB));
 

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kPictureSize = 500;
-
 bool ReadsBack(const std::string& text, double value) {
   const double read = TextToNumber(text);
   return read == value && std::signbit(read) == std::signbit(value);
@@ -41,7 +39,8 @@ std::string FieldNumberText(double value) {
   return text;
 }
 
-std::optional<TReportItem> ApplyWindowOptions(TPanelTexts& texts, const TViewOptions& options) {
+std::optional<TReportItem> ApplyWindowOptions(TPanelTexts& texts, const TViewOptions& options,
+                                              TPictureSize size) {
   if (!options.Fit && !options.Equal) return std::nullopt;
   // The numbers read as the Draw reads them; their report is the Draw's to give. The formula
   // globals belong to the Draw, which may be running meanwhile.
@@ -63,7 +62,7 @@ std::optional<TReportItem> ApplyWindowOptions(TPanelTexts& texts, const TViewOpt
                          "out for one; the window is kept as typed"};
     }
   }
-  if (options.Equal) window = EqualAxes(window, kPictureSize, kPictureSize);
+  if (options.Equal) window = EqualAxes(window, size.Width, size.Height);
   SetWindowFields(texts, window);
   return note;
 }

@@ -28,6 +28,7 @@
 #include "gui/explore_handlers.h"
 #include "gui/formula_help_dialog.h"
 #include "gui/panel_layout.h"
+#include "gui/presentation_mode.h"
 #include "gui/translation.h"
 #include "gui/view_section.h"
 
@@ -93,12 +94,19 @@ TControl_Panel::TControl_Panel() {
   FillMenus();
   for (QWidget* window : {static_cast<QWidget*>(this), static_cast<QWidget*>(PlotWindow_.get())}) {
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), window), &QShortcut::activated, this,
-            [this] { CancelDraw(); });
+            [this] { Escape(); });
   }
   Explore_ = std::make_unique<TExploreHandlers>(*PlotWindow_, *this);
-  PlotWindow_->SvgOfPicture = [this](std::string& document, std::string& error) {
-    return ShownSvg(document, error);
+  Presentation_ = std::make_unique<TPresentationMode>(*PlotWindow_, *this);
+  PlotWindow_->SvgOfPicture = [this](const TExportSize& size, std::string& document,
+                                     std::string& error) {
+    return ShownSvg(size, document, error);
   };
+  PlotWindow_->PictureAtSize = [this](const TExportSize& size, TBitmap& picture,
+                                      std::string& error) {
+    return ShownPicture(size, picture, error);
+  };
+  PlotWindow_->PictureSizeChanged = [this] { FollowPlotWindowSize(); };
 }
 
 TControl_Panel::~TControl_Panel() {
@@ -112,8 +120,9 @@ void TControl_Panel::SetDraw2D() {
   PlotWindow_ = std::make_unique<TDraw2DWindow>();
   Draw2D = &PlotWindow_->State();
   Draw2D->Window().Place(400, 40);
-  Draw2D->Window().SetClientSize(500, 500);
-  Draw2D->SetPicture(500, 500);
+  Draw2D->Window().SetClientSize(kClassicPictureSize, kClassicPictureSize);
+  const TPictureSize size = PlotWindow_->PictureSize();
+  Draw2D->SetPicture(size.Width, size.Height);
   Draw2D->ClearPicture(255, 255, 255);
   Draw2D->Window().SetCaption(tr("Nonlinear Transform").toStdString());
   Draw2D->Window().Show();
@@ -122,12 +131,13 @@ void TControl_Panel::SetDraw2D() {
 void TControl_Panel::Triangle() {
   const TViewOptions view = View->Options();
   TPanelTexts texts = ReadTexts();
-  WindowNote_ = ApplyWindowOptions(texts, view);
+  const TPictureSize size = PlotWindow_->PictureSize();
+  WindowNote_ = ApplyWindowOptions(texts, view, size);
   WriteTexts(texts);
   ShowDiagnosis(texts);
   PlotWindow_->Show();
   Running_ = {texts, view};
-  Worker_->Start(texts, PlotWindow_->State(), view);
+  Worker_->Start(texts, PlotWindow_->State(), view, size, PlotWindow_->LineScale());
   Start_Button->setText(tr("Cancel"));
 }
 
@@ -139,6 +149,26 @@ void TControl_Panel::CancelDraw() {
   Worker_->Cancel();
 }
 
+void TControl_Panel::Escape() {
+  if (!Drawing() && Presentation_->On()) {
+    Presentation_->SetPresentation(false);
+  } else {
+    CancelDraw();
+  }
+}
+
+void TControl_Panel::FollowPlotWindowSize() {
+  if (Drawing() || (Shown_ && ShownWhole_)) {
+    Redraw();
+    return;
+  }
+  if (Shown_) return;
+  TDraw2D& state = PlotWindow_->State();
+  const TPictureSize size = PlotWindow_->PictureSize();
+  state.SetPicture(size.Width, size.Height);
+  state.ClearPicture(255, 255, 255);
+}
+
 bool TControl_Panel::Drawing() const {
   return Worker_->Running();
 }
@@ -146,6 +176,7 @@ bool TControl_Panel::Drawing() const {
 void TControl_Panel::ShowResult(TDrawResult& result) {
   PlotWindow_->State().CopyPictureAndState(*result.Draw2D);
   Shown_ = Running_;
+  ShownWhole_ = result.Fault.empty() && !result.Cancelled && !result.OutOfMemory;
   Start_Button->setText(tr("Draw"));
   // What was drawn and found before a fault stays on show behind the error box.
   if (WindowNote_) result.Report.Items.insert(result.Report.Items.begin(), *WindowNote_);
@@ -266,7 +297,7 @@ void TControl_Panel::UseExample(const TExample& example) {
   Triangle();
 }
 
-bool TControl_Panel::ShownSvg(std::string& document, std::string& error) {
+bool TControl_Panel::CanDrawShownAgain(std::string& error) const {
   if (!Shown_) {
     error = tr("Nothing has been drawn yet.").toStdString();
     return false;
@@ -276,6 +307,17 @@ bool TControl_Panel::ShownSvg(std::string& document, std::string& error) {
     error = tr("A Draw is under way; export the picture once it is shown.").toStdString();
     return false;
   }
-  document = DrawnSvg(PlotWindow_->State(), Shown_->Texts, Shown_->View);
+  return true;
+}
+
+bool TControl_Panel::ShownSvg(const TExportSize& size, std::string& document, std::string& error) {
+  if (!CanDrawShownAgain(error)) return false;
+  document = DrawnSvg(PlotWindow_->State(), Shown_->Texts, Shown_->View, size.Size, size.Scale);
+  return true;
+}
+
+bool TControl_Panel::ShownPicture(const TExportSize& size, TBitmap& picture, std::string& error) {
+  if (!CanDrawShownAgain(error)) return false;
+  picture = DrawnPicture(PlotWindow_->State(), Shown_->Texts, Shown_->View, size.Size, size.Scale);
   return true;
 }

@@ -27,11 +27,14 @@ class QToolButton;
 class TDraw2DWindow;
 class TDrawWorker;
 class TExploreHandlers;
+class TPresentationMode;
 class TViewSection;
 struct TDrawReport;
 struct TDrawResult;
 struct TDrawStep;
 struct TExample;
+struct TExportSize;
+class TBitmap;
 
 // The controls are made from the rows of PanelLayout (gui/panel_layout.h), in their order, which
 // is also the tab order (labels take no focus) but for each suggestion's button, which follows
@@ -113,6 +116,8 @@ class TControl_Panel final : public QWidget {
   // Stops the run under way within 0.1 s (the button while it reads "Cancel", and Escape in
   // either window); it ends like a fault, without the box.
   void CancelDraw();
+  // Escape in either window: cancels the run under way, or else leaves presentation mode.
+  void Escape();
   // Whether a Draw has started and not yet been shown.
   bool Drawing() const;
   // Hides the plot window and ends the program with exit code 0; a run under way is cancelled
@@ -124,6 +129,7 @@ class TControl_Panel final : public QWidget {
   void WriteTexts(const TPanelTexts& texts);
 
   TDraw2DWindow& PlotWindow() { return *PlotWindow_; }
+  TPresentationMode& Presentation() { return *Presentation_; }
 
   // The lesson the panel shows: the twelve texts and the View section's options as they are now.
   TLesson Lesson() const;
@@ -181,8 +187,16 @@ class TControl_Panel final : public QWidget {
   void SetLessonFile(const QString& path, const TLesson& lesson);
   // Marks the title when the lesson differs from the current file's.
   void ShowModified();
-  // The SVG document of the picture shown: its Draw again, with the same inputs, recorded.
-  bool ShownSvg(std::string& document, std::string& error);
+  // The SVG document of the picture shown at size: its Draw again, with the same inputs (the
+  // window made equal again for the size's shape), recorded; and the same Draw as a picture.
+  bool ShownSvg(const TExportSize& size, std::string& document, std::string& error);
+  bool ShownPicture(const TExportSize& size, TBitmap& picture, std::string& error);
+  // Whether the Draw shown can run again now, else the user's message in error.
+  bool CanDrawShownAgain(std::string& error) const;
+  // The plot window's picture follows its size and density: the Draw runs again, unless the last
+  // one failed or was cancelled (a resize would bring its box back, or a run the user stopped);
+  // before the first Draw the white picture takes the new size.
+  void FollowPlotWindowSize();
 
   std::unique_ptr<TDraw2DWindow> PlotWindow_;
   std::unique_ptr<TDrawWorker> Worker_;
@@ -195,12 +209,14 @@ class TControl_Panel final : public QWidget {
   // first).
   TLesson Running_;
   std::optional<TLesson> Shown_;
+  bool ShownWhole_ = false;  // the Draw shown ran to its end
   TRecentLessons Recent_;
   QMenu* RecentMenu_ = nullptr;
   QString LessonPath_;
   TLesson SavedLesson_;  // the current file's contents as last opened or saved
   // After the plot window and the worker, so that it goes first.
   std::unique_ptr<TExploreHandlers> Explore_;
+  std::unique_ptr<TPresentationMode> Presentation_;
 };
 
 // The one control panel, set while it exists.

@@ -27,9 +27,10 @@ void WriteLabel(TDraw2D& draw2d, TExtended x, TExtended y, const std::string& te
   if (!(x >= 0 && x < width && y >= 0 && y < height)) return;
   TCanvas& canvas = draw2d.Canvas();
   const TTextSize size = canvas.TextExtent(text);
-  const int32_t left = std::clamp<int32_t>(RoundToInt32(x) + 4, 0, std::max(0, width - size.Width));
-  const int32_t top =
-      std::clamp<int32_t>(RoundToInt32(y) - size.Height - 2, 0, std::max(0, height - size.Height));
+  const int32_t left =
+      std::clamp<int32_t>(RoundToInt32(x) + draw2d.Scaled(4), 0, std::max(0, width - size.Width));
+  const int32_t top = std::clamp<int32_t>(RoundToInt32(y) - size.Height - draw2d.Scaled(2), 0,
+                                          std::max(0, height - size.Height));
   canvas.TextOut(left, top, text);
 }
 
@@ -119,7 +120,7 @@ bool TViewPicture::EdgeSampledToLimit(int edge) const {
 
 void TViewPicture::DrawGrid(TDraw2D& draw2d) const {
   if (Grid_.empty()) return;
-  draw2d.Canvas().SetPenWidth(kGridPen);
+  draw2d.Canvas().SetPenWidth(draw2d.Scaled(kGridPen));
   for (const TViewPath& line : Grid_) {
     draw2d.Segment(line.Start, line.End, RedOf(kGridColor), GreenOf(kGridColor),
                    BlueOf(kGridColor));
@@ -175,7 +176,7 @@ void TViewPicture::DrawEdgeImage(TDraw2D& draw2d, int edge, int count, TColorRef
 void TViewPicture::DrawLabels(TDraw2D& draw2d) const {
   if (!Options_.Labels) return;
   TCanvas& canvas = draw2d.Canvas();
-  canvas.SetFontHeight(kLabelHeight);
+  canvas.SetFontHeight(draw2d.Scaled(kLabelHeight));
   canvas.SetFontColor(kLabelColor);
   canvas.SetBrushColor(RGBColor(255, 255, 255));
   const TPixelMapping mapping = TPixelMapping::Of(draw2d);
