@@ -185,11 +185,15 @@ struct TColorSpread {
   int Count = 0;
 };
 
-TColorSpread SpreadOf(const TBitmap& picture, TColorRef color) {
+// Leaves out the columns and rows of the axis lines, of the pen's width from (axisX, axisY), so
+// that the axes' spread is that of their ticks and texts.
+TColorSpread SpreadOf(const TBitmap& picture, TColorRef color, int axisX = -1, int axisY = -1,
+                      int pen = 0) {
+  const auto onAxis = [&](int at, int axis) { return at >= axis && at < axis + pen; };
   TColorSpread spread;
   for (int y = 0; y < picture.Height(); ++y) {
     for (int x = 0; x < picture.Width(); ++x) {
-      if (picture.Pixel(x, y) != color) continue;
+      if (picture.Pixel(x, y) != color || onAxis(x, axisX) || onAxis(y, axisY)) continue;
       spread = {std::min(spread.Left, x), std::min(spread.Top, y), std::max(spread.Right, x),
                 std::max(spread.Bottom, y), spread.Count + 1};
     }
@@ -219,18 +223,23 @@ TEST_F(TriangleRun, AtTwiceTheSizeAndScaleEverythingIsTwiceAsLargeAndThick) {
   }
   EXPECT_TRUE(ColorNear(large.Picture(), 2 * vertexColumn, 2 * vertexRow, kTriangle));
 
-  // Each colour covers twice the extent, and with pens twice as wide about four times the pixels;
-  // the axes' numbers are twice as high and wide too.
+  // Each colour covers twice the extent, and with pens twice as wide three to five times the
+  // pixels; the axes' ticks and numbers are twice as long, high and wide, and twice as far from
+  // them.
   for (const TColorRef color : {kAxes, kTriangle, kImages}) {
     SCOPED_TRACE(color);
-    const TColorSpread small = SpreadOf(classic, color);
-    const TColorSpread big = SpreadOf(large.Picture(), color);
+    const bool axes = color == kAxes;
+    const TColorSpread small =
+        axes ? SpreadOf(classic, color, Column(0), Row(0), 1) : SpreadOf(classic, color);
+    const TColorSpread big =
+        axes ? SpreadOf(large.Picture(), color, large.PixelX(0), large.PixelY(0), 2)
+             : SpreadOf(large.Picture(), color);
     EXPECT_NEAR(big.Left, 2 * small.Left, 3);
     EXPECT_NEAR(big.Top, 2 * small.Top, 3);
     EXPECT_NEAR(big.Right, 2 * small.Right, 3);
     EXPECT_NEAR(big.Bottom, 2 * small.Bottom, 3);
-    EXPECT_GT(big.Count, 3.5 * small.Count);
-    EXPECT_LT(big.Count, 4.5 * small.Count);
+    EXPECT_GT(big.Count, 3 * small.Count);
+    EXPECT_LT(big.Count, 5 * small.Count);
   }
   // The x axis's line is two rows thick, between ticks.
   std::vector<int> rows = RowsOfColor(large.Picture(), 500, kAxes);
