@@ -137,7 +137,8 @@ void TControl_Panel::Triangle() {
   ShowDiagnosis(texts);
   PlotWindow_->Show();
   Running_ = {texts, view};
-  Worker_->Start(texts, PlotWindow_->State(), view, size, PlotWindow_->LineScale());
+  RunningSize_ = {size, PlotWindow_->LineScale()};
+  Worker_->Start(texts, PlotWindow_->State(), view, size, RunningSize_.Scale);
   Start_Button->setText(tr("Cancel"));
 }
 
@@ -158,11 +159,16 @@ void TControl_Panel::Escape() {
 }
 
 void TControl_Panel::FollowPlotWindowSize() {
-  if (Drawing() || (Shown_ && ShownWhole_)) {
-    Redraw();
+  const TExportSize wanted{PlotWindow_->PictureSize(), PlotWindow_->LineScale()};
+  if (Drawing()) {
+    if (wanted != RunningSize_) Redraw();
     return;
   }
-  if (Shown_) return;
+  if (wanted == PlotWindow_->ShownSize()) return;
+  if (Shown_) {
+    if (ShownWhole_) Redraw();
+    return;
+  }
   TDraw2D& state = PlotWindow_->State();
   const TPictureSize size = PlotWindow_->PictureSize();
   state.SetPicture(size.Width, size.Height);

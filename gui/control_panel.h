@@ -14,6 +14,7 @@
 #include "app/draw_report.h"
 #include "app/lesson.h"
 #include "app/panel_texts.h"
+#include "gui/draw2d_window.h"
 #include "gui/recent_lessons.h"
 
 class QAction;
@@ -33,8 +34,6 @@ struct TDrawReport;
 struct TDrawResult;
 struct TDrawStep;
 struct TExample;
-struct TExportSize;
-class TBitmap;
 
 // The controls are made from the rows of PanelLayout (gui/panel_layout.h), in their order, which
 // is also the tab order (labels take no focus) but for each suggestion's button, which follows
@@ -193,9 +192,10 @@ class TControl_Panel final : public QWidget {
   bool ShownPicture(const TExportSize& size, TBitmap& picture, std::string& error);
   // Whether the Draw shown can run again now, else the user's message in error.
   bool CanDrawShownAgain(std::string& error) const;
-  // The plot window's picture follows its size and density: the Draw runs again, unless the last
-  // one failed or was cancelled (a resize would bring its box back, or a run the user stopped);
-  // before the first Draw the white picture takes the new size.
+  // The plot window's picture follows its size and density: the Draw runs again for the new size
+  // and scale, unless the picture shown or under way has them already, or the last Draw failed
+  // or was cancelled (a resize would bring its box back, or a run the user stopped); before the
+  // first Draw the white picture takes the new size.
   void FollowPlotWindowSize();
 
   std::unique_ptr<TDraw2DWindow> PlotWindow_;
@@ -208,6 +208,7 @@ class TControl_Panel final : public QWidget {
   // The inputs of the Draw under way, and of the Draw whose picture is shown (none before the
   // first).
   TLesson Running_;
+  TExportSize RunningSize_;  // the picture's size and scale of the Draw under way
   std::optional<TLesson> Shown_;
   bool ShownWhole_ = false;  // the Draw shown ran to its end
   TRecentLessons Recent_;
