@@ -98,15 +98,16 @@ class TControl_Panel final : public QWidget {
   QAction* SaveAsAction;
 
   // The creation handler: creates the plot window, places it at (400, 40) with a 500 x 500
-  // client area and a white 500 x 500 picture, captions it "Nonlinear Transform" and shows it.
+  // client area and a white picture of its device pixels (500 x 500 on a screen of density 1),
+  // captions it "Nonlinear Transform" and shows it.
   void SetDraw2D();
   // Draw: shows the formulas' diagnosis, lets the View section's fit and equal set the window
   // fields, then starts the transformation with the panel's texts and the View section's options
-  // on a thread of its own, cancelling a run under way first; Start_Button reads "Cancel" until
-  // the run ends. At its end the picture, the report and the repaint follow; a floating-point
-  // fault is then shown in a modal error box with the fault's text (a morph's playback stops),
-  // and the report says why it came. A cancelled run shows no box: its report says where it
-  // stopped.
+  // for the plot window's picture size and line scale on a thread of its own, cancelling a run
+  // under way first; Start_Button reads "Cancel" until the run ends. At its end the picture, the
+  // report and the repaint follow; a floating-point fault is then shown in a modal error box with
+  // the fault's text (a morph's playback stops), and the report says why it came. A cancelled run
+  // shows no box: its report says where it stopped.
   void Triangle();
   // Draws again at once, or, while a Draw runs, once it has ended: for changes that come faster
   // than Draws (a drag, a playback), so that every picture shown is whole and the last change is
