@@ -138,7 +138,7 @@ std::vector<TViewPath> EdgePaths(const TDraw2D& draw2d) {
 // The triangle in its colour with a pen of 2, as the view draws it when there is a view yet.
 void DrawTriangle(TDraw2D& draw2d, const std::optional<TViewPicture>& view) {
   SetColor(draw2d, kTriangleColor);
-  draw2d.Canvas().SetPenWidth(2);
+  draw2d.Canvas().SetPenWidth(draw2d.Scaled(2));
   const TColorRef color = RGBColor(draw2d.ColorR, draw2d.ColorG, draw2d.ColorB);
   if (view) {
     view->DrawTriangle(draw2d, color);
@@ -160,7 +160,7 @@ void DrawAxisLinesAndTriangle(TDraw2D& draw2d, const std::optional<TViewPicture>
     }
   };
   SetColor(draw2d, kAxesColor);
-  draw2d.Canvas().SetPenWidth(1);
+  draw2d.Canvas().SetPenWidth(draw2d.Scaled(1));
   tryDrawing([&] {
     draw2d.LineX(draw2d.XMin, draw2d.XMax, 0, draw2d.ColorR, draw2d.ColorG, draw2d.ColorB);
   });
@@ -173,6 +173,7 @@ void DrawAxisLinesAndTriangle(TDraw2D& draw2d, const std::optional<TViewPicture>
 void Run(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report, const TDrawHooks& hooks,
          TRunSteps& steps) {
   report.Items.clear();
+  draw2d.SetLineScale(hooks.Scale);
   steps.Enter({TDrawPhase::Reading});
   ReadPanel(texts, draw2d, report);
   draw2d.Window().Show();
@@ -195,13 +196,13 @@ void Run(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report, const T
     view->DrawGrid(draw2d);
 
     SetColor(draw2d, kAxesColor);
-    draw2d.Canvas().SetPenWidth(1);
-    draw2d.Canvas().SetFontHeight(10);
+    draw2d.Canvas().SetPenWidth(draw2d.Scaled(1));
+    draw2d.Canvas().SetFontHeight(draw2d.Scaled(10));
     steps.Enter({TDrawPhase::AxisX});
     if (hooks.View.Axes == TAxesStyle::Readable) {
       // Both axes at once, so that their numbers keep clear of each other and of the labels.
-      DrawReadableAxes(draw2d,
-                       LayoutReadableAxes(draw2d, hooks.View.Grid, view->LabelBoxes(draw2d)));
+      DrawReadableAxes(draw2d, LayoutReadableAxes(draw2d, hooks.View.Grid, view->LabelBoxes(draw2d),
+                                                  draw2d.LineScale()));
     } else {
       draw2d.AxisX(draw2d.XMin, draw2d.XMax, 0, draw2d.ColorR, draw2d.ColorG, draw2d.ColorB);
       steps.Enter({TDrawPhase::AxisY});

@@ -38,10 +38,15 @@ struct TDrawHooks {
   // TDrawCancelled once Control is cancelled, at the next point of an edge or within a few
   // thousand steps of a power or of an axis's ticks.
   TDrawControl* Control = nullptr;
+  // The scale of lines and texts (see ScaledPixels), a property of the picture rather than of
+  // the inputs: pen widths, font heights and the texts' offsets of everything the Draw paints are
+  // multiplied by it. At 1 the picture is the classic one, bit for bit.
+  double Scale = 1;
 };
 
 // Runs one Draw on draw2d from texts: reads the panel, shows the window, clears the picture,
-// sets the mapping, draws the red axes (pen 1, font 10) and the triangle in 0, 160, 160 (pen 2),
+// sets the line scale and the mapping, draws the red axes (pen 1, font 10) and the triangle in
+// 0, 160, 160 (pen 2; pens and fonts at hooks.Scale),
 // compiles both formulas and traces each edge's image as a polyline of 200 points in 160, 0, 160,
 // then tells the window that the picture changed. report is emptied first and then lists the
 // ill-formed number fields, each formula's compile message and its evaluation messages.

@@ -6,6 +6,7 @@
 
 #include "app/draw_report.h"
 #include "app/draw_run.h"
+#include "app/view_window.h"
 #include "canvas/canvas_recording.h"
 #include "canvas/svg_document.h"
 #include "fp/float_fault.h"
@@ -39,15 +40,37 @@ std::string RecordSvg(TDraw2D& draw2d, const TPanelTexts& texts,
       "P'[1] = " + texts[TPanelField::EditEq1] + ", P'[2] = " + texts[TPanelField::EditEq2]);
 }
 
-std::string DrawnSvg(const TDraw2D& shown, const TPanelTexts& texts, const TViewOptions& view) {
+namespace {
+
+// Runs the Draw of texts with view on draw2d, a copy of shown's plot state with a picture of
+// size, lines and texts at scale; a fault ends it as it ended shown's picture.
+void DrawAgain(TDraw2D& draw2d, const TDraw2D& shown, TPanelTexts texts, const TViewOptions& view,
+               TPictureSize size, double scale) {
+  if (size != TPictureSize{shown.ImageWidth(), shown.ImageHeight()}) {
+    ApplyWindowOptions(texts, view, size);
+    draw2d.SetPicture(size.Width, size.Height);
+  }
+  TDrawReport report;
+  try {
+    Triangle(draw2d, texts, report, {.View = view, .Scale = scale});
+  } catch (const TFloatFault&) {
+    // The picture shown ends where the fault came, and so does its drawing.
+  }
+}
+
+}  // namespace
+
+std::string DrawnSvg(const TDraw2D& shown, const TPanelTexts& texts, const TViewOptions& view,
+                     TPictureSize size, double scale) {
   TDraw2D draw2d;
   draw2d.CopyPictureAndState(shown);
-  return RecordSvg(draw2d, texts, [&] {
-    TDrawReport report;
-    try {
-      Triangle(draw2d, texts, report, {.View = view});
-    } catch (const TFloatFault&) {
-      // The picture shown ends where the fault came, and so does its drawing.
-    }
-  });
+  return RecordSvg(draw2d, texts, [&] { DrawAgain(draw2d, shown, texts, view, size, scale); });
+}
+
+TBitmap DrawnPicture(const TDraw2D& shown, const TPanelTexts& texts, const TViewOptions& view,
+                     TPictureSize size, double scale) {
+  TDraw2D draw2d;
+  draw2d.CopyPictureAndState(shown);
+  DrawAgain(draw2d, shown, texts, view, size, scale);
+  return draw2d.Picture();
 }

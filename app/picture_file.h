@@ -6,7 +6,9 @@
 #include <string_view>
 
 #include "app/panel_texts.h"
+#include "canvas/bitmap.h"
 #include "plot/draw2d.h"
+#include "plot/picture_scale.h"
 #include "view/view_options.h"
 
 // The picture formats, chosen by the suffix of the file's name.
@@ -22,6 +24,11 @@ TPictureFormat PictureFormatOfName(std::string_view name);
 std::string RecordSvg(TDraw2D& draw2d, const TPanelTexts& texts, const std::function<void()>& draw);
 
 // The SVG document of the picture on shown, drawn by a Draw of texts with view: that Draw again,
-// recorded on a copy of shown's picture and plot state. A fault ends the document where it ended
-// the picture.
-std::string DrawnSvg(const TDraw2D& shown, const TPanelTexts& texts, const TViewOptions& view);
+// recorded on a copy of shown's plot state with a picture of size and lines and texts at scale.
+// Where size is not the size of shown's picture, the window is first made equal again for its
+// shape, if view has equal. A fault ends the document where it ended the picture.
+std::string DrawnSvg(const TDraw2D& shown, const TPanelTexts& texts, const TViewOptions& view,
+                     TPictureSize size, double scale);
+// The same Draw as a picture.
+TBitmap DrawnPicture(const TDraw2D& shown, const TPanelTexts& texts, const TViewOptions& view,
+                     TPictureSize size, double scale);

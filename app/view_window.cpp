@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int kPictureSize = 500;
-
 bool ReadsBack(const std::string& text, double value) {
   const double read = TextToNumber(text);
   return read == value && std::signbit(read) == std::signbit(value);
@@ -49,6 +47,7 @@ namespace {
 
 // ApplyWindowOptions with a fit that holds the points drawn with each of morphs.
 std::optional<TReportItem> ApplyWindow(TPanelTexts& texts, const TViewOptions& options,
+                                       TPictureSize size,
                                        std::initializer_list<std::optional<double>> morphs) {
   if (!options.Fit && !options.Equal) return std::nullopt;
   // The numbers read as the Draw reads them; their report is the Draw's to give. The formula
@@ -78,8 +77,8 @@ std::optional<TReportItem> ApplyWindow(TPanelTexts& texts, const TViewOptions& o
   }
   if (options.Equal) {
     // The widened bounds are written to the half pixel, as a gesture writes them.
-    SetPixelWindowFields(texts, EqualAxes(window, kPictureSize, kPictureSize), kPictureSize,
-                         kPictureSize);
+    SetPixelWindowFields(texts, EqualAxes(window, size.Width, size.Height), size.Width,
+                         size.Height);
   } else {
     SetWindowFields(texts, window);
   }
@@ -88,14 +87,16 @@ std::optional<TReportItem> ApplyWindow(TPanelTexts& texts, const TViewOptions& o
 
 }  // namespace
 
-std::optional<TReportItem> ApplyWindowOptions(TPanelTexts& texts, const TViewOptions& options) {
-  return ApplyWindow(texts, options, {options.Morph});
+std::optional<TReportItem> ApplyWindowOptions(TPanelTexts& texts, const TViewOptions& options,
+                                              TPictureSize size) {
+  return ApplyWindow(texts, options, size, {options.Morph});
 }
 
-std::optional<TReportItem> ApplyPlayWindowOptions(TPanelTexts& texts, const TViewOptions& options) {
+std::optional<TReportItem> ApplyPlayWindowOptions(TPanelTexts& texts, const TViewOptions& options,
+                                                  TPictureSize size) {
   // A frame draws (1 - S) P + S P', which lies between P and P' in each coordinate: the points of
   // S = 0 and S = 1 bound those of every frame between.
-  return ApplyWindow(texts, options, {0.0, 1.0});
+  return ApplyWindow(texts, options, size, {0.0, 1.0});
 }
 
 void SetNumberField(TPanelTexts& texts, TPanelField field, double value) {

@@ -7,6 +7,7 @@
 #include "app/draw_report.h"
 
 #include "app/panel_texts.h"
+#include "plot/picture_scale.h"
 #include "view/fit_window.h"
 #include "view/view_options.h"
 
@@ -14,16 +15,19 @@
 std::string FieldNumberText(double value);
 
 // With fit, replaces EditX1 ... EditY2 of texts by a window with tidy bounds that holds the
-// triangle and its image (as the panel's texts give them) with a 10 % margin; then with equal,
-// by one with one unit as long on x as on y in the 500 x 500 picture. Each new text reads back
-// to the double chosen. Without fit and equal, texts stay as they are. When fit finds no tidy
-// window, the window stays as typed (then equal applies to it), and the line that says so for
-// the user comes back.
-std::optional<TReportItem> ApplyWindowOptions(TPanelTexts& texts, const TViewOptions& options);
+// triangle and its image (as the panel's texts give them) with a 10 % margin, each direction
+// fitted on its own so that the picture is filled whatever its shape; then with equal, by one
+// with one unit as long on x as on y in a picture of size. Each new text reads back to the
+// double chosen. Without fit and equal, texts stay as they are. When fit finds no tidy window,
+// the window stays as typed (then equal applies to it), and the line that says so for the user
+// comes back.
+std::optional<TReportItem> ApplyWindowOptions(TPanelTexts& texts, const TViewOptions& options,
+                                              TPictureSize size = {});
 
 // ApplyWindowOptions once for all the frames of a morph's playback, S from 0 to 1: with fit, the
 // window holds the triangle and every frame's image, so that the axes stay still while it plays.
-std::optional<TReportItem> ApplyPlayWindowOptions(TPanelTexts& texts, const TViewOptions& options);
+std::optional<TReportItem> ApplyPlayWindowOptions(TPanelTexts& texts, const TViewOptions& options,
+                                                  TPictureSize size = {});
 
 // Sets the text of field to FieldNumberText(value), unless it already reads as value (then the
 // text stays as typed).

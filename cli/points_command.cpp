@@ -25,9 +25,10 @@ constexpr std::string_view kPointsHelp =
     "t is the parameter along the curve, x,y its point and px,py the point drawn for it (the\n"
     "image, or with --morph the mix). A curve breaks where px or py is nan, and at jumps,\n"
     "which the rows do not mark.\n"
+    "The picture, 500 x 500 unless --size asks for another, sets how finely those curves are\n"
+    "sampled and the window that --equal makes.\n"
     "\n"
-    "Options:\n"
-    "  --help  show this help\n";
+    "Options:\n";
 
 constexpr std::string_view kPointsStatus =
     "\n"
@@ -40,12 +41,15 @@ constexpr std::string_view kPointsStatus =
 int RunPointsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   TPanelTexts texts;
   TViewOptions view;
+  TPictureArguments picture;
+  const std::string help = std::string(kPointsHelp) + PictureOptionsHelp(false) +
+                           "  --help                  show this help\n";
   int status = kExitSuccess;
-  if (!ReadDrawOptions("points", args, {}, kPointsHelp, kPointsStatus, texts, view, out, err,
-                       status)) {
+  if (!ReadDrawOptions("points", args, picture.Options(false), help, kPointsStatus, texts, view,
+                       out, err, status)) {
     return status;
   }
-  if (const std::optional<TReportItem> note = ApplyWindowOptions(texts, view)) {
+  if (const std::optional<TReportItem> note = ApplyWindowOptions(texts, view, picture.Size)) {
     err << note->Text << '\n';
   }
 
@@ -65,7 +69,7 @@ int RunPointsCommand(const std::vector<std::string>& args, std::ostream& out, st
   };
   TDraw2D draw2d;
   status = RunDraw("points", draw2d, texts, err,
-                   {.Samples = printRow, .View = view, .Curves = keepCurveRow});
+                   {.Samples = printRow, .View = view, .Curves = keepCurveRow}, picture.Size);
   out << curveRows.str();
   return status;
 }

@@ -13,17 +13,17 @@ namespace {
 
 constexpr std::string_view kRenderHelp =
     "Usage: nltransform render [FIELD OPTIONS] [VIEW OPTIONS] -o FILE.png|FILE.svg\n"
-    "Runs one Draw, as the Draw button does, on a fresh white 500 x 500 picture and writes the\n"
-    "picture to FILE.png, or as an SVG document of the same lines and texts (the formulas in\n"
-    "its title) to FILE.svg. What is wrong with each formula as typed (where, and how to mend\n"
+    "Runs one Draw, as the Draw button does, on a fresh white picture (500 x 500 unless --size\n"
+    "asks for another) and writes the picture to FILE.png, or as an SVG document of the same\n"
+    "lines and texts (the formulas in its title, its size that of the picture) to FILE.svg. What "
+    "is wrong with each formula as typed (where, and how to mend\n"
     "it), then what the run finds wrong with the inputs (numbers that are not well formed,\n"
     "formulas that do not compile or give messages, the cause of a fault) is printed on stderr,\n"
     "one line each.\n"
     "\n"
     "Options:\n"
     "  -o FILE, --output FILE  the PNG or SVG file to write, by its suffix (replaced only once\n"
-    "                          complete)\n"
-    "  --help                  show this help\n";
+    "                          complete)\n";
 
 constexpr std::string_view kRenderStatus =
     "\n"
@@ -39,9 +39,13 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
   std::string output;
   const TOption outputOption{.Name = "output", .Short = 'o', .Text = &output};
   TViewOptions view;
+  TPictureArguments picture;
+  std::vector<TOption> extra = picture.Options(true);
+  extra.insert(extra.begin(), outputOption);
+  const std::string help = std::string(kRenderHelp) + PictureOptionsHelp(true) +
+                           "  --help                  show this help\n";
   int status = kExitSuccess;
-  if (!ReadDrawOptions("render", args, {&outputOption, 1}, kRenderHelp, kRenderStatus, texts, view,
-                       out, err, status)) {
+  if (!ReadDrawOptions("render", args, extra, help, kRenderStatus, texts, view, out, err, status)) {
     return status;
   }
   if (output.empty()) {
@@ -61,11 +65,14 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
     err << "nltransform render: " << error << '\n';
     return kExitUsage;
   }
-  if (const std::optional<TReportItem> note = ApplyWindowOptions(texts, view)) {
+  if (const std::optional<TReportItem> note = ApplyWindowOptions(texts, view, picture.Size)) {
     err << note->Text << '\n';
   }
   TDraw2D draw2d;
-  const auto draw = [&] { status = RunDraw("render", draw2d, texts, err, {.View = view}); };
+  const auto draw = [&] {
+    status = RunDraw("render", draw2d, texts, err, {.View = view, .Scale = picture.LineScale()},
+                     picture.Size);
+  };
   bool written = false;
   if (format == TPictureFormat::Png) {
     draw();

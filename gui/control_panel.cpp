@@ -32,6 +32,7 @@
 #include "gui/explore_handlers.h"
 #include "gui/formula_help_dialog.h"
 #include "gui/panel_layout.h"
+#include "gui/presentation_mode.h"
 #include "gui/translation.h"
 #include "gui/view_section.h"
 
@@ -121,11 +122,13 @@ TControl_Panel::TControl_Panel() {
   FillMenus();
   for (QWidget* window : {static_cast<QWidget*>(this), static_cast<QWidget*>(PlotWindow_.get())}) {
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), window), &QShortcut::activated, this,
-            [this] { CancelDraw(); });
+            [this] { Escape(); });
   }
   Explore_ = std::make_unique<TExploreHandlers>(*PlotWindow_, *this);
-  PlotWindow_->SvgOfPicture = [this](std::string& document, std::string& error) {
-    return ShownSvg(document, error);
+  Presentation_ = std::make_unique<TPresentationMode>(*PlotWindow_, *this, View->Check("axes"));
+  PlotWindow_->SvgOfPicture = [this](const TExportSize& size, std::string& document,
+                                     std::string& error) {
+    return ShownSvg(size, document, error);
   };
   PlotWindow_->MayClose = [this] {
     if (!MaySetAside()) return false;
@@ -136,6 +139,11 @@ TControl_Panel::TControl_Panel() {
   Steps_ = std::make_unique<TLessonSteps>([this] { return Lesson(); },
                                           [this](const TLesson& lesson) { ShowStep(lesson); });
   AddWindowActions();
+  PlotWindow_->PictureAtSize = [this](const TExportSize& size, TBitmap& picture,
+                                      std::string& error) {
+    return ShownPicture(size, picture, error);
+  };
+  PlotWindow_->PictureSizeChanged = [this] { FollowPlotWindowSize(); };
 }
 
 TControl_Panel::~TControl_Panel() {
@@ -151,8 +159,9 @@ void TControl_Panel::SetDraw2D() {
   PlotWindow_ = std::make_unique<TDraw2DWindow>();
   Draw2D = &PlotWindow_->State();
   Draw2D->Window().Place(400, 40);
-  Draw2D->Window().SetClientSize(500, 500);
-  Draw2D->SetPicture(500, 500);
+  Draw2D->Window().SetClientSize(kClassicPictureSize, kClassicPictureSize);
+  const TPictureSize size = PlotWindow_->PictureSize();
+  Draw2D->SetPicture(size.Width, size.Height);
   Draw2D->ClearPicture(255, 255, 255);
   Draw2D->Window().SetCaption(tr("Nonlinear Transform").toStdString());
   Draw2D->Window().Show();
@@ -162,21 +171,23 @@ void TControl_Panel::Triangle() {
   const TViewOptions view = View->Options();
   TPanelTexts texts = ReadTexts();
   const TLesson asked{texts, view};
+  const TPictureSize size = PlotWindow_->PictureSize();
   if (HoldWindow_) {
     WindowNote_.reset();
   } else if (View->Playing() || PlayWindowSet_) {
     // The axes stay still while the morph plays.
-    if (!PlayWindowSet_) WindowNote_ = ApplyPlayWindowOptions(texts, view);
+    if (!PlayWindowSet_) WindowNote_ = ApplyPlayWindowOptions(texts, view, size);
     PlayWindowSet_ = View->Playing();
   } else {
-    WindowNote_ = ApplyWindowOptions(texts, view);
+    WindowNote_ = ApplyWindowOptions(texts, view, size);
   }
   WriteTexts(texts);
   AbsorbWindow(asked);
   ShowDiagnosis(texts);
   PlotWindow_->Show();
   Running_ = {texts, view};
-  Worker_->Start(texts, PlotWindow_->State(), view);
+  RunningSize_ = {size, PlotWindow_->LineScale()};
+  Worker_->Start(texts, PlotWindow_->State(), view, size, RunningSize_.Scale);
   Start_Button->setText(tr("Cancel"));
 }
 
@@ -188,6 +199,31 @@ void TControl_Panel::CancelDraw() {
   Worker_->Cancel();
 }
 
+void TControl_Panel::Escape() {
+  if (!Drawing() && Presentation_->On()) {
+    Presentation_->SetPresentation(false);
+  } else {
+    CancelDraw();
+  }
+}
+
+void TControl_Panel::FollowPlotWindowSize() {
+  const TExportSize wanted{PlotWindow_->PictureSize(), PlotWindow_->LineScale()};
+  if (Drawing()) {
+    if (wanted != RunningSize_) Redraw();
+    return;
+  }
+  if (wanted == PlotWindow_->ShownSize()) return;
+  if (Shown_) {
+    if (ShownWhole_) Redraw();
+    return;
+  }
+  TDraw2D& state = PlotWindow_->State();
+  const TPictureSize size = PlotWindow_->PictureSize();
+  state.SetPicture(size.Width, size.Height);
+  state.ClearPicture(255, 255, 255);
+}
+
 bool TControl_Panel::Drawing() const {
   return Worker_->Running();
 }
@@ -195,6 +231,7 @@ bool TControl_Panel::Drawing() const {
 void TControl_Panel::ShowResult(TDrawResult& result) {
   PlotWindow_->State().CopyPictureAndState(*result.Draw2D);
   Shown_ = Running_;
+  ShownWhole_ = result.Fault.empty() && !result.Cancelled && !result.OutOfMemory;
   Start_Button->setText(tr("Draw"));
   // What was drawn and found before a fault stays on show behind the error box.
   if (WindowNote_) result.Report.Items.insert(result.Report.Items.begin(), *WindowNote_);
@@ -321,7 +358,7 @@ void TControl_Panel::UseExample(const TExample& example) {
   Triangle();
 }
 
-bool TControl_Panel::ShownSvg(std::string& document, std::string& error) {
+bool TControl_Panel::CanDrawShownAgain(std::string& error) const {
   if (!Shown_) {
     error = tr("Nothing has been drawn yet.").toStdString();
     return false;
@@ -331,7 +368,18 @@ bool TControl_Panel::ShownSvg(std::string& document, std::string& error) {
     error = tr("A Draw is under way; export the picture once it is shown.").toStdString();
     return false;
   }
-  document = DrawnSvg(PlotWindow_->State(), Shown_->Texts, Shown_->View);
+  return true;
+}
+
+bool TControl_Panel::ShownSvg(const TExportSize& size, std::string& document, std::string& error) {
+  if (!CanDrawShownAgain(error)) return false;
+  document = DrawnSvg(PlotWindow_->State(), Shown_->Texts, Shown_->View, size.Size, size.Scale);
+  return true;
+}
+
+bool TControl_Panel::ShownPicture(const TExportSize& size, TBitmap& picture, std::string& error) {
+  if (!CanDrawShownAgain(error)) return false;
+  picture = DrawnPicture(PlotWindow_->State(), Shown_->Texts, Shown_->View, size.Size, size.Scale);
   return true;
 }
 

@@ -14,6 +14,7 @@
 #include "app/draw_report.h"
 #include "app/lesson.h"
 #include "app/panel_texts.h"
+#include "gui/draw2d_window.h"
 #include "gui/lesson_steps.h"
 #include "gui/recent_lessons.h"
 
@@ -28,6 +29,7 @@ class QToolButton;
 class TDraw2DWindow;
 class TDrawWorker;
 class TExploreHandlers;
+class TPresentationMode;
 class TViewSection;
 struct TDrawReport;
 struct TDrawResult;
@@ -104,16 +106,17 @@ class TControl_Panel final : public QWidget {
   QAction* ShowPanelAction;
 
   // The creation handler: creates the plot window, places it at (400, 40) with a 500 x 500
-  // client area and a white 500 x 500 picture, captions it "Nonlinear Transform" and shows it.
+  // client area and a white picture of its device pixels (500 x 500 on a screen of density 1),
+  // captions it "Nonlinear Transform" and shows it.
   void SetDraw2D();
   // Draw: shows the formulas' diagnosis, lets the View section's fit and equal set the window
   // fields (not while HoldWindow holds them, and during a playback once, for all its frames, see
   // ApplyPlayWindowOptions), then starts the transformation with the panel's texts and the View
-  // section's options on a thread of its own, cancelling a run under way first; Start_Button reads
-  // "Cancel" until the run ends. At its end the picture, the report and the repaint follow; a
-  // floating-point fault is then shown in a modal error box with the fault's text (a morph's
-  // playback stops), and the report says why it came. A cancelled run shows no box: its report says
-  // where it stopped.
+  // section's options for the plot window's picture size and line scale on a thread of its own,
+  // cancelling a run under way first; Start_Button reads "Cancel" until the run ends. At its end
+  // the picture, the report and the repaint follow; a floating-point fault is then shown in a
+  // modal error box with the fault's text (a morph's playback stops), and the report says why it
+  // came. A cancelled run shows no box: its report says where it stopped.
   void Triangle();
   // Draws again at once, or, while a Draw runs, once it has ended: for changes that come faster
   // than Draws (a drag, a playback), so that every picture shown is whole and the last change is
@@ -122,6 +125,8 @@ class TControl_Panel final : public QWidget {
   // Stops the run under way within 0.1 s (the button while it reads "Cancel", and Escape in
   // either window); it ends like a fault, without the box.
   void CancelDraw();
+  // Escape in either window: cancels the run under way, or else leaves presentation mode.
+  void Escape();
   // Whether a Draw has started and not yet been shown.
   bool Drawing() const;
   // Unless MaySetAside says no, hides the plot window and ends the program with exit code 0; a
@@ -135,6 +140,7 @@ class TControl_Panel final : public QWidget {
   void WriteTexts(const TPanelTexts& texts);
 
   TDraw2DWindow& PlotWindow() { return *PlotWindow_; }
+  TPresentationMode& Presentation() { return *Presentation_; }
 
   // The lesson the panel shows: the twelve texts and the View section's options as they are now.
   TLesson Lesson() const;
@@ -215,8 +221,17 @@ class TControl_Panel final : public QWidget {
   void AbsorbWindow(const TLesson& asked);
   // Ctrl+Z and the redo keys in a field: the lesson's undo and redo, not the field's own.
   bool eventFilter(QObject* watched, QEvent* event) override;
-  // The SVG document of the picture shown: its Draw again, with the same inputs, recorded.
-  bool ShownSvg(std::string& document, std::string& error);
+  // The SVG document of the picture shown at size: its Draw again, with the same inputs (the
+  // window made equal again for the size's shape), recorded; and the same Draw as a picture.
+  bool ShownSvg(const TExportSize& size, std::string& document, std::string& error);
+  bool ShownPicture(const TExportSize& size, TBitmap& picture, std::string& error);
+  // Whether the Draw shown can run again now, else the user's message in error.
+  bool CanDrawShownAgain(std::string& error) const;
+  // The plot window's picture follows its size and density: the Draw runs again for the new size
+  // and scale, unless the picture shown or under way has them already, or the last Draw failed
+  // or was cancelled (a resize would bring its box back, or a run the user stopped); before the
+  // first Draw the white picture takes the new size.
+  void FollowPlotWindowSize();
 
   std::unique_ptr<TDraw2DWindow> PlotWindow_;
   std::unique_ptr<TDrawWorker> Worker_;
@@ -228,7 +243,9 @@ class TControl_Panel final : public QWidget {
   // The inputs of the Draw under way, and of the Draw whose picture is shown (none before the
   // first).
   TLesson Running_;
+  TExportSize RunningSize_;  // the picture's size and scale of the Draw under way
   std::optional<TLesson> Shown_;
+  bool ShownWhole_ = false;  // the Draw shown ran to its end
   TRecentLessons Recent_;
   QMenu* RecentMenu_ = nullptr;
   QString LessonPath_;
@@ -241,6 +258,7 @@ class TControl_Panel final : public QWidget {
   bool PlayWindowSet_ = false;
   // After the plot window and the worker, so that it goes first.
   std::unique_ptr<TExploreHandlers> Explore_;
+  std::unique_ptr<TPresentationMode> Presentation_;
 };
 
 // The one control panel, set while it exists.

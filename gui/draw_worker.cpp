@@ -32,27 +32,33 @@ TDrawWorker::~TDrawWorker() {
   Stop();
 }
 
-void TDrawWorker::Start(const TPanelTexts& texts, const TDraw2D& shown, const TViewOptions& view) {
+void TDrawWorker::Start(const TPanelTexts& texts, const TDraw2D& shown, const TViewOptions& view,
+                        TPictureSize size, double scale) {
   Stop();
   Control_ = std::make_unique<TDrawControl>();
   Result_ = std::make_unique<TDrawResult>();
   Result_->Draw2D = std::make_unique<TDraw2D>();
   Result_->Draw2D->CopyPictureAndState(shown);
+  if (TPictureSize{shown.ImageWidth(), shown.ImageHeight()} != size) {
+    Result_->Draw2D->SetPicture(size.Width, size.Height);
+  }
   Done_.store(false);
   ShowingProgress_ = false;
-  Thread_ = std::thread([this, texts, view, control = Control_.get(), result = Result_.get()] {
-    try {
-      Triangle(*result->Draw2D, texts, result->Report, {.View = view, .Control = control});
-    } catch (const TFloatFault& fault) {
-      result->Fault = fault.what();
-    } catch (const TDrawCancelled&) {
-      result->Cancelled = true;
-    } catch (const std::bad_alloc&) {
-      // Only this Draw ends; what it held is given back as the stack unwinds.
-      result->OutOfMemory = true;
-    }
-    Done_.store(true, std::memory_order_release);
-  });
+  Thread_ =
+      std::thread([this, texts, view, scale, control = Control_.get(), result = Result_.get()] {
+        try {
+          Triangle(*result->Draw2D, texts, result->Report,
+                   {.View = view, .Control = control, .Scale = scale});
+        } catch (const TFloatFault& fault) {
+          result->Fault = fault.what();
+        } catch (const TDrawCancelled&) {
+          result->Cancelled = true;
+        } catch (const std::bad_alloc&) {
+          // Only this Draw ends; what it held is given back as the stack unwinds.
+          result->OutOfMemory = true;
+        }
+        Done_.store(true, std::memory_order_release);
+      });
   Started_.start();
   PollTimer_.start();
 }

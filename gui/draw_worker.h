@@ -13,6 +13,7 @@
 #include "app/draw_report.h"
 #include "app/panel_texts.h"
 #include "plot/draw2d.h"
+#include "plot/picture_scale.h"
 #include "view/view_options.h"
 
 // What one Draw left: its headless plot window with the picture and plot state, its report and
@@ -44,8 +45,10 @@ class TDrawWorker {
   TDrawWorker& operator=(const TDrawWorker&) = delete;
 
   // Starts a Draw of texts with the view options view on a copy of shown's picture and plot
-  // state. A run under way is cancelled and waited for first, and its result dropped.
-  void Start(const TPanelTexts& texts, const TDraw2D& shown, const TViewOptions& view = {});
+  // state, the picture sized to size, with lines and texts at scale. A run under way is
+  // cancelled and waited for first, and its result dropped.
+  void Start(const TPanelTexts& texts, const TDraw2D& shown, const TViewOptions& view = {},
+             TPictureSize size = {}, double scale = 1);
   // Asks the run under way to stop; it ends within 0.1 s and is handed over like any other.
   // Does nothing when no run is going.
   void Cancel();

@@ -58,7 +58,7 @@ void TExploreHandlers::EqualAxes() {
 void TExploreHandlers::SetWindowOnce(const TViewOptions& options) {
   Panel_.RecordStep(TStepKind::Typing);
   TPanelTexts texts = Panel_.ReadTexts();
-  ApplyWindowOptions(texts, options);
+  ApplyWindowOptions(texts, options, Window_.PictureSize());
   Panel_.WriteTexts(texts);
   Panel_.RecordStep(TStepKind::Window);
   Panel_.Redraw();
@@ -86,7 +86,7 @@ bool TExploreHandlers::eventFilter(QObject* watched, QEvent* event) {
 void TExploreHandlers::Press(const QMouseEvent& event) {
   PressMapping_ = TPixelMapping::Of(Window_.State());
   if (!PressMapping_.Valid()) return;
-  PressedAt_ = event.position();
+  PressedAt_ = Window_.PicturePoint(event.position());
   PressWindow_ = ShownWindow();
   Vertex_ = VertexNear(PressedAt_);
   Gesture_ = Vertex_ >= 0 ? TGesture::Drag : TGesture::Pan;
@@ -98,7 +98,7 @@ void TExploreHandlers::Press(const QMouseEvent& event) {
 }
 
 void TExploreHandlers::Move(const QMouseEvent& event) {
-  const QPointF position = event.position();
+  const QPointF position = Window_.PicturePoint(event.position());
   if (Gesture_ == TGesture::None) {
     if (VertexNear(position) >= 0) {
       Window_.setCursor(Qt::OpenHandCursor);
@@ -118,7 +118,8 @@ void TExploreHandlers::Move(const QMouseEvent& event) {
     const double y = PressMapping_.PlaneY(PixelOf(position.y()));
     if (event.modifiers() & Qt::ShiftModifier) {
       // With Shift, to the nearest point of the grid or of the axes' steps.
-      const TPoint3 snapped = SnapPoint(x, y, SnapSteps(Window_.State(), Panel_.View->Options()));
+      const TPoint3 snapped = SnapPoint(
+          x, y, SnapSteps(Window_.State(), Panel_.View->Options(), Window_.State().LineScale()));
       SetNumberField(texts, vertex.X, snapped.x);
       SetNumberField(texts, vertex.Y, snapped.y);
     } else {
@@ -157,8 +158,9 @@ void TExploreHandlers::Wheel(const QWheelEvent& event) {
   const TPixelMapping mapping = TPixelMapping::Of(Window_.State());
   const double notches = event.angleDelta().y() / kNotch;
   if (!mapping.Valid() || notches == 0) return;
-  const double x = mapping.PlaneX(PixelOf(event.position().x()));
-  const double y = mapping.PlaneY(PixelOf(event.position().y()));
+  const QPointF position = Window_.PicturePoint(event.position());
+  const double x = mapping.PlaneX(PixelOf(position.x()));
+  const double y = mapping.PlaneY(PixelOf(position.y()));
   Panel_.RecordStep(TStepKind::Typing);
   TurnFitOff();
   TPanelTexts texts = Panel_.ReadTexts();
@@ -175,7 +177,8 @@ int TExploreHandlers::VertexNear(QPointF position) const {
   if (!mapping.Valid()) return -1;
   const double column = PixelOf(position.x()), row = PixelOf(position.y());
   int nearest = -1;
-  double nearestDistance = kGrabPixels;
+  // The grab reaches as far on a dense screen as on another.
+  double nearestDistance = kGrabPixels * Window_.devicePixelRatioF();
   for (size_t i = 0; i < kVertexFields.size(); ++i) {
     const TPoint3& point = state.*kVertexFields[i].Point;
     const double distance = std::hypot(static_cast<double>(mapping.X(point.x)) - column,

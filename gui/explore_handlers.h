@@ -18,7 +18,8 @@ class TDraw2DWindow;
 
 // Watches the plot window's mouse and turns each gesture into new texts of the panel's fields,
 // then runs the panel's Draw: the fields and the picture always agree. Gestures read the picture
-// as the last Draw left it; before the first Draw they do nothing.
+// as the last Draw left it, in its own pixels (device pixels on a dense screen); before the first
+// Draw they do nothing.
 // - A left press within kGrabPixels of a vertex drags it: on every move its two fields are set
 //   to the point under the pointer (the centre of its pixel), written as the shortest decimal
 //   within half a pixel of it, and the Draw runs, in the window of the press; fit and equal set
@@ -53,7 +54,8 @@ class TExploreHandlers final : public QObject {
   void Move(const QMouseEvent& event);
   void Release();
   void Wheel(const QWheelEvent& event);
-  // The vertex (0 for A, 1 for B, 2 for C) within kGrabPixels of position, or -1.
+  // The vertex (0 for A, 1 for B, 2 for C) within kGrabPixels of the screen's layout of
+  // position, a point of the picture, or -1.
   int VertexNear(QPointF position) const;
   // The window of the last Draw.
   TWindow ShownWindow() const;
@@ -66,7 +68,8 @@ class TExploreHandlers final : public QObject {
   TControl_Panel& Panel_;
   TGesture Gesture_ = TGesture::None;
   int Vertex_ = -1;
-  // The pointer, the picture's mapping and its window when the gesture began.
+  // The pointer (a point of the picture), the picture's mapping and its window when the gesture
+  // began.
   QPointF PressedAt_;
   TPixelMapping PressMapping_;
   TWindow PressWindow_;

@@ -106,12 +106,19 @@ int32_t Offset(int32_t pixel, int32_t offset) {
                                                   std::numeric_limits<int32_t>::max()));
 }
 
-// Where a tick runs and its label goes, in pixels from the tick's point on its axis.
+// Where a tick runs and its label goes, in pixels from the tick's point on its axis, on the
+// classic picture.
 struct TTickShape {
   int32_t FromX, FromY, ToX, ToY, LabelX, LabelY;
 };
 constexpr TTickShape kXTick = {0, -3, 0, 3, 3, 5};
 constexpr TTickShape kYTick = {-3, 0, 3, 0, -25, -15};
+
+// shape at the line scale of draw2d.
+TTickShape Scaled(const TDraw2D& draw2d, const TTickShape& shape) {
+  return {draw2d.Scaled(shape.FromX), draw2d.Scaled(shape.FromY),  draw2d.Scaled(shape.ToX),
+          draw2d.Scaled(shape.ToY),   draw2d.Scaled(shape.LabelX), draw2d.Scaled(shape.LabelY)};
+}
 
 // The ticks and their indices of the axis from low to high at at of the other direction, the
 // y axis when vertical, in color, which becomes the pen's and the font's. Returns the ticks'
@@ -123,7 +130,7 @@ TTickScale DrawTicks(TDraw2D& draw2d, double low, double high, double at, bool v
   canvas.SetPenColor(color);
   const TTickScale scale = FindTickScale(low, high);
   CheckIndexLimit(low, high, scale.Unit);
-  const TTickShape& shape = vertical ? kYTick : kXTick;
+  const TTickShape shape = Scaled(draw2d, vertical ? kYTick : kXTick);
   ForEachTick(low, high, scale.Unit, [&](int32_t i, double t) {
     const int32_t column = draw2d.PixelX(vertical ? at : t);
     const int32_t row = draw2d.PixelY(vertical ? t : at);
@@ -140,8 +147,9 @@ void TDraw2D::AxisX(double X1, double X2, double Y, uint8_t red, uint8_t green, 
   const TPictureChange change(Window_);
   LineX(X1, X2, Y, red, green, blue);
   const TTickScale scale = DrawTicks(*this, X1, X2, Y, false, RGBColor(red, green, blue));
-  Canvas_.TextOut(Offset(PixelX(X2), -40), Offset(PixelY(Y), 5), "*10");
-  Canvas_.TextOut(Offset(PixelX(X2), -20), Offset(PixelY(Y), 1), std::to_string(scale.Exponent));
+  Canvas_.TextOut(Offset(PixelX(X2), Scaled(-40)), Offset(PixelY(Y), Scaled(5)), "*10");
+  Canvas_.TextOut(Offset(PixelX(X2), Scaled(-20)), Offset(PixelY(Y), Scaled(1)),
+                  std::to_string(scale.Exponent));
 }
 
 void TDraw2D::AxisY(double Y1, double Y2, double X, uint8_t red, uint8_t green, uint8_t blue) {
@@ -150,11 +158,12 @@ void TDraw2D::AxisY(double Y1, double Y2, double X, uint8_t red, uint8_t green, 
   const TTickScale scale = DrawTicks(*this, Y1, Y2, X, true, RGBColor(red, green, blue));
   // The four spaces blank the scale label's place first, covering whatever lies there (an
   // x-axis label when the top of the window is close to the x axis).
-  const int32_t labelX = Offset(PixelX(X), 5);
-  const int32_t labelY = Offset(PixelY(Y2), 10);
+  const int32_t labelX = Offset(PixelX(X), Scaled(5));
+  const int32_t labelY = Offset(PixelY(Y2), Scaled(10));
   Canvas_.TextOut(labelX, labelY, "    ");
   Canvas_.TextOut(labelX, labelY, "*10");
-  Canvas_.TextOut(Offset(PixelX(X), 25), Offset(PixelY(Y2), 3), std::to_string(scale.Exponent));
+  Canvas_.TextOut(Offset(PixelX(X), Scaled(25)), Offset(PixelY(Y2), Scaled(3)),
+                  std::to_string(scale.Exponent));
 }
 
 std::optional<int> TDraw2D::TickExponent(double low, double high) {

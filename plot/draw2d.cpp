@@ -17,7 +17,7 @@ TDraw2D::TDraw2D(std::unique_ptr<TPlotWindow> owned) : TDraw2D(*owned) {
 
 TDraw2D::TDraw2D(TPlotWindow& window) : Window_(window), Canvas_(Picture_) {
   Window_.Place(263, 107);
-  Window_.SetClientSize(500, 500);
+  Window_.SetClientSize(kClassicPictureSize, kClassicPictureSize);
   Window_.SetCaption("2D - Curves");
 }
 
@@ -36,6 +36,7 @@ void TDraw2D::CopyPictureAndState(const TDraw2D& other) {
   static_cast<TPlotState&>(*this) = other;
   ImageWidth_ = other.ImageWidth_;
   ImageHeight_ = other.ImageHeight_;
+  LineScale_ = other.LineScale_;
   Picture_ = other.Picture_;
   const TCanvas& from = other.Canvas_;
   Canvas_.SetPenColor(from.PenColor());

@@ -11,6 +11,7 @@
 #include "canvas/bitmap.h"
 #include "canvas/canvas.h"
 #include "formula/formula_code.h"
+#include "plot/picture_scale.h"
 #include "plot/pixel_mapping.h"
 #include "plot/plot_state.h"
 #include "plot/plot_window.h"
@@ -41,8 +42,14 @@ class TDraw2D : public TPlotState {
   // The size the mapping and ClearPicture work with: 500 x 500 at creation, then SetPicture's.
   int ImageWidth() const { return ImageWidth_; }
   int ImageHeight() const { return ImageHeight_; }
-  // Makes the plot state, the picture with its size and the canvas's pen, brush and font those
-  // of other, and tells the window: a Draw done on a headless plot window is handed over whole.
+  // The scale of the lines and texts that the Draw and the axes paint (see ScaledPixels): 1 at
+  // creation, then SetLineScale's. Scaled gives a length of the classic picture at this scale.
+  double LineScale() const { return LineScale_; }
+  void SetLineScale(double scale) { LineScale_ = scale; }
+  int Scaled(int pixels) const { return ScaledPixels(pixels, LineScale_); }
+  // Makes the plot state, the picture with its size and line scale and the canvas's pen, brush
+  // and font those of other, and tells the window: a Draw done on a headless plot window is
+  // handed over whole.
   void CopyPictureAndState(const TDraw2D& other);
 
   // Sizes the picture to width x height (negative counts as 0) and makes the window visible.
@@ -75,9 +82,10 @@ class TDraw2D : public TPlotState {
 
   // The x axis from X1 to X2 at height Y and the y axis from Y1 to Y2 at X: the axis line, ticks
   // at multiples of a power-of-ten unit, the tick indices as labels and the scale label "*10" with
-  // the exponent. Text backgrounds are the brush colour; pen and font colour are left in the
-  // colour. A window with X2 <= X1 raises DivisionByZero after the axis line is drawn; a bound
-  // 2147483647 or more units from 0 raises InvalidOperation before any tick is drawn.
+  // the exponent. The ticks' lengths and the labels' offsets grow with LineScale. Text backgrounds
+  // are the brush colour; pen and font colour are left in the colour. A window with X2 <= X1 raises
+  // DivisionByZero after the axis line is drawn; a bound 2147483647 or more units from 0 raises
+  // InvalidOperation before any tick is drawn.
   void AxisX(double X1, double X2, double Y, uint8_t red, uint8_t green, uint8_t blue);
   void AxisY(double Y1, double Y2, double X, uint8_t red, uint8_t green, uint8_t blue);
   // The power of ten of the tick unit that AxisX or AxisY gives an axis from low to high;
@@ -107,8 +115,9 @@ class TDraw2D : public TPlotState {
 
   std::unique_ptr<TPlotWindow> OwnedWindow_;
   TPlotWindow& Window_;
-  int ImageWidth_ = 500;
-  int ImageHeight_ = 500;
+  int ImageWidth_ = kClassicPictureSize;
+  int ImageHeight_ = kClassicPictureSize;
+  double LineScale_ = 1;
   TBitmap Picture_;
   TCanvas Canvas_;
 };

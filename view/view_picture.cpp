@@ -23,9 +23,10 @@ std::optional<TPixelBox> LabelBox(TDraw2D& draw2d, TExtended x, TExtended y,
   const int width = draw2d.ImageWidth(), height = draw2d.ImageHeight();
   if (!(x >= 0 && x < width && y >= 0 && y < height)) return std::nullopt;
   const TTextSize size = draw2d.Canvas().TextExtent(text);
-  const int32_t left = std::clamp<int32_t>(RoundToInt32(x) + 4, 0, std::max(0, width - size.Width));
-  const int32_t top =
-      std::clamp<int32_t>(RoundToInt32(y) - size.Height - 2, 0, std::max(0, height - size.Height));
+  const int32_t left =
+      std::clamp<int32_t>(RoundToInt32(x) + draw2d.Scaled(4), 0, std::max(0, width - size.Width));
+  const int32_t top = std::clamp<int32_t>(RoundToInt32(y) - size.Height - draw2d.Scaled(2), 0,
+                                          std::max(0, height - size.Height));
   return TPixelBox{left, top, left + size.Width, top + size.Height};
 }
 
@@ -123,7 +124,7 @@ bool TViewPicture::EdgeSampledToLimit(int edge) const {
 
 void TViewPicture::DrawGrid(TDraw2D& draw2d) const {
   if (Grid_.empty()) return;
-  draw2d.Canvas().SetPenWidth(kGridPen);
+  draw2d.Canvas().SetPenWidth(draw2d.Scaled(kGridPen));
   for (const TViewPath& line : Grid_) {
     draw2d.Segment(line.Start, line.End, RedOf(kGridColor), GreenOf(kGridColor),
                    BlueOf(kGridColor));
@@ -179,7 +180,7 @@ void TViewPicture::DrawEdgeImage(TDraw2D& draw2d, int edge, int count, TColorRef
 std::vector<TViewPicture::TLabel> TViewPicture::Labels(TDraw2D& draw2d) const {
   std::vector<TLabel> labels;
   if (!Options_.Labels) return labels;
-  draw2d.Canvas().SetFontHeight(kLabelHeight);
+  draw2d.Canvas().SetFontHeight(draw2d.Scaled(kLabelHeight));
   const TPixelMapping mapping = TPixelMapping::Of(draw2d);
   // A starts edge 1 and B edge 2 (T = 0); C ends edge 3 (T = 1).
   struct TVertex {

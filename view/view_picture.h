@@ -59,7 +59,7 @@ class TViewPicture {
   TViewPicture& operator=(const TViewPicture&) = delete;
 
   // The grid lines in light grey and their images in a light shade of the image colour, with
-  // pen width 1; nothing without a grid.
+  // pen width 1 (at the line scale, as are the labels); nothing without a grid.
   void DrawGrid(TDraw2D& draw2d) const;
   // The triangle's sides A-B, B-C, C-A in colour, or each in its edge's colour with labels.
   void DrawTriangle(TDraw2D& draw2d, TColorRef color) const;

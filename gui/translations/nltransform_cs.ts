@@ -592,6 +592,26 @@ Zrušit nebo Escape kreslení zastaví.</translation>
         <source>There was not enough memory to export the picture.</source>
         <translation>Na export obrázku nebylo dost paměti.</translation>
     </message>
+    <message>
+        <source>Lines and text as on screen, 1:1</source>
+        <translation>Čáry a text jako na obrazovce, 1:1</translation>
+    </message>
+    <message>
+        <source>Lines and text as in presentation mode</source>
+        <translation>Čáry a text jako v režimu prezentace</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>pixelů</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Velikost:</translation>
+    </message>
+    <message>
+        <source>This window cannot draw its picture at another size.</source>
+        <translation>Toto okno neumí nakreslit svůj obrázek v jiné velikosti.</translation>
+    </message>
 </context>
 <context>
     <name>TExploreHandlers</name>
@@ -602,6 +622,17 @@ Zrušit nebo Escape kreslení zastaví.</translation>
     <message>
         <source>Equal axes</source>
         <translation>Stejné osy</translation>
+    </message>
+</context>
+<context>
+    <name>TPresentationMode</name>
+    <message>
+        <source>Presentation mode</source>
+        <translation>Režim prezentace</translation>
+    </message>
+    <message>
+        <source>Show the panel</source>
+        <translation>Zobrazit ovládací panel</translation>
     </message>
 </context>
 <context>

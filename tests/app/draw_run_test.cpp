@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -175,6 +177,74 @@ TEST_F(TriangleRun, AxesComeFirstWithAOnePixelPen) {
     SCOPED_TRACE(c.Name);
     EXPECT_EQ(picture.Pixel(c.X, c.Y), c.Color);
   }
+}
+
+// Where a colour lies in a picture: its bounding box and its count of pixels.
+struct TColorSpread {
+  int Left = INT_MAX, Top = INT_MAX, Right = -1, Bottom = -1;
+  int Count = 0;
+};
+
+// Leaves out the columns and rows of the axis lines, of the pen's width from (axisX, axisY), so
+// that the axes' spread is that of their ticks and texts.
+TColorSpread SpreadOf(const TBitmap& picture, TColorRef color, int axisX = -1, int axisY = -1,
+                      int pen = 0) {
+  const auto onAxis = [&](int at, int axis) { return at >= axis && at < axis + pen; };
+  TColorSpread spread;
+  for (int y = 0; y < picture.Height(); ++y) {
+    for (int x = 0; x < picture.Width(); ++x) {
+      if (picture.Pixel(x, y) != color || onAxis(x, axisX) || onAxis(y, axisY)) continue;
+      spread = {std::min(spread.Left, x), std::min(spread.Top, y), std::max(spread.Right, x),
+                std::max(spread.Bottom, y), spread.Count + 1};
+    }
+  }
+  return spread;
+}
+
+TEST_F(TriangleRun, AtTwiceTheSizeAndScaleEverythingIsTwiceAsLargeAndThick) {
+  RunDraw();
+  const TBitmap classic = Draw2D.Picture();
+  const std::vector<TSample> classicSamples = Samples;
+  const int vertexColumn = Column(Draw2D.PointB.x), vertexRow = Row(Draw2D.PointB.y);
+
+  TDraw2D large;
+  large.SetPicture(1000, 1000);
+  TDrawReport report;
+  std::vector<TSample> samples;
+  Triangle(large, Texts, report,
+           {.Samples = [&](const TSample& sample) { samples.push_back(sample); }, .Scale = 2});
+  EXPECT_EQ(report.Items.size(), 0u);
+  // The same points of the plane, each on twice its pixel, within one.
+  EXPECT_EQ(samples.size(), classicSamples.size());
+  for (const TPoint3& vertex : {large.PointA, large.PointB, large.PointC}) {
+    SCOPED_TRACE(testing::Message() << vertex.x << ", " << vertex.y);
+    EXPECT_NEAR(large.PixelX(vertex.x), 2 * Column(vertex.x), 1);
+    EXPECT_NEAR(large.PixelY(vertex.y), 2 * Row(vertex.y), 1);
+  }
+  EXPECT_TRUE(ColorNear(large.Picture(), 2 * vertexColumn, 2 * vertexRow, kTriangle));
+
+  // Each colour covers twice the extent, and with pens twice as wide three to five times the
+  // pixels; the axes' ticks and numbers are twice as long, high and wide, and twice as far from
+  // them.
+  for (const TColorRef color : {kAxes, kTriangle, kImages}) {
+    SCOPED_TRACE(color);
+    const bool axes = color == kAxes;
+    const TColorSpread small =
+        axes ? SpreadOf(classic, color, Column(0), Row(0), 1) : SpreadOf(classic, color);
+    const TColorSpread big =
+        axes ? SpreadOf(large.Picture(), color, large.PixelX(0), large.PixelY(0), 2)
+             : SpreadOf(large.Picture(), color);
+    EXPECT_NEAR(big.Left, 2 * small.Left, 3);
+    EXPECT_NEAR(big.Top, 2 * small.Top, 3);
+    EXPECT_NEAR(big.Right, 2 * small.Right, 3);
+    EXPECT_NEAR(big.Bottom, 2 * small.Bottom, 3);
+    EXPECT_GT(big.Count, 3 * small.Count);
+    EXPECT_LT(big.Count, 5 * small.Count);
+  }
+  // The x axis's line is two rows thick, between ticks.
+  std::vector<int> rows = RowsOfColor(large.Picture(), 500, kAxes);
+  std::erase_if(rows, [](int row) { return row < 790 || row > 810; });
+  EXPECT_EQ(rows, (std::vector<int>{800, 801}));
 }
 
 TEST_F(TriangleRun, TRestartsAtZeroOnEveryEdge) {

@@ -23,8 +23,8 @@
 #include "tests/support/pixels.h"
 #include "tests/support/white_draw2d.h"
 #include "view/fit_window.h"
-#include "view/view_map.h"
 #include "view/readable_axes.h"
+#include "view/view_map.h"
 
 namespace {
 
@@ -351,6 +351,34 @@ TEST(ViewWindow, ThePlaybacksWindowHoldsEveryFrameAndNoMore) {
   EXPECT_NE(first, last);
   EXPECT_EQ(play, (TWindow{std::min(first.XMin, last.XMin), std::max(first.XMax, last.XMax),
                            std::min(first.YMin, last.YMin), std::max(first.YMax, last.YMax)}));
+}
+
+TEST(ViewWindow, EqualAxesFollowThePicturesShapeAndFitFillsAnyShape) {
+  struct TCase {
+    TPictureSize Size;
+    bool Equal;
+    const char *X1, *X2, *Y1, *Y2;
+  };
+  // Fitted, the default triangle and its image take x -5 ... 20 and y -2 ... 8.
+  const TCase cases[] = {
+      {{1000, 500}, false, "-5", "20", "-2", "8"},
+      {{500, 500}, true, "-5", "20", "-9.5", "15.5"},
+      {{1000, 500}, true, "-5", "20", "-3.25", "9.25"},
+      {{500, 1000}, true, "-5", "20", "-22", "28"},
+      {{1000, 200}, true, "-17.5", "32.5", "-2", "8"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Size.Width << " x " << c.Size.Height);
+    TPanelTexts texts;
+    TViewOptions options;
+    options.Fit = true;
+    options.Equal = c.Equal;
+    ApplyWindowOptions(texts, options, c.Size);
+    EXPECT_EQ(texts[TPanelField::EditX1], c.X1);
+    EXPECT_EQ(texts[TPanelField::EditX2], c.X2);
+    EXPECT_EQ(texts[TPanelField::EditY1], c.Y1);
+    EXPECT_EQ(texts[TPanelField::EditY2], c.Y2);
+  }
 }
 
 TEST(ViewWindow, AFitThatFindsNoTidyWindowKeepsTheWindowAndSaysWhy) {

@@ -107,6 +107,18 @@ TEST_F(RenderCommand, UsageErrorsWriteNoFile) {
       {{"render", "-o", file, "--labels=yes"}, "option --labels takes no value"},
       {{"render", "-o", file, "--grid"}, "option --grid needs a value"},
       {{"render", "-o", file, "--axes", "on"}, "--axes: 'on' is not readable or classic"},
+      {{"render", "-o", file, "--size", "0"}, "--size: '0' is not W or WxH with whole numbers"},
+      {{"render", "-o", file, "--size", "10001"}, "from 1 to 10000"},
+      {{"render", "-o", file, "--size", "500x"}, "'500x' is not W or WxH"},
+      {{"render", "-o", file, "--size", "x500"}, "'x500' is not W or WxH"},
+      {{"render", "-o", file, "--size", "-5x5"}, "'-5x5' is not W or WxH"},
+      {{"render", "-o", file, "--size", "5e2"}, "'5e2' is not W or WxH"},
+      {{"render", "-o", file, "--size", "99999999999x2"}, "is not W or WxH"},
+      {{"render", "-o", file, "--size", "2x3x4"}, "'2x3x4' is not W or WxH"},
+      {{"render", "-o", file, "--scale", "0"}, "--scale: '0' is not a number from 0.25 to 20"},
+      {{"render", "-o", file, "--scale", "21"}, "'21' is not a number from 0.25 to 20"},
+      {{"render", "-o", file, "--scale", "nan"}, "'nan' is not a number"},
+      {{"render", "-o", file, "--scale", "large"}, "nor presentation"},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.Args));
@@ -116,6 +128,47 @@ TEST_F(RenderCommand, UsageErrorsWriteNoFile) {
     EXPECT_EQ(run.Out, "");
   }
   EXPECT_TRUE(std::filesystem::is_empty(Directory));
+}
+
+TEST_F(RenderCommand, WithoutASizeItWritesTheClassicBytesAndASizeSetsThePicture) {
+  const auto render = [this](const std::string& name, std::vector<std::string> args) {
+    const std::string file = (Directory / name).string();
+    args.insert(args.begin(), "render");
+    args.insert(args.end(), {"-o", file});
+    const TCommandRun run = RunCommand(args);
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Err, "");
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  // The guide's first picture is the committed classic one.
+  std::ifstream reference(std::string(NLT_SOURCE_DIR) + "/docs/pictures/first-draw.png",
+                          std::ios::binary);
+  ASSERT_TRUE(reference);
+  const std::string classic = render("classic.png", {});
+  EXPECT_EQ(classic, std::string(std::istreambuf_iterator<char>(reference), {}));
+  EXPECT_EQ(render("500.png", {"--size", "500", "--scale", "1"}), classic);
+
+  struct TCase {
+    std::vector<std::string> Args;
+    int Width, Height;
+  };
+  const TCase cases[] = {
+      {{"--size", "900x500"}, 900, 500},
+      {{"--size=300X700", "--scale", "presentation"}, 300, 700},
+      {{"--size", "1000", "--scale", "2"}, 1000, 1000},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.Args));
+    render("sized.png", c.Args);
+    TBitmap picture;
+    std::string error;
+    ASSERT_TRUE(ReadPng((Directory / "sized.png").string(), picture, error)) << error;
+    EXPECT_EQ(picture.Width(), c.Width);
+    EXPECT_EQ(picture.Height(), c.Height);
+    // The window's corners are the picture's: the x axis (y = 0 of -2 ... 8) 4/5 of the way down.
+    EXPECT_EQ(RowsOfColor(picture, c.Width / 2 + 1, RGBColor(255, 0, 0)).front(), c.Height * 4 / 5);
+  }
 }
 
 TEST_F(RenderCommand, AnOutputThatIsNoWritableRegularFileIsLeftAlone) {
@@ -149,6 +202,19 @@ TEST(PointsCommand, PrintsAHeaderAndOneRowPerSampledPoint) {
   EXPECT_EQ(lines[201], "2,0,0,4,1,16,5");
   EXPECT_EQ(lines[401], "3,0,0,0,0,2,-1");
   EXPECT_EQ(lines[600].rfind("3,199,", 0), 0u);
+}
+
+TEST(PointsCommand, TheSizeSetsTheEqualWindowAndNotTheDrawsOwnRows) {
+  const TCommandRun classic = RunCommand({"points"});
+  EXPECT_EQ(RunCommand({"points", "--size", "900x300"}).Out, classic.Out);
+  // With --equal, the window fields follow the picture's shape, and so do the smooth rows.
+  const TCommandRun square = RunCommand({"points", "--equal", "--smooth"});
+  const TCommandRun wide = RunCommand({"points", "--equal", "--smooth", "--size", "900x300"});
+  EXPECT_EQ(wide.Status, 0);
+  EXPECT_NE(wide.Out, square.Out);
+  const TCommandRun refused = RunCommand({"points", "--scale", "2"});
+  EXPECT_EQ(refused.Status, 2);
+  EXPECT_NE(refused.Err.find("unknown option '--scale'"), std::string::npos) << refused.Err;
 }
 
 TEST(PointsCommand, NoValueIsNanAndTheReportGoesToStderr) {

@@ -74,6 +74,17 @@ TEST_F(SvgRender, DrawsTheAxesTriangleAndImagesAsTheBitmapDoes) {
   EXPECT_EQ(Count(svg, "text", "fill=\"#ff0000\""), 33);
 }
 
+TEST_F(SvgRender, TheDocumentsSizeAndViewBoxFollowThePicture) {
+  const std::string svg = Render("wide.svg", {"--size", "900x500", "--scale", "2"});
+  EXPECT_EQ(Run.Status, 0);
+  EXPECT_NE(svg.find("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"900\" height=\"500\" "
+                     "viewBox=\"0 0 900 500\">"),
+            std::string::npos);
+  // The triangle's pen is 2 x 2 pixels wide; the axes' numbers are 20 pixels high.
+  EXPECT_GT(Count(svg, "polyline", "stroke-width=\"4\""), 0);
+  EXPECT_GT(Count(svg, "text", "font-size=\"17.2\""), 0);
+}
+
 TEST_F(SvgRender, GapsBreakTheImages) {
   // No value where |P[2] - 2| < 0.5: edges 2 and 3 cross that band, edge 1 stays below it.
   const std::string svg = Render("gaps.svg", {"--eq1", "SQRT(ABS(P[2]-2)-0.5)"});

@@ -54,7 +54,10 @@ TEST(PlotWindowTest, ShowsEachPicturePixelAsOneScreenPixel) {
   EXPECT_EQ(differences, 0);
 }
 
-TEST(PlotWindowTest, OnADoubleDensityScreenEachPixelBecomesATwoByTwoBlock) {
+// A picture drawn for a screen of density 1, painted where there are twice as many pixels (a grab
+// at another density, or a move to a denser screen before the picture is drawn again), is
+// repeated, never smoothed.
+TEST(PlotWindowTest, OnTwiceTheDensityEachPixelBecomesATwoByTwoBlock) {
   TDraw2DWindow window;
   PaintChecker(window.State());
   window.SetClientSize(500, 500);

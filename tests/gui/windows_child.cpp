@@ -5,15 +5,23 @@
 // answers the first question whether to save the changes (a later one is answered "discard"); each
 // question prints "asked to save". It prints "still running" if the event loop goes on afterwards
 // (and then closes the plot window), and at the end whether the plot window was still shown.
-// "captions" prints the Draw button's caption and ends.
+// "captions" prints the Draw button's caption and ends. "density" draws, drags vertex B 50 pixels
+// of the layout to the right and prints the picture's size, its line scale, the rows of the x
+// axis's line at the middle column, the pixels where the window's screen differs from the picture,
+// and the text of field B1; run it with QT_SCALE_FACTOR set.
 #include <QApplication>
 #include <QCoreApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
 #include <string>
+
+#include "canvas/color.h"
 
 #include "gui/control_panel.h"
 #include "gui/draw2d_window.h"
@@ -45,6 +53,53 @@ void AnswerSaveQuestions(QObject* context, QMessageBox::StandardButton answer) {
   timer->start(10);
 }
 
+// Runs then once no Draw is under way.
+void AfterTheDraw(TControl_Panel& panel, const std::function<void()>& then) {
+  if (panel.Drawing()) {
+    QTimer::singleShot(10, &panel, [&panel, then] { AfterTheDraw(panel, then); });
+    return;
+  }
+  then();
+}
+
+void ActOutDensity(TControl_Panel& panel) {
+  panel.Triangle();
+  AfterTheDraw(panel, [&panel] {
+    TDraw2DWindow& window = panel.PlotWindow();
+    const TBitmap& picture = window.State().Picture();
+    std::printf("picture %d x %d, scale %g\n", picture.Width(), picture.Height(),
+                window.State().LineScale());
+    // The x axis (y = 0 of -2 ... 8) lies at 4/5 of the height; its numbers lie further down.
+    std::printf("x axis rows at the middle column:");
+    const int axis = picture.Height() * 4 / 5;
+    for (int row = axis - 10; row <= axis + 3; ++row) {
+      if (picture.Pixel(picture.Width() / 2, row) == RGBColor(255, 0, 0)) std::printf(" %d", row);
+    }
+    const QImage screen = window.grab().toImage();
+    int differences = screen.width() == picture.Width() && screen.height() == picture.Height()
+                          ? 0
+                          : picture.Width() * picture.Height();
+    for (int y = 0; y < picture.Height() && differences == 0; ++y) {
+      for (int x = 0; x < picture.Width(); ++x) {
+        const QRgb pixel = screen.pixel(x, y);
+        differences += RGBColor(qRed(pixel), qGreen(pixel), qBlue(pixel)) != picture.Pixel(x, y);
+      }
+    }
+    std::printf("\nscreen differs at %d pixels\n", differences);
+    // Vertex B = (4, 1) of the default window, at the picture's pixel (304, 700) when it is
+    // 1000 x 1000: (152, 350) of the layout.
+    const QPoint from(152, 350), to(202, 350);
+    QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(&window, to);
+    QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, to);
+    AfterTheDraw(panel, [&panel] {
+      std::printf("B1 %s\n", panel.EditB1->text().toStdString().c_str());
+      std::fflush(stdout);
+      panel.PlotWindow().close();
+    });
+  });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -58,6 +113,10 @@ int main(int argc, char** argv) {
                   panel.PlotWindow().isVisible() ? "shown" : "hidden");
       std::fflush(stdout);
     });
+    if (scenario == "density") {
+      QTimer::singleShot(0, &panel, [&panel] { ActOutDensity(panel); });
+      return;
+    }
     if (scenario == "captions") {
       std::printf("Draw button: %s\n", panel.Start_Button->text().toStdString().c_str());
       std::fflush(stdout);
