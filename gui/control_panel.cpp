@@ -2,6 +2,7 @@
 // the formulas' diagnosis of a Draw.
 #include "gui/control_panel.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QKeySequence>
@@ -67,6 +68,7 @@ TControl_Panel::TControl_Panel() {
     ShowModified();
     Redraw();
   };
+  connect(View->ExportAnimationAction, &QAction::triggered, this, [this] { ExportAnimation(); });
 
   Worker_ = std::make_unique<TDrawWorker>([this](TDrawResult& result) { ShowResult(result); },
                                           [this](const TDrawStep& step) { ShowProgress(step); },

@@ -39,8 +39,9 @@ class TDraw2DWindow final : public QWidget, public TPlotWindow {
   // name and runs ExportPictureTo; nothing is written when the user cancels.
   QAction* ExportAction() const { return Export_; }
   void ExportPicture();
-  // Writes the picture to path, as PNG or SVG by its suffix (see PictureFormatOfName); any other
-  // suffix is refused. Shows an error box and returns false when it cannot write.
+  // Writes the picture to path, as PNG, SVG or a one-frame GIF by its suffix (see
+  // PictureFormatOfName); any other suffix is refused. Shows an error box and returns false
+  // when it cannot write.
   bool ExportPictureTo(const QString& path);
   // Makes the SVG document of the picture shown, or gives the user's message in error; set by
   // the panel, which knows the inputs of the Draw that made the picture. Unset, SVG is refused.
