@@ -104,6 +104,9 @@ bool TControl_Panel::ExportAnimationTo(const QString& path, int frames) {
     if (progress.wasCanceled()) return control.Cancel();
     progress.setValue(done.load(std::memory_order_relaxed));
   });
+  // A box that goes away without its cancel (Escape where its shortcut does not reach) would
+  // leave the frames running behind windows that answer again.
+  connect(&progress, &QDialog::rejected, &loop, [&control] { control.Cancel(); });
   poll.start();
   loop.exec();
   // The loop also ends when the program is asked to end; the frames stop within 0.1 s.

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -37,9 +38,12 @@ struct TExportSeen {
   bool Progress = false;
 };
 
-// Runs action, answering each message box it opens and leaving the progress box to run, or
-// cancelling it when cancel is set.
-TExportSeen WatchExport(const std::function<void()>& action, bool cancel = false) {
+// How a test answers the progress box: not at all (nullptr), or as a user ends it.
+using TProgressAnswer = std::function<void(QProgressDialog*)>;
+
+// Runs action, answering each message box it opens and the progress box with answer.
+TExportSeen WatchExport(const std::function<void()>& action,
+                        const TProgressAnswer& answer = nullptr) {
   TExportSeen seen;
   QTimer timer;
   timer.setInterval(0);
@@ -49,8 +53,8 @@ TExportSeen WatchExport(const std::function<void()>& action, bool cancel = false
       seen.Boxes << box->text();
       box->close();
     } else if (auto* progress = qobject_cast<QProgressDialog*>(opened)) {
+      if (!seen.Progress && answer) answer(progress);
       seen.Progress = true;
-      if (cancel) QTest::keyClick(progress, Qt::Key_Escape);
     }
   });
   timer.start();
@@ -73,11 +77,12 @@ class AnimationExportTest : public testing::Test {
     Panel->Triangle();
     EXPECT_TRUE(QTest::qWaitFor([this] { return !Panel->Drawing(); }, 120000));
   }
-  bool Export(const QString& name, int frames, TExportSeen& seen, bool cancel = false) {
+  bool Export(const QString& name, int frames, TExportSeen& seen,
+              const TProgressAnswer& answer = nullptr) {
     bool written = false;
     seen = WatchExport(
         [&] { written = Panel->ExportAnimationTo(QString::fromStdString(PathOf(name)), frames); },
-        cancel);
+        answer);
     return written;
   }
 
@@ -139,11 +144,23 @@ TEST_F(AnimationExportTest, CancelStopsTheFramesAndLeavesNoFile) {
   view.Grid = 20;
   Panel->View->SetOptions(view);
   DrawAndWait();
-  TExportSeen seen;
-  EXPECT_FALSE(Export("long.gif", 500, seen, true));
-  EXPECT_TRUE(seen.Progress);
-  EXPECT_TRUE(seen.Boxes.isEmpty()) << seen.Boxes.join('\n').toStdString();
-  EXPECT_TRUE(QDir(Folder.path()).isEmpty());
+  const struct {
+    const char* Name;
+    TProgressAnswer Answer;
+  } cases[] = {
+      {"the Cancel button",
+       [](QProgressDialog* progress) { progress->findChild<QPushButton*>()->click(); }},
+      // Escape where the box's shortcut does not reach it: the box goes, and so do the frames.
+      {"the box rejected", [](QProgressDialog* progress) { progress->reject(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TExportSeen seen;
+    EXPECT_FALSE(Export("long.gif", 500, seen, c.Answer));
+    EXPECT_TRUE(seen.Progress);
+    EXPECT_TRUE(seen.Boxes.isEmpty()) << seen.Boxes.join('\n').toStdString();
+    EXPECT_TRUE(QDir(Folder.path()).isEmpty());
+  }
   // The panel draws again afterwards.
   DrawAndWait();
   EXPECT_EQ(Panel->Report->toPlainText(), "");
