@@ -20,8 +20,8 @@ class QToolButton;
 
 // One check box per row of kViewOptionRows, a spin box for the grid's N and a slider for the
 // morph's S with a Play button, and beside it the arrow of Play's menu, which holds "Export
-// animation…". The options are read from QSettings when the section is made and
-// written there on every change.
+// animation…". The options are read from QSettings when the section is made and written there
+// on every change.
 class TViewSection final : public QGroupBox {
   Q_DECLARE_TR_FUNCTIONS(TViewSection)
 
