@@ -21,6 +21,7 @@ TPictureFormat PictureFormatOfName(std::string_view name) {
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   if (suffix == "png") return TPictureFormat::Png;
   if (suffix == "svg") return TPictureFormat::Svg;
+  if (suffix == "gif") return TPictureFormat::Gif;
   return TPictureFormat::None;
 }
 

@@ -12,10 +12,10 @@
 #include "view/view_options.h"
 
 // The picture formats, chosen by the suffix of the file's name.
-enum class TPictureFormat { Png, Svg, None };
+enum class TPictureFormat { Png, Svg, Gif, None };
 
-// Png for a name ending in ".png", Svg for ".svg", in any case; None for any other suffix or
-// none (a dot in a folder's name is no suffix).
+// Png for a name ending in ".png", Svg for ".svg", Gif for ".gif", in any case; None for any
+// other suffix or none (a dot in a folder's name is no suffix).
 TPictureFormat PictureFormatOfName(std::string_view name);
 
 // Runs draw, which draws on draw2d, while draw2d's canvas records, and returns the SVG document

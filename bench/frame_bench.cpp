@@ -5,8 +5,9 @@
 // sample points (the parameters our adaptive sampling chose, worked out before timing) and
 // QPainter draws white, the grid lines, the curves broken where ours are, the axes' lines and
 // texts, the triangle and the labels into a QImage of the same size and format. The cases:
-// classic (today's Draw), grid20 (--grid 20 --smooth --labels) and grid20wave (the same with a
-// wave for P'[1]). After the run the ratios are printed.
+// classic (today's Draw), grid20 (--grid 20 --smooth --labels), grid20wave (the same with a
+// wave for P'[1]) and grid20at1000 (grid20 on a 1000 x 1000 picture, which must also take at
+// most 16 ms, a frame of a 60 Hz screen). After the run the ratios and times are printed.
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 #include <QtGui/QFont>
@@ -32,13 +33,12 @@
 
 namespace {
 
-constexpr int kSize = 500;
-
 struct TFrameCase {
   const char* Name;
   const char* Formula1;   // as typed in the panel
   const char* Muparser1;  // the same formula for muparser, in x, y and t
   bool Explore;           // --grid 20 --smooth --labels
+  int Size = 500;         // the picture's width and height
 };
 
 const TFrameCase kCases[] = {
@@ -46,7 +46,10 @@ const TFrameCase kCases[] = {
     {"grid20", "P[1]^2-2*sqrt(P[2])+2", "x^2-2*sqrt(y)+2", true},
     {"grid20wave", "SIN(P[1])*COS(P[2])+EXP(-(P[1]*P[1]+P[2]*P[2]))/(1+SQR(T))",
      "sin(x)*cos(y)+exp(-(x*x+y*y))/(1+sqr(t))", true},
+    {"grid20at1000", "P[1]^2-2*sqrt(P[2])+2", "x^2-2*sqrt(y)+2", true, 1000},
 };
+// The most a frame of grid20at1000 may take on the wall clock: one frame of a 60 Hz screen.
+constexpr double kLargeFrameSeconds = 0.016;
 constexpr const char* kMuparser2 = "sqrt(x)+x*y-1";
 
 double Square(double value) {
@@ -100,7 +103,7 @@ QColor ToQColor(TColorRef color) {
 
 TPeerScene DescribeFrame(const TFrameCase& frame) {
   TDraw2D draw;
-  draw.SetPicture(kSize, kSize);
+  draw.SetPicture(frame.Size, frame.Size);
   TDrawReport report;
   TPeerScene scene;
   const TViewOptions options = Options(frame);
@@ -200,7 +203,7 @@ void DrawPeerCurve(QPainter& painter, TPeerMap& map, const TPeerScene& scene,
 
 void TimeOurs(benchmark::State& state, const TFrameCase* frame) {
   TDraw2D draw;
-  draw.SetPicture(kSize, kSize);
+  draw.SetPicture(frame->Size, frame->Size);
   const TPanelTexts texts = Texts(*frame);
   const TViewOptions options = Options(*frame);
   TDrawReport report;
@@ -214,7 +217,7 @@ void TimeOurs(benchmark::State& state, const TFrameCase* frame) {
 void TimePeer(benchmark::State& state, const TFrameCase* frame) {
   const TPeerScene scene = DescribeFrame(*frame);
   TPeerMap map(frame->Muparser1);
-  QImage image(kSize, kSize, QImage::Format_RGB888);
+  QImage image(frame->Size, frame->Size, QImage::Format_RGB888);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setRenderHint(QPainter::TextAntialiasing, false);
@@ -273,6 +276,7 @@ int main(int argc, char** argv) {
   QGuiApplication application(argc, argv);
 
   std::vector<TBenchRatio> ratios;
+  std::vector<TBenchTime> times;
   for (const TFrameCase& frame : kCases) {
     const std::string prefix = std::string("Frame/") + frame.Name + "/";
     benchmark::RegisterBenchmark((prefix + "nltransform").c_str(), TimeOurs, &frame)
@@ -284,7 +288,12 @@ int main(int argc, char** argv) {
         ->UseRealTime()
         ->MeasureProcessCPUTime();
     std::optional<double> target;
-    if (std::string(frame.Name) == "grid20") target = 0.5;
+    if (std::string(frame.Name) == "grid20" || std::string(frame.Name) == "grid20at1000") {
+      target = 0.5;
+    }
+    if (std::string(frame.Name) == "grid20at1000") {
+      times.push_back({prefix + "nltransform", kLargeFrameSeconds, true});
+    }
     if (std::string(frame.Name) == "grid20wave") target = 1.0;
     // A frame is waited for on the wall clock; ours shares its curves between two threads.
     ratios.push_back({prefix + "nltransform", prefix + "peer", target, true});
@@ -295,7 +304,7 @@ int main(int argc, char** argv) {
         std::string(frame.Name) == "grid20wave" ? std::optional(1.0) : std::nullopt;
     ratios.push_back({prefix + "nltransform", prefix + "peer", cpuTarget, false});
   }
-  TRatioReporter reporter(std::move(ratios));
+  TRatioReporter reporter(std::move(ratios), std::move(times));
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return reporter.MissedTargets() == 0 ? 0 : 1;

@@ -6,8 +6,8 @@
 #include <ostream>
 #include <utility>
 
-TRatioReporter::TRatioReporter(std::vector<TBenchRatio> ratios)
-    : benchmark::ConsoleReporter(OO_None), Ratios_(std::move(ratios)) {}
+TRatioReporter::TRatioReporter(std::vector<TBenchRatio> ratios, std::vector<TBenchTime> times)
+    : benchmark::ConsoleReporter(OO_None), Ratios_(std::move(ratios)), Times_(std::move(times)) {}
 
 void TRatioReporter::ReportRuns(const std::vector<Run>& runs) {
   benchmark::ConsoleReporter::ReportRuns(runs);
@@ -57,6 +57,24 @@ void TRatioReporter::Finalize() {
       }
       std::snprintf(line, sizeof line, "%-*s  %8.3f  %s%s\n", width, label.c_str(), value, target,
                     verdict);
+    }
+    out << line;
+  }
+  if (!Times_.empty())
+    out << "\nTimes per iteration in ms, of CPU time (of wall-clock time where marked)\n";
+  for (const TBenchTime& time : Times_) {
+    const std::string label = time.Name + (time.WallClock ? " (wall)" : "");
+    const auto timing = Timings_.find(time.Name);
+    char line[512];
+    if (timing == Timings_.end()) {
+      std::snprintf(line, sizeof line, "%-*s  %8s  target <= %g\n", width, label.c_str(), "not run",
+                    time.MostSeconds * 1e3);
+    } else {
+      const double seconds = time.WallClock ? timing->second.WallSeconds : timing->second.Seconds;
+      const bool met = seconds <= time.MostSeconds;
+      if (!met) ++Missed_;
+      std::snprintf(line, sizeof line, "%-*s  %8.3f  target <= %g: %s\n", width, label.c_str(),
+                    seconds * 1e3, time.MostSeconds * 1e3, met ? "met" : "MISSED");
     }
     out << line;
   }

@@ -19,17 +19,25 @@ struct TBenchRatio {
   bool WallClock = false;
 };
 
+// One line of the table of times: the time per iteration of Name, as registered, and the most it
+// may take.
+struct TBenchTime {
+  std::string Name;
+  double MostSeconds = 0;
+  bool WallClock = false;  // the wall clock's time rather than the CPU's
+};
+
 // Prints every run as the console reporter does and, at the end, one line per ratio with its
-// target. A pair whose benchmarks did not both run (filtered out, or failed) prints as such.
-// With repetitions the median is used.
+// target, then one per time. A pair whose benchmarks did not both run (filtered out, or failed),
+// or a time whose benchmark did not, prints as such. With repetitions the median is used.
 class TRatioReporter final : public benchmark::ConsoleReporter {
  public:
-  explicit TRatioReporter(std::vector<TBenchRatio> ratios);
+  explicit TRatioReporter(std::vector<TBenchRatio> ratios, std::vector<TBenchTime> times = {});
 
   void ReportRuns(const std::vector<Run>& runs) override;
   void Finalize() override;
 
-  // How many ratios missed their target in the finished run.
+  // How many ratios and times missed their target in the finished run.
   int MissedTargets() const { return Missed_; }
 
  private:
@@ -40,6 +48,7 @@ class TRatioReporter final : public benchmark::ConsoleReporter {
   };
 
   std::vector<TBenchRatio> Ratios_;
+  std::vector<TBenchTime> Times_;
   std::map<std::string, TTiming> Timings_;
   int Missed_ = 0;
 };

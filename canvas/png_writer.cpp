@@ -3,7 +3,6 @@
 #include "canvas/png_writer.h"
 
 #include <png.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <climits>
@@ -12,11 +11,6 @@
 #include "io/replace_file.h"
 
 namespace {
-
-// The start of the message when a picture cannot be saved to path.
-std::string CannotSave(const std::string& path) {
-  return "Cannot save the picture to " + QuotedPath(path) + ": ";
-}
 
 // Writes the PNG data and closes file; returns an empty text or what went wrong.
 std::string WriteAndClose(const TBitmap& bitmap, FILE* file) {
@@ -34,14 +28,14 @@ std::string WriteAndClose(const TBitmap& bitmap, FILE* file) {
     problem = std::ferror(file) != 0 && cause != 0 ? SystemMessage(cause) : image.message;
   }
   png_image_free(&image);
-  if (problem.empty() && (std::fflush(file) != 0 || fsync(fileno(file)) != 0)) {
-    problem = SystemMessage(errno);
-  }
-  if (std::fclose(file) != 0 && problem.empty()) problem = SystemMessage(errno);
-  return problem;
+  return FlushAndClose(file, problem);
 }
 
 }  // namespace
+
+std::string CannotSave(const std::string& path) {
+  return "Cannot save the picture to " + QuotedPath(path) + ": ";
+}
 
 bool WritePng(const TBitmap& bitmap, const std::string& path, std::string& error) {
   const std::string failed = CannotSave(path);

@@ -18,6 +18,10 @@ bool WritePng(const TBitmap& bitmap, const std::string& path, std::string& error
 // file there that may not be replaced), with WritePng's message when not.
 bool CanWritePicture(const std::string& path, std::string& error);
 
+// The start of the message when a picture cannot be saved to path: "Cannot save the picture to
+// "PATH": ", for the reason to follow.
+std::string CannotSave(const std::string& path);
+
 // Writes document, an SVG document, to path in the same way: the file is replaced only once the
 // new one is complete.
 bool WriteSvg(const std::string& document, const std::string& path, std::string& error);

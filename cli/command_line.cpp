@@ -24,7 +24,8 @@ struct TCommand {
 constexpr TCommand kCommands[] = {
     {"eval", "evaluate formulas at a point", RunEvalCommand},
     {"compile", "print the postfix program of formulas", RunCompileCommand},
-    {"render", "run one Draw and write the picture as PNG or SVG", RunRenderCommand},
+    {"render", "run one Draw and write the picture as PNG, SVG or GIF, or the morph as a GIF",
+     RunRenderCommand},
     {"points", "run one Draw and print its sampled points as CSV", RunPointsCommand},
     {"help", "print a cheat-sheet: 'help formulas'", RunHelpCommand},
 };

@@ -1,6 +1,11 @@
 // nltransform render: one Draw from the panel's texts, written as a PNG picture.
+#include <algorithm>
+#include <optional>
+#include <set>
+#include <sstream>
 #include <string>
 
+#include "app/animation.h"
 #include "app/picture_file.h"
 #include "app/view_window.h"
 #include "canvas/png_writer.h"
@@ -8,40 +13,83 @@
 #include "cli/draw_command.h"
 #include "cli/panel_options.h"
 #include "cli/view_arguments.h"
+#include "text/number_text.h"
 
 namespace {
 
 constexpr std::string_view kRenderHelp =
-    "Usage: nltransform render [FIELD OPTIONS] [VIEW OPTIONS] -o FILE.png|FILE.svg\n"
+    "Usage: nltransform render [FIELD OPTIONS] [VIEW OPTIONS] [--frames N] -o FILE.png|.svg|.gif\n"
     "Runs one Draw, as the Draw button does, on a fresh white picture (500 x 500 unless --size\n"
     "asks for another) and writes the picture to FILE.png, or as an SVG document of the same\n"
-    "lines and texts (the formulas in its title, its size that of the picture) to FILE.svg. What "
-    "is wrong with each formula as typed (where, and how to mend\n"
-    "it), then what the run finds wrong with the inputs (numbers that are not well formed,\n"
+    "lines and texts (the formulas in its title, its size that of the picture) to FILE.svg, or\n"
+    "as a GIF picture to FILE.gif. With --frames N it writes an animated GIF of the morph\n"
+    "instead: N Draws from S = 0 to S = 1, which loop and last 2 s in all, in a window that holds\n"
+    "every frame when fit is on. What is wrong with each formula as typed (where, and how to\n"
+    "mend it), then what the run finds wrong with the inputs (numbers that are not well formed,\n"
     "formulas that do not compile or give messages, the cause of a fault) is printed on stderr,\n"
-    "one line each.\n"
+    "one line each, once however many frames say it.\n"
     "\n"
     "Options:\n"
-    "  -o FILE, --output FILE  the PNG or SVG file to write, by its suffix (replaced only once\n"
-    "                          complete)\n";
+    "  -o FILE, --output FILE  the PNG, SVG or GIF file to write, by its suffix (replaced only\n"
+    "                          once complete)\n"
+    "  --frames N              an animation of N frames (1 to 500; one frame is S = 1), written\n"
+    "                          to FILE.gif; --morph is not given with it\n";
 
 constexpr std::string_view kRenderStatus =
     "\n"
     "Exit status: 0 when the run completed; 3 when a floating-point fault ended it (its text\n"
-    "on stderr; the picture as far as it was drawn is written) or memory ran out (no file is\n"
-    "written); 2 for a usage error or an output file that cannot be written (no file is left\n"
-    "behind).\n";
+    "on stderr; the picture as far as it was drawn is written, and in an animation every frame\n"
+    "as far as its own Draw went) or memory ran out (no file is written); 2 for a usage error or\n"
+    "an output file that cannot be written (no file is left behind).\n";
+
+// Reads the text of --frames: a whole number of frames within the bounds of an animation.
+std::optional<int> ReadFrameCount(const std::string& text) {
+  const std::optional<double> number = ReadDecimal(text);
+  if (!number || !ScanDecimal(text).IsWhole() || *number < kFewestFrames || *number > kMostFrames) {
+    return std::nullopt;
+  }
+  return static_cast<int>(*number);
+}
+
+// Draws each of frames with RunDraw and writes them to output as an animated GIF. Every frame's
+// Draw reads the same inputs, so what one says the next mostly says again: each line goes to err
+// once. Returns the exit status.
+int RenderAnimation(const std::string& output, const TPanelTexts& texts,
+                    const std::vector<TViewOptions>& frames, const TPictureArguments& picture,
+                    std::ostream& err) {
+  TDraw2D draw2d;
+  int status = kExitSuccess;
+  std::set<std::string> said;
+  const TFrameDraw draw = [&](int, const TViewOptions& view) -> const TBitmap& {
+    std::ostringstream lines;
+    status = std::max(status, RunDraw("render", draw2d, texts, lines,
+                                      {.View = view, .Scale = picture.LineScale()}, picture.Size));
+    std::istringstream in(lines.str());
+    for (std::string line; std::getline(in, line);) {
+      if (said.insert(line).second) err << line << '\n';
+    }
+    return draw2d.Picture();
+  };
+  std::string error;
+  if (!WriteAnimation(output, frames, draw, error)) {
+    err << "nltransform render: " << error << '\n';
+    return kExitUsage;
+  }
+  return status;
+}
 
 }  // namespace
 
 int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   TPanelTexts texts;
   std::string output;
-  const TOption outputOption{.Name = "output", .Short = 'o', .Text = &output};
+  std::string frameText;
+  bool animated = false;
   TViewOptions view;
   TPictureArguments picture;
   std::vector<TOption> extra = picture.Options(true);
-  extra.insert(extra.begin(), outputOption);
+  extra.insert(extra.begin(), {{.Name = "output", .Short = 'o', .Text = &output},
+                               {.Name = "frames", .Text = &frameText, .Seen = &animated}});
   const std::string help = std::string(kRenderHelp) + PictureOptionsHelp(true) +
                            "  --help                  show this help\n";
   int status = kExitSuccess;
@@ -54,9 +102,34 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
   }
   const TPictureFormat format = PictureFormatOfName(output);
   if (format == TPictureFormat::None) {
-    ReportUsageError("render", "the output file's name must end in .png or .svg: '" + output + "'",
-                     err);
+    ReportUsageError(
+        "render", "the output file's name must end in .png, .svg or .gif: '" + output + "'", err);
     return kExitUsage;
+  }
+  std::vector<TViewOptions> frames = {view};
+  if (animated) {
+    const std::optional<int> count = ReadFrameCount(frameText);
+    if (!count) {
+      ReportUsageError("render",
+                       "option --frames: '" + frameText + "' is not a whole number from " +
+                           std::to_string(kFewestFrames) + " to " + std::to_string(kMostFrames),
+                       err);
+      return kExitUsage;
+    }
+    if (format != TPictureFormat::Gif) {
+      ReportUsageError("render",
+                       "--frames writes an animation: the output file's name must end "
+                       "in .gif: '" +
+                           output + "'",
+                       err);
+      return kExitUsage;
+    }
+    if (view.Morph) {
+      ReportUsageError("render", "--frames runs the morph from S = 0 to S = 1; leave out --morph",
+                       err);
+      return kExitUsage;
+    }
+    frames = MorphFrames(view, *count);
   }
 
   // Before the Draw, which may take a while, rather than after it.
@@ -65,9 +138,12 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
     err << "nltransform render: " << error << '\n';
     return kExitUsage;
   }
-  if (const std::optional<TReportItem> note = ApplyWindowOptions(texts, view, picture.Size)) {
-    err << note->Text << '\n';
-  }
+  const std::optional<TReportItem> note = animated
+                                              ? ApplyPlayWindowOptions(texts, view, picture.Size)
+                                              : ApplyWindowOptions(texts, view, picture.Size);
+  if (note) err << note->Text << '\n';
+  if (format == TPictureFormat::Gif) return RenderAnimation(output, texts, frames, picture, err);
+
   TDraw2D draw2d;
   const auto draw = [&] {
     status = RunDraw("render", draw2d, texts, err, {.View = view, .Scale = picture.LineScale()},

@@ -88,6 +88,7 @@ TControl_Panel::TControl_Panel() {
     ShowModified();
     Redraw();
   };
+  connect(View->ExportAnimationAction, &QAction::triggered, this, [this] { ExportAnimation(); });
 
   Worker_ = std::make_unique<TDrawWorker>([this](TDrawResult& result) { ShowResult(result); },
                                           [this](const TDrawStep& step) { ShowProgress(step); },

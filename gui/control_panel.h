@@ -180,6 +180,17 @@ class TControl_Panel final : public QWidget {
   const QString& LessonPath() const { return LessonPath_; }
   // Puts example's twelve texts into the fields and draws.
   void UseExample(const TExample& example);
+  // "Export animation…" in the View section's Play menu: asks for the number of frames and a
+  // GIF file's name, then runs ExportAnimationTo; nothing is written when the user cancels.
+  void ExportAnimation();
+  // Writes the morph of the picture shown from S = 0 to S = 1 in frames frames to path as an
+  // animated GIF: the Draws of the picture shown on a thread of their own, in a window that holds
+  // every frame when fit is on, while a modal progress box lets the windows repaint and offers
+  // Cancel. Returns true when the file is written; otherwise (nothing drawn yet, a Draw under
+  // way, a name that does not end in .gif, a file that cannot be written) shows why in a box, or
+  // nothing when the user cancelled. A fault in a frame's Draw is shown in a box once the file
+  // is written.
+  bool ExportAnimationTo(const QString& path, int frames);
 
  private:
   // A formula field with its diagnosis label and suggestion button.

@@ -1,4 +1,5 @@
-// The plot window on the screen: painting the picture, closing, and exporting it as PNG or SVG.
+// The plot window on the screen: painting the picture, closing, and exporting it as PNG, SVG or
+// GIF.
 #include "gui/draw2d_window.h"
 
 #include <QAction>
@@ -21,6 +22,7 @@
 
 #include "app/picture_file.h"
 #include "canvas/bitmap.h"
+#include "canvas/gif_writer.h"
 #include "canvas/png_writer.h"
 
 TDraw2D* Draw2D = nullptr;
@@ -104,7 +106,8 @@ void TDraw2DWindow::NoteSize() {
 void TDraw2DWindow::ExportPicture() {
   QFileDialog dialog(this, tr("Export picture"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setNameFilters({tr("PNG images (*.png)"), tr("SVG drawings (*.svg)")});
+  dialog.setNameFilters(
+      {tr("PNG images (*.png)"), tr("SVG drawings (*.svg)"), tr("GIF images (*.gif)")});
   // A name without a suffix is a PNG picture.
   dialog.setDefaultSuffix(QStringLiteral("png"));
   dialog.selectFile(QStringLiteral("nltransform.png"));
@@ -173,8 +176,14 @@ bool TDraw2DWindow::ExportPictureTo(const QString& path, const TExportSize& size
         }
         break;
       }
+      case TPictureFormat::Gif: {
+        const TBitmap& picture = Draw2D_.Picture();
+        written = WriteGif(
+            name, 1, [&picture](int) -> const TBitmap& { return picture; }, error);
+        break;
+      }
       case TPictureFormat::None:
-        error = tr("The file's name must end in .png or .svg: %1").arg(path).toStdString();
+        error = tr("The file's name must end in .png, .svg or .gif: %1").arg(path).toStdString();
         break;
     }
   } catch (const std::bad_alloc&) {

@@ -68,9 +68,10 @@ class TDraw2DWindow final : public QWidget, public TPlotWindow {
   // name and runs ExportPictureTo; nothing is written when the user cancels.
   QAction* ExportAction() const { return Export_; }
   void ExportPicture();
-  // Writes the picture to path, as PNG or SVG by its suffix (see PictureFormatOfName); any other
-  // suffix is refused. With size, the picture is drawn again at that size and scale, unless they
-  // are those of the picture shown. Shows an error box and returns false when it cannot write.
+  // Writes the picture to path, as PNG, SVG or a one-frame GIF by its suffix (see
+  // PictureFormatOfName); any other suffix is refused. With size, the picture is drawn again at
+  // that size and scale, unless they are those of the picture shown. Shows an error box and
+  // returns false when it cannot write.
   bool ExportPictureTo(const QString& path);
   bool ExportPictureTo(const QString& path, const TExportSize& size);
   // The size and scale of the picture shown, which Export picture offers first.

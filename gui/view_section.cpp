@@ -1,12 +1,15 @@
 // The panel's View section: its controls, made from the table of view options, and their memory.
 #include "gui/view_section.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QMenu>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
+#include <QToolButton>
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -89,11 +92,26 @@ TViewSection::TViewSection(QWidget* panel, int left, int top, int width)
       MorphSlider->setRange(0, kMorphSteps);
       PlayButton = new QPushButton(tr("Play"), this);
       PlayButton->setObjectName(QStringLiteral("Play"));
+      // Play's menu opens from a narrow arrow at its right, as a split button's does.
+      PlayMenuButton = new QToolButton(this);
+      PlayMenuButton->setObjectName(QStringLiteral("PlayMenu"));
+      PlayMenuButton->setArrowType(Qt::DownArrow);
+      PlayMenuButton->setPopupMode(QToolButton::InstantPopup);
+      // The arrow is the button; a second, smaller one in its corner would say it twice.
+      PlayMenuButton->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
+      PlayMenuButton->setToolTip(tr("Export animation\u2026"));
+      auto* playMenu = new QMenu(PlayMenuButton);
+      ExportAnimationAction = playMenu->addAction(tr("Export animation\u2026"));
+      ExportAnimationAction->setObjectName(QStringLiteral("ExportAnimation"));
+      PlayMenuButton->setMenu(playMenu);
       const int playWidth = 50;
-      const int sliderWidth = width - controlLeft - playWidth - 2 * kMargin;
+      const int arrowWidth = 16;
+      const int sliderWidth = width - controlLeft - playWidth - arrowWidth - 2 * kMargin;
       MorphSlider->setGeometry(controlLeft, rowTop, sliderWidth, kRowHeight - 4);
       PlayButton->setGeometry(controlLeft + sliderWidth + kMargin, rowTop, playWidth,
                               kRowHeight - 4);
+      PlayMenuButton->setGeometry(controlLeft + sliderWidth + kMargin + playWidth, rowTop,
+                                  arrowWidth, kRowHeight - 4);
     }
     rowTop += kRowHeight;
   }
@@ -106,8 +124,9 @@ TViewSection::TViewSection(QWidget* panel, int left, int top, int width)
   order.push_back(CountCheck_);
   order.push_back(GridCount);
   order.insert(order.end(), ChoiceChecks_.begin(), ChoiceChecks_.end());
-  for (QWidget* control : {static_cast<QWidget*>(AmountCheck_), static_cast<QWidget*>(MorphSlider),
-                           static_cast<QWidget*>(PlayButton)}) {
+  for (QWidget* control :
+       {static_cast<QWidget*>(AmountCheck_), static_cast<QWidget*>(MorphSlider),
+        static_cast<QWidget*>(PlayButton), static_cast<QWidget*>(PlayMenuButton)}) {
     if (control != nullptr) order.push_back(control);
   }
   for (size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);

@@ -11,15 +11,18 @@
 
 #include "view/view_options.h"
 
+class QAction;
 class QCheckBox;
 class QPushButton;
 class QSlider;
 class QSpinBox;
+class QToolButton;
 
 // One check box per row of kViewOptionRows, a spin box for the grid's N and a slider for the
-// morph's S with a Play button; a two-word option (the axes) is a check box for its second word.
-// The options are read from QSettings when the section is made and written there on every change;
-// the morph's S is not kept, and starts at 1 in each session.
+// morph's S with a Play button, and beside it the arrow of Play's menu, which holds "Export
+// animation…"; a two-word option (the axes) is a check box for its second word. The options are
+// read from QSettings when the section is made and written there on every change; the morph's S
+// is not kept, and starts at 1 in each session.
 class TViewSection final : public QGroupBox {
   Q_DECLARE_TR_FUNCTIONS(TViewSection)
 
@@ -49,6 +52,9 @@ class TViewSection final : public QGroupBox {
   QSpinBox* GridCount = nullptr;
   QSlider* MorphSlider = nullptr;
   QPushButton* PlayButton = nullptr;
+  QToolButton* PlayMenuButton = nullptr;
+  // "Export animation…" in Play's menu; the panel connects it.
+  QAction* ExportAnimationAction = nullptr;
 
   // Called after every change the user makes, so that the panel draws again.
   std::function<void()> Changed;

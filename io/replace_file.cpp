@@ -233,12 +233,8 @@ FILE* CreatePartialBeside(const std::string& target, const TKept& kept) {
 // Writes text, flushes it to the disk and closes file; returns an empty text or what went wrong.
 std::string WriteTextAndClose(const std::string& text, FILE* file) {
   std::string problem;
-  if (std::fwrite(text.data(), 1, text.size(), file) != text.size() || std::fflush(file) != 0 ||
-      fsync(fileno(file)) != 0) {
-    problem = SystemMessage(errno);
-  }
-  if (std::fclose(file) != 0 && problem.empty()) problem = SystemMessage(errno);
-  return problem;
+  if (std::fwrite(text.data(), 1, text.size(), file) != text.size()) problem = SystemMessage(errno);
+  return FlushAndClose(file, problem);
 }
 
 }  // namespace
@@ -249,6 +245,14 @@ std::string SystemMessage(int code) {
 
 std::string QuotedPath(const std::string& path) {
   return "\"" + path + "\"";
+}
+
+std::string FlushAndClose(FILE* file, std::string problem) {
+  if (problem.empty() && (std::fflush(file) != 0 || fsync(fileno(file)) != 0)) {
+    problem = SystemMessage(errno);
+  }
+  if (std::fclose(file) != 0 && problem.empty()) problem = SystemMessage(errno);
+  return problem;
 }
 
 bool ReplaceFile(const std::string& path, const std::string& errorPrefix,

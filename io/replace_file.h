@@ -28,6 +28,10 @@ bool CanReplaceFile(const std::string& path, const std::string& errorPrefix, std
 bool ReplaceFileWithText(const std::string& path, const std::string& text,
                          const std::string& errorPrefix, std::string& error);
 
+// For the end of a ReplaceFile write: flushes file to the disk, unless problem already says what
+// went wrong, and closes it; returns problem, or else what went wrong then, or an empty text.
+std::string FlushAndClose(FILE* file, std::string problem);
+
 // The text of the system's error code, as messages for the user show it: "Is a directory".
 std::string SystemMessage(int code);
 

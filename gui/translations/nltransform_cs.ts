@@ -561,6 +561,42 @@ Zrušit nebo Escape kreslení zastaví.</translation>
         <source>Otherwise they are lost.</source>
         <translation>Jinak budou ztraceny.</translation>
     </message>
+    <message>
+        <source>Export animation</source>
+        <translation>Exportovat animaci</translation>
+    </message>
+    <message>
+        <source>Frames from S = 0 to S = 1:</source>
+        <translation>Počet snímků od S = 0 do S = 1:</translation>
+    </message>
+    <message>
+        <source>GIF animations (*.gif)</source>
+        <translation>Animace GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>A Draw is under way; export the animation once it is shown.</source>
+        <translation>Kreslení ještě probíhá; animaci exportujte, až bude obrázek zobrazen.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s name must end in .gif: %1</source>
+        <translation>Název souboru musí končit na .gif: %1</translation>
+    </message>
+    <message>
+        <source>An animation has from %1 to %2 frames.</source>
+        <translation>Animace má %1 až %2 snímků.</translation>
+    </message>
+    <message>
+        <source>Drawing the frames…</source>
+        <translation>Kreslení snímků…</translation>
+    </message>
+    <message>
+        <source>There was not enough memory to export the animation.</source>
+        <translation>Na export animace nebylo dost paměti.</translation>
+    </message>
+    <message>
+        <source>The animation was written, but a floating-point fault ended the Draw of at least one frame early: %1</source>
+        <translation>Animace byla zapsána, ale chyba výpočtu v pohyblivé řádové čárce předčasně ukončila kreslení aspoň jednoho snímku: %1</translation>
+    </message>
 </context>
 <context>
     <name>TDraw2DWindow</name>
@@ -585,10 +621,6 @@ Zrušit nebo Escape kreslení zastaví.</translation>
         <translation>Toto okno neumí nakreslit svůj obrázek jako SVG.</translation>
     </message>
     <message>
-        <source>The file&apos;s name must end in .png or .svg: %1</source>
-        <translation>Název souboru musí končit na .png nebo .svg: %1</translation>
-    </message>
-    <message>
         <source>There was not enough memory to export the picture.</source>
         <translation>Na export obrázku nebylo dost paměti.</translation>
     </message>
@@ -611,6 +643,14 @@ Zrušit nebo Escape kreslení zastaví.</translation>
     <message>
         <source>This window cannot draw its picture at another size.</source>
         <translation>Toto okno neumí nakreslit svůj obrázek v jiné velikosti.</translation>
+    </message>
+    <message>
+        <source>GIF images (*.gif)</source>
+        <translation>Obrázky GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>The file&apos;s name must end in .png, .svg or .gif: %1</source>
+        <translation>Název souboru musí končit na .png, .svg nebo .gif: %1</translation>
     </message>
 </context>
 <context>
@@ -648,6 +688,10 @@ Zrušit nebo Escape kreslení zastaví.</translation>
     <message>
         <source>Stop</source>
         <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Export animation…</source>
+        <translation>Exportovat animaci…</translation>
     </message>
 </context>
 <context>

@@ -105,6 +105,7 @@ TEST_F(SvgRender, TheSuffixChoosesTheFormat) {
       {"a.png", 0, "\x89PNG"}, {"a.PNG", 0, "\x89PNG"}, {"a.svg", 0, "<?xml"},
       {"a.Svg", 0, "<?xml"},   {"a.jpg", 2, ""},        {"a", 2, ""},
       {"svg", 2, ""},          {"a.svg.txt", 2, ""},    {".svg", 0, "<?xml"},
+      {"a.GIF", 0, "GIF89a"},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -113,7 +114,7 @@ TEST_F(SvgRender, TheSuffixChoosesTheFormat) {
     EXPECT_EQ(content.substr(0, c.Start.size()), c.Start);
     if (c.Start.empty()) {
       EXPECT_FALSE(std::filesystem::exists(Directory / c.Name));
-      EXPECT_NE(Run.Err.find("must end in .png or .svg"), std::string::npos) << Run.Err;
+      EXPECT_NE(Run.Err.find("must end in .png, .svg or .gif"), std::string::npos) << Run.Err;
     }
   }
 }

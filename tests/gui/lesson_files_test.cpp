@@ -261,7 +261,7 @@ TEST_F(LessonFilesTest, ExportRefusesOtherSuffixesAndWritesNothing) {
     const TBoxSeen box =
         AnswerMessageBox([&] { EXPECT_FALSE(Plot().ExportPictureTo(PathOf(name))); });
     EXPECT_TRUE(box.Shown);
-    EXPECT_TRUE(box.Text.contains(".png or .svg")) << box.Text.toStdString();
+    EXPECT_TRUE(box.Text.contains(".png, .svg or .gif")) << box.Text.toStdString();
   }
   EXPECT_TRUE(QDir(Folder.path()).isEmpty());
 }
