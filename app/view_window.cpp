@@ -58,9 +58,9 @@ std::optional<TReportItem> ApplyWindowOptions(TPanelTexts& texts, const TViewOpt
     if (fitted) {
       window = *fitted;
     } else {
-      note = TReportItem{{},
-                         "Fit: no tidy window holds the triangle and its image, which lie too far "
-                         "out for one; the window is kept as typed"};
+      note = WordedItem({}, NLT_TR("Report",
+                                   "Fit: no tidy window holds the triangle and its image, which "
+                                   "lie too far out for one; the window is kept as typed"));
     }
   }
   if (options.Equal) window = EqualAxes(window, kPictureSize, kPictureSize);

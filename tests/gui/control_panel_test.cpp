@@ -206,7 +206,10 @@ TEST_F(ControlPanelTest, HasTheLayoutsControlsInItsOrder) {
     QWidget* control = controls[i];
     SCOPED_TRACE(row.Name);
     EXPECT_EQ(control->objectName(), row.Name);
-    EXPECT_TRUE(client.contains(control->geometry()));
+    // The report's buttons have no room until there are some.
+    if (row.Kind != TControlKind::Actions) {
+      EXPECT_TRUE(client.contains(control->geometry()));
+    }
     switch (row.Kind) {
       case TControlKind::Button:
         ASSERT_TRUE(qobject_cast<QPushButton*>(control));
@@ -244,6 +247,10 @@ TEST_F(ControlPanelTest, HasTheLayoutsControlsInItsOrder) {
         EXPECT_EQ(control->geometry(), row.Place);
         break;
       case TControlKind::Report: EXPECT_EQ(control, Panel->Report); break;
+      case TControlKind::Actions:
+        EXPECT_EQ(control, Panel->ReportActions);
+        EXPECT_TRUE(control->isHidden());
+        break;
       case TControlKind::View: EXPECT_EQ(control, Panel->View); break;
       case TControlKind::Menu:
         ASSERT_TRUE(qobject_cast<QToolButton*>(control));
