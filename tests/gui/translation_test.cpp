@@ -108,6 +108,16 @@ TEST_F(TranslatedPanel, CzechShowsTheWindowsInCzech) {
   EXPECT_TRUE(PlotMenu().contains("Exportovat obrázek…")) << PlotMenu().join('|').toStdString();
   EXPECT_EQ(Panel->View->Check("labels")->text(), "Popisky");
   EXPECT_EQ(Panel->View->PlayButton->text(), "Přehrát");
+  // One word for Fit, on the check box and in the plot window's menu.
+  EXPECT_EQ(Panel->View->Check("fit")->text(), "Přizpůsobit");
+  EXPECT_TRUE(PlotMenu().contains("Přizpůsobit okno")) << PlotMenu().join('|').toStdString();
+  // The longer Czech captions of the switches show whole, within the section.
+  for (const char* name : {"labels", "smooth", "fit", "equal"}) {
+    SCOPED_TRACE(name);
+    const QCheckBox* check = Panel->View->Check(name);
+    EXPECT_GE(check->width(), check->sizeHint().width());
+    EXPECT_LE(check->geometry().right(), Panel->View->width());
+  }
 }
 
 // The diagnosis, the report's own words and the cause of a fault are the program's
