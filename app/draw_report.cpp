@@ -117,9 +117,9 @@ TReportItem NumberFieldItem(TPanelField field, std::string_view text,
   const std::string quoted = QuotedText(text);
   const std::string value = FormatNumber(reading.Value);
   if (const std::optional<std::string> meant = WithDecimalPoint(text)) {
-    TReportItem item = WordedItem(
-        {field}, NLT_TR("Report", "%1: %2 uses a decimal comma; read as %3. Write %4"),
-        {label, quoted, value, *meant});
+    TReportItem item =
+        WordedItem({field}, NLT_TR("Report", "%1: %2 uses a decimal comma; read as %3. Write %4"),
+                   {label, quoted, value, *meant});
     item.Action = TReportAction::UseText;
     item.UseText = *meant;
     return item;
@@ -155,10 +155,10 @@ TReportItem EvaluationItem(int formula, const TFormulaTally& tally, int points) 
           ? NLT_TR("Report",
                    "%1: %2 and other messages at %3 of %4 points, first on edge %5 at T = %6")
           : NLT_TR("Report", "%1: %2 at %3 of %4 points, first on edge %5 at T = %6");
-  return WordedItem({role.Field}, form,
-                    {std::string(role.Name), GlossedWording(tally.FirstMessage),
-                     std::to_string(tally.Count), std::to_string(points),
-                     std::string(EdgeName(tally.FirstEdge)), FormatBrief(tally.FirstT)});
+  return WordedItem(
+      {role.Field}, form,
+      {std::string(role.Name), GlossedWording(tally.FirstMessage), std::to_string(tally.Count),
+       std::to_string(points), std::string(EdgeName(tally.FirstEdge)), FormatBrief(tally.FirstT)});
 }
 
 TReportItem DiagnosisItem(int formula, const TFormulaFinding& finding) {
@@ -229,8 +229,9 @@ TReportItem CancelledItem(const TDrawStep& step, double t) {
 
 TReportItem JumpItem(int edge, double t) {
   TReportItem item = WordedItem(
-      {}, NLT_TR("Report",
-                 "the image of edge %1 jumps at T \u2248 %2 (a pole?); Smooth breaks the line there"),
+      {},
+      NLT_TR("Report",
+             "the image of edge %1 jumps at T \u2248 %2 (a pole?); Smooth breaks the line there"),
       {std::string(EdgeName(edge)), FormatBrief(t)});
   item.Action = TReportAction::TurnSmoothOn;
   return item;

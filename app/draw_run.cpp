@@ -231,7 +231,8 @@ void Run(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report, const T
                           RGBColor(draw2d.ColorR, draw2d.ColorG, draw2d.ColorB), hooks.Curves);
       // Smooth draws no such line.
       if (hooks.View.Smooth) continue;
-      if (const std::optional<double> t = ClassicJump(draw2d, edge, count, ts, hooks.View, jumpMap)) {
+      if (const std::optional<double> t =
+              ClassicJump(draw2d, edge, count, ts, hooks.View, jumpMap)) {
         jumps.push_back(JumpItem(edge.Number, *t));
       }
     }

@@ -753,8 +753,8 @@ std::vector<TFormulaFinding> DiagnoseFormula(const std::string& typed) {
       arguments.emplace_back(suggestion.substr(at, length));
       explanation = TTranslatable(written->Form, std::move(arguments));
     }
-    return {TFormulaFinding{TFindingSeverity::Error, Column(problem->Index), suggestion,
-                            explanation}};
+    return {
+        TFormulaFinding{TFindingSeverity::Error, Column(problem->Index), suggestion, explanation}};
   }
   // Letters the Draw never sets, and T, which it does.
   std::vector<std::pair<size_t, char>> uses;

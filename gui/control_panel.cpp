@@ -162,9 +162,11 @@ void TControl_Panel::ShowResult(TDrawResult& result) {
     // The engine's text as it stands, and under it why it came, in the user's language.
     QMessageBox box(QMessageBox::Critical, QStringLiteral("nltransform"),
                     QString::fromStdString(result.Fault), QMessageBox::Ok, this);
-    const TReportItem& cause = result.Report.Items.back();
-    box.setInformativeText(cause.Wording ? Translated(*cause.Wording)
-                                         : QString::fromStdString(cause.Text));
+    if (!result.Report.Items.empty()) {
+      const TReportItem& cause = result.Report.Items.back();
+      box.setInformativeText(cause.Wording ? Translated(*cause.Wording)
+                                           : QString::fromStdString(cause.Text));
+    }
     box.exec();
   } else if (result.OutOfMemory) {
     View->Stop();
@@ -174,8 +176,7 @@ void TControl_Panel::ShowResult(TDrawResult& result) {
 }
 
 void TControl_Panel::ShowProgress(const TDrawStep& step) {
-  Report->setPlainText(
-      tr("%1\nCancel or Escape stops it.").arg(Translated(ProgressWording(step))));
+  Report->setPlainText(tr("%1\nCancel or Escape stops it.").arg(Translated(ProgressWording(step))));
 }
 
 void TControl_Panel::Exit() {
@@ -225,8 +226,8 @@ void TControl_Panel::ShowReportActions(const TDrawReport& report) {
       const QString text = QString::fromStdString(item.UseText);
       const std::string_view label = PanelField(item.Fields.front()).Label;
       button->setText(tr("Use: %1").arg(text));
-      button->setToolTip(tr("Puts %1 into %2 and draws")
-                             .arg(text, QString::fromUtf8(label.data(), label.size())));
+      button->setToolTip(
+          tr("Puts %1 into %2 and draws").arg(text, QString::fromUtf8(label.data(), label.size())));
     } else {
       button->setText(tr("Turn Smooth on"));
       button->setToolTip(tr("Draws the images smooth, broken where they jump"));

@@ -44,8 +44,7 @@ void TControl_Panel::FillMenus() {
 
   QMenu* examples = ExamplesButton->menu();
   for (const TExample& example : kExamples) {
-    QAction* action = examples->addAction(
-        Translated(example.Title));
+    QAction* action = examples->addAction(Translated(example.Title));
     connect(action, &QAction::triggered, this, [this, &example] { UseExample(example); });
   }
 }

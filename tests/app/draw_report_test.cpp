@@ -59,14 +59,14 @@ TEST(DrawReport, ADecimalCommaInANumberFieldIsNamedWithTheNumberMeant) {
       {TPanelField::EditB2, "2,5", "B y: '2,5' uses a decimal comma; read as 2. Write 2.5", "2.5"},
       {TPanelField::EditX2, "1,5e3", "x max: '1,5e3' uses a decimal comma; read as 1. Write 1.5e3",
        "1.5e3"},
-      {TPanelField::EditY1, "  ,5", "y min: '  ,5' uses a decimal comma; read as 0. Write .5", ".5"},
+      {TPanelField::EditY1, "  ,5", "y min: '  ,5' uses a decimal comma; read as 0. Write .5",
+       ".5"},
       // Not a number with its comma a point: the usual line, and no mend.
       {TPanelField::EditA1, "1,5,3", "A x: '1,5,3' is not a well-formed number; read as 1", ""},
       {TPanelField::EditA1, "1.5,3", "A x: '1.5,3' is not a well-formed number; read as 15", ""},
       {TPanelField::EditA1, "2,5 ", "A x: '2,5 ' is not a well-formed number; read as 2", ""},
       {TPanelField::EditA1, ",", "A x: ',' is not a well-formed number; read as 0", ""},
-      {TPanelField::EditA1, "1,5e999",
-       "A x: '1,5e999' is not a well-formed number; read as 1", ""},
+      {TPanelField::EditA1, "1,5e999", "A x: '1,5e999' is not a well-formed number; read as 1", ""},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Typed);

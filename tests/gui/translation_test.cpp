@@ -6,9 +6,9 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -277,10 +277,10 @@ class TEnglishWords {
         "compiling sampled limit steep parts coarser number field use write read window fit "
         "equal smooth grid labels morph play stop open save file examples recent export help");
     // Names, units and words that Czech spells as English does.
-    for (const char* same : {"nltransform", "min", "max", "png", "svg", "nlt", "escape", "pi",
-                             "ln", "exp", "sqrt", "sqr", "sin", "cos", "tan", "abs", "arcsin",
-                             "arccos", "arctan", "fa", "px", "to", "do", "pro", "panel", "pole",
-                             "operand"}) {
+    for (const char* same :
+         {"nltransform", "min",  "max", "png", "svg", "nlt", "escape", "pi",     "ln",
+          "exp",         "sqrt", "sqr", "sin", "cos", "tan", "abs",    "arcsin", "arccos",
+          "arctan",      "fa",   "px",  "to",  "do",  "pro", "panel",  "pole",   "operand"}) {
       Words_.erase(same);
     }
   }
@@ -294,8 +294,7 @@ class TEnglishWords {
     }
     text.remove(QRegularExpression("'[^']*'"));
     QStringList english;
-    for (const QRegularExpressionMatch& match :
-         QRegularExpression("\\p{L}+").globalMatch(text)) {
+    for (const QRegularExpressionMatch& match : QRegularExpression("\\p{L}+").globalMatch(text)) {
       const QString word = match.captured();
       // Capitals inside a word are a formula's: P[1]+iP[2].
       if (word.size() < 2 || word.mid(1) != word.mid(1).toLower()) continue;
@@ -306,18 +305,25 @@ class TEnglishWords {
 
  private:
   void Add(const QString& text) {
-    for (const QRegularExpressionMatch& match :
-         QRegularExpression("[A-Za-z]+").globalMatch(text)) {
+    for (const QRegularExpressionMatch& match : QRegularExpression("[A-Za-z]+").globalMatch(text)) {
       if (match.captured().size() >= 2) Words_.insert(match.captured().toLower().toStdString());
     }
   }
 
-  static constexpr std::string_view kEngineTexts[] = {
-      kMessageBadExpression,        kMessageBadNumber,          kMessageEvalBadExpression,
-      kMessageDivisionByZero,       kMessageBadPowerBase,       kMessageBadLogArgument,
-      kMessageUndefinedTangent,     kMessageNegativeSqrtArgument, kMessageBadArcSinArgument,
-      kMessageBadArcCosArgument,    kMessageBadFactorialArgument, "Floating point overflow",
-      "Floating point division by zero", "Invalid floating point operation"};
+  static constexpr std::string_view kEngineTexts[] = {kMessageBadExpression,
+                                                      kMessageBadNumber,
+                                                      kMessageEvalBadExpression,
+                                                      kMessageDivisionByZero,
+                                                      kMessageBadPowerBase,
+                                                      kMessageBadLogArgument,
+                                                      kMessageUndefinedTangent,
+                                                      kMessageNegativeSqrtArgument,
+                                                      kMessageBadArcSinArgument,
+                                                      kMessageBadArcCosArgument,
+                                                      kMessageBadFactorialArgument,
+                                                      "Floating point overflow",
+                                                      "Floating point division by zero",
+                                                      "Invalid floating point operation"};
   std::set<std::string> Words_;
 };
 
@@ -349,9 +355,7 @@ TEST_F(TranslatedPanel, CzechLeavesNoEnglishInEitherWindow) {
   Start(QLocale(QLocale::Czech, QLocale::Czechia));
   const TEnglishWords english;
   QStringList seen;
-  const auto look = [&] {
-    seen << ShownTexts(Panel.get()) << ShownTexts(&Panel->PlotWindow());
-  };
+  const auto look = [&] { seen << ShownTexts(Panel.get()) << ShownTexts(&Panel->PlotWindow()); };
   struct TCase {
     const char* Name;
     std::vector<std::pair<QLineEdit*, const char*>> Fields;
@@ -401,11 +405,13 @@ TEST_F(TranslatedPanel, CzechLeavesNoEnglishInEitherWindow) {
   for (const char* line : {"Kreslení zrušeno během sledování hrany 1 ze 3, při T=0",
                            "Kreslení: sledování hrany 1 ze 3, 0 %\nZrušit nebo Escape kreslení "
                            "zastaví.",
-                           "Zapnout Hladce", "Použít: 2.5", "Vír: otočení o druhou mocninu "
+                           "Zapnout Hladce", "Použít: 2.5",
+                           "Vír: otočení o druhou mocninu "
                            "vzdálenosti od počátku"}) {
     EXPECT_TRUE(seen.contains(QString::fromUtf8(line)) ||
                 seen.join('\n').contains(QString::fromUtf8(line)))
-        << line << "\n" << seen.join('\n').toStdString();
+        << line << "\n"
+        << seen.join('\n').toStdString();
   }
 }
 
@@ -419,13 +425,15 @@ TEST_F(TranslatedPanel, CzechReportLinesOfEveryKindHaveNoEnglish) {
   for (const char* text : {"-3 ", "2,5", "e5", "1e999", "9x1e999999999999999"}) {
     items.push_back(NumberFieldItem(EditA1, text, ReadNumberText(text)));
   }
-  items.push_back(NumberFieldItem(EditX1, std::string(400, '9') + "x", ReadNumberText(std::string(400, '9') + "x")));
+  items.push_back(NumberFieldItem(EditX1, std::string(400, '9') + "x",
+                                  ReadNumberText(std::string(400, '9') + "x")));
   for (std::string_view message : {kMessageBadExpression, kMessageDivisionByZero}) {
     items.push_back(CompileItem(1, message));
   }
   items.push_back(HeldBackItem());
   for (const bool others : {false, true}) {
-    items.push_back(EvaluationItem(2, {3, std::string(kMessageBadLogArgument), 2, 0.5, others}, 600));
+    items.push_back(
+        EvaluationItem(2, {3, std::string(kMessageBadLogArgument), 2, 0.5, others}, 600));
   }
   for (const char* typed : {"2xy", "R*P[1]", "P[1]*T"}) {
     for (const TFormulaFinding& finding : DiagnoseFormula(typed)) {
