@@ -24,10 +24,6 @@ TTranslatable StepWording(const TDrawStep& step) {
   return words;
 }
 
-std::string DescribeStep(const TDrawStep& step) {
-  return StepWording(step).Text();
-}
-
 TTranslatable ProgressWording(const TDrawStep& step) {
   if (!CountsPercent(step.Phase)) return {NLT_TR("DrawStep", "Draw: %1"), {StepWording(step)}};
   return {NLT_TR("DrawStep", "Draw: %1, %2%"), {StepWording(step), std::to_string(step.Percent)}};

@@ -34,7 +34,6 @@ struct alignas(4) TDrawStep {
 
 // The step in words: "drawing the axes", "tracing the grid", "tracing edge 2 of 3".
 TTranslatable StepWording(const TDrawStep& step);
-std::string DescribeStep(const TDrawStep& step);
 // The step as the progress line of a Draw under way: "Draw: drawing the axes",
 // "Draw: tracing the grid, 40%", "Draw: tracing edge 2 of 3, 35%".
 TTranslatable ProgressWording(const TDrawStep& step);
