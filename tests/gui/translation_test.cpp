@@ -35,6 +35,7 @@
 #include "app/view_window.h"
 #include "formula/alphabet.h"
 #include "formula/diagnosis.h"
+#include "fp/float_fault.h"
 #include "gui/control_panel.h"
 #include "gui/draw2d_window.h"
 #include "gui/view_section.h"
@@ -289,7 +290,7 @@ class TEnglishWords {
   // quoted from what the user typed (between single quotes) and words in capitals (the names of
   // functions, edges and vertices) are left out.
   QStringList In(QString text) const {
-    for (std::string_view message : kEngineTexts) {
+    for (std::string_view message : EngineTexts()) {
       text.remove(QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
     }
     text.remove(QRegularExpression("'[^']*'"));
@@ -310,20 +311,22 @@ class TEnglishWords {
     }
   }
 
-  static constexpr std::string_view kEngineTexts[] = {kMessageBadExpression,
-                                                      kMessageBadNumber,
-                                                      kMessageEvalBadExpression,
-                                                      kMessageDivisionByZero,
-                                                      kMessageBadPowerBase,
-                                                      kMessageBadLogArgument,
-                                                      kMessageUndefinedTangent,
-                                                      kMessageNegativeSqrtArgument,
-                                                      kMessageBadArcSinArgument,
-                                                      kMessageBadArcCosArgument,
-                                                      kMessageBadFactorialArgument,
-                                                      "Floating point overflow",
-                                                      "Floating point division by zero",
-                                                      "Invalid floating point operation"};
+  // The formula engine's messages and the faults' texts.
+  static std::vector<std::string_view> EngineTexts() {
+    std::vector<std::string_view> texts = {
+        kMessageBadExpression,       kMessageBadNumber,
+        kMessageEvalBadExpression,   kMessageDivisionByZero,
+        kMessageBadPowerBase,        kMessageBadLogArgument,
+        kMessageUndefinedTangent,    kMessageNegativeSqrtArgument,
+        kMessageBadArcSinArgument,   kMessageBadArcCosArgument,
+        kMessageBadFactorialArgument};
+    for (const TFloatFaultKind kind : {TFloatFaultKind::DivisionByZero, TFloatFaultKind::Overflow,
+                                       TFloatFaultKind::InvalidOperation}) {
+      texts.emplace_back(TFloatFault(kind).what());
+    }
+    return texts;
+  }
+
   std::set<std::string> Words_;
 };
 
