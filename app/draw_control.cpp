@@ -4,9 +4,11 @@
 namespace {
 
 // What the run does in each phase, indexed by TDrawPhase.
-constexpr const char* kPhaseWords[] = {
-    "reading the panel", "tracing the grid",     "tracing the smooth images", "drawing the axes",
-    "drawing the axes",  "drawing the triangle", "compiling the formulas",    "tracing edge"};
+constexpr TTemplate kPhaseWords[] = {
+    NLT_TR("DrawStep", "reading the panel"),         NLT_TR("DrawStep", "tracing the grid"),
+    NLT_TR("DrawStep", "tracing the smooth images"), NLT_TR("DrawStep", "drawing the axes"),
+    NLT_TR("DrawStep", "drawing the axes"),          NLT_TR("DrawStep", "drawing the triangle"),
+    NLT_TR("DrawStep", "compiling the formulas"),    NLT_TR("DrawStep", "tracing edge %1 of 3")};
 
 // The phases whose progress line tells how far along they are.
 bool CountsPercent(TDrawPhase phase) {
@@ -16,14 +18,17 @@ bool CountsPercent(TDrawPhase phase) {
 
 }  // namespace
 
-std::string DescribeStep(const TDrawStep& step) {
-  std::string words = kPhaseWords[static_cast<int>(step.Phase)];
-  if (step.Phase == TDrawPhase::Edges) words += " " + std::to_string(step.Edge) + " of 3";
+TTranslatable StepWording(const TDrawStep& step) {
+  const TTemplate& words = kPhaseWords[static_cast<int>(step.Phase)];
+  if (step.Phase == TDrawPhase::Edges) return {words, {std::to_string(step.Edge)}};
   return words;
 }
 
+TTranslatable ProgressWording(const TDrawStep& step) {
+  if (!CountsPercent(step.Phase)) return {NLT_TR("DrawStep", "Draw: %1"), {StepWording(step)}};
+  return {NLT_TR("DrawStep", "Draw: %1, %2%"), {StepWording(step), std::to_string(step.Percent)}};
+}
+
 std::string ProgressText(const TDrawStep& step) {
-  std::string text = "Draw: " + DescribeStep(step);
-  if (CountsPercent(step.Phase)) text += ", " + std::to_string(step.Percent) + "%";
-  return text;
+  return ProgressWording(step).Text();
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "formula/translatable.h"
 #include "fp/cancel.h"
 
 // The parts of a Draw, in the order it runs them; reading takes in setting the scale. With the
@@ -32,9 +33,10 @@ struct alignas(4) TDrawStep {
 };
 
 // The step in words: "drawing the axes", "tracing the grid", "tracing edge 2 of 3".
-std::string DescribeStep(const TDrawStep& step);
+TTranslatable StepWording(const TDrawStep& step);
 // The step as the progress line of a Draw under way: "Draw: drawing the axes",
 // "Draw: tracing the grid, 40%", "Draw: tracing edge 2 of 3, 35%".
+TTranslatable ProgressWording(const TDrawStep& step);
 std::string ProgressText(const TDrawStep& step);
 
 // Shared by a running Draw and the thread that watches it: the run publishes its step, the

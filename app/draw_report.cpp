@@ -3,6 +3,10 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/format_number.h"
 #include "app/formula_roles.h"
@@ -11,24 +15,57 @@
 
 namespace {
 
-// Each message of the formula engine and what it means in English.
+// Each message of the formula engine and what it means.
 struct TGloss {
   std::string_view Message;
-  std::string_view Meaning;
+  TTemplate Meaning;
 };
 constexpr std::array<TGloss, 11> kGlosses = {{
-    {kMessageBadExpression, "malformed formula"},
-    {kMessageEvalBadExpression, "malformed formula"},
-    {kMessageBadNumber, "malformed number"},
-    {kMessageDivisionByZero, "division by zero"},
-    {kMessageBadPowerBase, "a power with a fractional exponent needs a positive base"},
-    {kMessageBadLogArgument, "logarithm of a number that is not positive"},
-    {kMessageUndefinedTangent, "tangent where the cosine is 0"},
-    {kMessageNegativeSqrtArgument, "square root of a negative number"},
-    {kMessageBadArcSinArgument, "arcsin of a number outside -1 to 1"},
-    {kMessageBadArcCosArgument, "arccos of a number outside -1 to 1"},
-    {kMessageBadFactorialArgument, "factorial of a number that is not a whole number from 0 up"},
+    {kMessageBadExpression, NLT_TR("Report", "malformed formula")},
+    {kMessageEvalBadExpression, NLT_TR("Report", "malformed formula")},
+    {kMessageBadNumber, NLT_TR("Report", "malformed number")},
+    {kMessageDivisionByZero, NLT_TR("Report", "division by zero")},
+    {kMessageBadPowerBase,
+     NLT_TR("Report", "a power with a fractional exponent needs a positive base")},
+    {kMessageBadLogArgument, NLT_TR("Report", "logarithm of a number that is not positive")},
+    {kMessageUndefinedTangent, NLT_TR("Report", "tangent where the cosine is 0")},
+    {kMessageNegativeSqrtArgument, NLT_TR("Report", "square root of a negative number")},
+    {kMessageBadArcSinArgument, NLT_TR("Report", "arcsin of a number outside -1 to 1")},
+    {kMessageBadArcCosArgument, NLT_TR("Report", "arccos of a number outside -1 to 1")},
+    {kMessageBadFactorialArgument,
+     NLT_TR("Report", "factorial of a number that is not a whole number from 0 up")},
 }};
+
+// The message with its gloss, as a text for the user.
+TTranslatable GlossedWording(std::string_view message) {
+  for (const TGloss& gloss : kGlosses) {
+    if (message == gloss.Message) {
+      return {NLT_TR("Report", "%1 (%2)"), {std::string(message), gloss.Meaning}};
+    }
+  }
+  return std::string(message);
+}
+
+// The field's name as the panel labels it.
+std::string LabelOf(TPanelField field) {
+  return std::string(PanelField(field).Label);
+}
+
+// text with its one comma a point, if that makes it a well-formed number with digits: what a
+// user who writes a decimal comma meant. Blanks before it are left out.
+std::optional<std::string> WithDecimalPoint(std::string_view text) {
+  const size_t start = text.find_first_not_of(' ');
+  if (start == std::string_view::npos) return std::nullopt;
+  std::string meant(text.substr(start));
+  const size_t comma = meant.find(',');
+  if (comma == std::string::npos || meant.find(',', comma + 1) != std::string::npos) {
+    return std::nullopt;
+  }
+  meant[comma] = '.';
+  const TNumberReading reading = ReadNumberText(meant);
+  if (!reading.WellFormed || !reading.HasDigits || reading.OutOfRange) return std::nullopt;
+  return meant;
+}
 
 // A typed text is shown up to this many bytes, so that one finding stays one readable line.
 constexpr size_t kShownTextBytes = 40;
@@ -63,57 +100,75 @@ std::string_view EdgeName(int edge) {
   return kNames.at(static_cast<size_t>(edge - 1));
 }
 
+TReportItem WordedItem(std::vector<TPanelField> fields, TTemplate form,
+                       std::vector<TTranslatable> arguments) {
+  TTranslatable wording(form, std::move(arguments));
+  std::string text = wording.Text();
+  return {std::move(fields), std::move(text), std::move(wording)};
+}
+
 std::string Glossed(std::string_view message) {
-  for (const TGloss& gloss : kGlosses) {
-    if (message == gloss.Message) {
-      return std::string(message) + " (" + std::string(gloss.Meaning) + ")";
-    }
-  }
-  return std::string(message);
+  return GlossedWording(message).Text();
 }
 
 TReportItem NumberFieldItem(TPanelField field, std::string_view text,
                             const TNumberReading& reading) {
-  std::string line = std::string(PanelField(field).Label) + ": " + QuotedText(text);
-  if (!reading.WellFormed && reading.OutOfRange) {
-    line += " is not a well-formed number and its digits are out of range";
-  } else if (reading.OutOfRange) {
-    line += " is out of range";
-  } else if (!reading.WellFormed) {
-    line += " is not a well-formed number";
-  } else {
-    line += " has no digits";
+  const std::string label = LabelOf(field);
+  const std::string quoted = QuotedText(text);
+  const std::string value = FormatNumber(reading.Value);
+  if (const std::optional<std::string> meant = WithDecimalPoint(text)) {
+    TReportItem item =
+        WordedItem({field}, NLT_TR("Report", "%1: %2 uses a decimal comma; read as %3. Write %4"),
+                   {label, quoted, value, *meant});
+    item.Action = TReportAction::UseText;
+    item.UseText = *meant;
+    return item;
   }
-  line += "; read as " + FormatNumber(reading.Value);
-  return {{field}, line};
+  TTemplate form = NLT_TR("Report", "%1: %2 has no digits; read as %3");
+  if (!reading.WellFormed && reading.OutOfRange) {
+    form = NLT_TR("Report",
+                  "%1: %2 is not a well-formed number and its digits are out of range; read as %3");
+  } else if (reading.OutOfRange) {
+    form = NLT_TR("Report", "%1: %2 is out of range; read as %3");
+  } else if (!reading.WellFormed) {
+    form = NLT_TR("Report", "%1: %2 is not a well-formed number; read as %3");
+  }
+  return WordedItem({field}, form, {label, quoted, value});
 }
 
 TReportItem CompileItem(int formula, std::string_view message) {
   const TFormulaRole& role = FormulaRole(formula);
-  return {{role.Field}, std::string(role.Name) + ": " + Glossed(message)};
+  return WordedItem({role.Field}, NLT_TR("Report", "%1: %2"),
+                    {std::string(role.Name), GlossedWording(message)});
 }
 
 TReportItem HeldBackItem() {
-  return {{FormulaRole(2).Field},
-          std::string(FormulaRole(1).Name) + ": not evaluated, since " +
-              std::string(FormulaRole(2).Name) + " did not compile"};
+  return WordedItem({FormulaRole(2).Field},
+                    NLT_TR("Report", "%1: not evaluated, since %2 did not compile"),
+                    {std::string(FormulaRole(1).Name), std::string(FormulaRole(2).Name)});
 }
 
 TReportItem EvaluationItem(int formula, const TFormulaTally& tally, int points) {
   const TFormulaRole& role = FormulaRole(formula);
-  std::string line = std::string(role.Name) + ": " + Glossed(tally.FirstMessage);
-  if (tally.OtherMessages) line += " and other messages";
-  line += " at " + std::to_string(tally.Count) + " of " + std::to_string(points) +
-          " points, first on edge " + std::string(EdgeName(tally.FirstEdge)) +
-          " at T = " + FormatBrief(tally.FirstT);
-  return {{role.Field}, line};
+  const TTemplate form =
+      tally.OtherMessages
+          ? NLT_TR("Report",
+                   "%1: %2 and other messages at %3 of %4 points, first on edge %5 at T = %6")
+          : NLT_TR("Report", "%1: %2 at %3 of %4 points, first on edge %5 at T = %6");
+  return WordedItem(
+      {role.Field}, form,
+      {std::string(role.Name), GlossedWording(tally.FirstMessage), std::to_string(tally.Count),
+       std::to_string(points), std::string(EdgeName(tally.FirstEdge)), FormatBrief(tally.FirstT)});
 }
 
 TReportItem DiagnosisItem(int formula, const TFormulaFinding& finding) {
   const TFormulaRole& role = FormulaRole(formula);
-  std::string line = std::string(role.Name) + ": " + FindingLine(finding);
-  if (!finding.Suggestion.empty()) line += "; use: " + finding.Suggestion;
-  return {{role.Field}, line};
+  if (finding.Suggestion.empty()) {
+    return WordedItem({role.Field}, NLT_TR("Report", "%1: %2"),
+                      {std::string(role.Name), FindingWording(finding)});
+  }
+  return WordedItem({role.Field}, NLT_TR("Report", "%1: %2; use: %3"),
+                    {std::string(role.Name), FindingWording(finding), finding.Suggestion});
 }
 
 std::vector<TReportItem> DiagnoseFormulas(const TPanelTexts& texts) {
@@ -127,24 +182,57 @@ std::vector<TReportItem> DiagnoseFormulas(const TPanelTexts& texts) {
 }
 
 TReportItem SamplingLimitItem(bool grid, const std::vector<int>& edges) {
-  std::string curves = grid ? "The grid's images" : "";
-  if (!edges.empty()) {
-    std::string names;
-    for (size_t i = 0; i < edges.size(); ++i) {
-      if (i > 0) names += i + 1 == edges.size() ? " and " : ", ";
-      names += EdgeName(edges[i]);
+  // "AB", "AB and BC", "AB, BC and AC".
+  TTranslatable names;
+  for (size_t i = 0; i < edges.size(); ++i) {
+    const std::string name(EdgeName(edges[i]));
+    if (i == 0) {
+      names = name;
+    } else if (i + 1 < edges.size()) {
+      names = TTranslatable(NLT_TR("Report", "%1, %2"), {names, name});
+    } else {
+      names = TTranslatable(NLT_TR("Report", "%1 and %2"), {names, name});
     }
-    curves += std::string(grid ? " and t" : "T") +
-              (edges.size() == 1 ? "he image of edge " : "he images of edges ") + names;
   }
-  const bool several = grid || edges.size() > 1;
-  return {{},
-          curves + (several ? " were" : " was") +
-              " sampled to the limit; steep parts are drawn coarser"};
+  if (edges.empty()) {
+    return WordedItem({}, NLT_TR("Report",
+                                 "The grid's images were sampled to the limit; steep parts are "
+                                 "drawn coarser"));
+  }
+  if (grid) {
+    const TTemplate form =
+        edges.size() == 1 ? NLT_TR("Report",
+                                   "The grid's images and the image of edge %1 were sampled to "
+                                   "the limit; steep parts are drawn coarser")
+                          : NLT_TR("Report",
+                                   "The grid's images and the images of edges %1 were sampled to "
+                                   "the limit; steep parts are drawn coarser");
+    return WordedItem({}, form, {names});
+  }
+  const TTemplate form =
+      edges.size() == 1
+          ? NLT_TR("Report",
+                   "The image of edge %1 was sampled to the limit; steep parts are drawn coarser")
+          : NLT_TR("Report",
+                   "The images of edges %1 were sampled to the limit; steep parts are drawn "
+                   "coarser");
+  return WordedItem({}, form, {names});
 }
 
 TReportItem CancelledItem(const TDrawStep& step, double t) {
-  std::string line = "Draw cancelled while " + DescribeStep(step);
-  if (step.Phase == TDrawPhase::Edges) line += ", at T=" + FormatNumber(t);
-  return {{}, line};
+  if (step.Phase == TDrawPhase::Edges) {
+    return WordedItem({}, NLT_TR("Report", "Draw cancelled while %1, at T=%2"),
+                      {StepWording(step), FormatNumber(t)});
+  }
+  return WordedItem({}, NLT_TR("Report", "Draw cancelled while %1"), {StepWording(step)});
+}
+
+TReportItem JumpItem(int edge, double t) {
+  TReportItem item = WordedItem(
+      {},
+      NLT_TR("Report",
+             "the image of edge %1 jumps at T \u2248 %2 (a pole?); Smooth breaks the line there"),
+      {std::string(EdgeName(edge)), FormatBrief(t)});
+  item.Action = TReportAction::TurnSmoothOn;
+  return item;
 }

@@ -14,16 +14,26 @@
 #include "formula/diagnosis.h"
 #include "formula/translatable.h"
 
+// What one click on a finding's button does: nothing (no button), put UseText into the first
+// field the finding concerns, or turn the View section's Smooth on.
+enum class TReportAction { None, UseText, TurnSmoothOn };
+
 // One finding: the panel fields it concerns, which the panel frames red, and its line for the
 // user, which names them as the panel labels them ("P'[1]: Chybny vyraz (malformed formula)").
 struct TReportItem {
   std::vector<TPanelField> Fields;
   std::string Text;
-  // The line as a template and its arguments, for the windows to show translated, where its
-  // words are the program's own explanation; Text is its English. Absent for the lines that
-  // carry the formula engine's messages, which read the same in every language.
+  // The line as a template and its arguments, for the windows to show translated; Text is its
+  // English. The formula engine's own messages inside it read the same in every language.
   std::optional<TTranslatable> Wording = std::nullopt;
+  // The mend the windows offer for the finding with one click, if any.
+  TReportAction Action = TReportAction::None;
+  std::string UseText = {};
 };
+
+// An item concerning fields whose line is form with its arguments: Text is its English.
+TReportItem WordedItem(std::vector<TPanelField> fields, TTemplate form,
+                       std::vector<TTranslatable> arguments = {});
 
 // The findings of one Draw in the order they were made: number fields, then the formulas'
 // compilation, then their evaluation, then the cause of a fault that ended the run. It changes
@@ -43,7 +53,8 @@ std::string Glossed(std::string_view message);
 
 // The number field whose text was not well formed, out of range or without a digit, read as
 // reading says: "A y: '-3 ' is not a well-formed number; read as 3", "x min: '.' has no
-// digits; read as 0".
+// digits; read as 0". A text that would be a well-formed number with its one comma a point
+// says so and offers that text: "A x: '-1,13' uses a decimal comma; read as 1. Write -1.13".
 TReportItem NumberFieldItem(TPanelField field, std::string_view text,
                             const TNumberReading& reading);
 // Formula 1 or 2 did not compile: "P'[1]: Chybny vyraz (malformed formula)".
@@ -57,6 +68,10 @@ TReportItem EvaluationItem(int formula, const TFormulaTally& tally, int points);
 // The Draw was cancelled at step, with the parameter T at t while it traced an edge; the item
 // concerns no field: "Draw cancelled while tracing edge 2 of 3, at T=0.055".
 TReportItem CancelledItem(const TDrawStep& step, double t);
+// The classic image of edge 1, 2 or 3 draws a line across a break of the curve near T = t,
+// which Smooth leaves out; the item offers to turn Smooth on: "the image of edge AB jumps at
+// T ≈ 0.43 (a pole?); Smooth breaks the line there".
+TReportItem JumpItem(int edge, double t);
 
 // The sampling budget stopped the refinement of the grid's images (grid) and of the smooth
 // images of the edges numbered in edges; the item concerns no field: "The grid's images and the

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -18,6 +19,9 @@
 #include "fp/extended.h"
 #include "fp/float_fault.h"
 #include "plot/edge_steps.h"
+#include "plot/pixel_mapping.h"
+#include "view/curve_sampler.h"
+#include "view/view_map.h"
 #include "view/readable_axes.h"
 
 namespace {
@@ -96,10 +100,11 @@ class TRunSteps {
   TDrawControl* Control_;
 };
 
-// Samples edge from T = VarT on, mapping each point into MappedPoints, until the running sum T
-// exceeds 1. Returns the count of points: 200 with a step of 0.005.
+// Samples edge from T = VarT on, mapping each point into MappedPoints and noting its T in ts,
+// until the running sum T exceeds 1. Returns the count of points: 200 with a step of 0.005.
 int SampleEdge(TDraw2D& draw2d, const TEdge& edge, TEvaluationTally& tally,
-               const TSampleObserver* observer, TRunSteps& steps) {
+               const TSampleObserver* observer, TRunSteps& steps, std::vector<double>& ts) {
+  ts.clear();
   const TPoint3 start = draw2d.*edge.Start;
   const TPoint3 end = draw2d.*edge.End;
   tally.Edge = edge.Number;
@@ -111,6 +116,7 @@ int SampleEdge(TDraw2D& draw2d, const TEdge& edge, TEvaluationTally& tally,
     steps.Enter({TDrawPhase::Edges, static_cast<uint8_t>(edge.Number),
                  static_cast<uint16_t>(std::clamp(draw2d.VarT, 0.0, 1.0) * 100)});
     const TExtended t = draw2d.VarT;
+    ts.push_back(draw2d.VarT);
     TPoint3& point = draw2d.EdgePoints[i];
     // The difference first, then the product, then the sum, as one extended expression.
     point.x = StoreDouble((static_cast<TExtended>(end.x) - start.x) * t + start.x);
@@ -124,6 +130,41 @@ int SampleEdge(TDraw2D& draw2d, const TEdge& edge, TEvaluationTally& tally,
     ++i;
   } while (draw2d.VarT <= 1 && i < TDraw2D::kPointCount);
   return i;
+}
+
+// How many samples the search for a break between two of the Draw's samples may take: far more
+// than an unbroken curve across the picture needs.
+constexpr size_t kJumpSearchShare = 20'000;
+
+// Looks along the classic image of edge, its count samples just drawn, for a line drawn across
+// a break of the curve: two neighbouring samples with values more than half the picture apart
+// (either way), between which Smooth breaks the curve. Gives the break's T, for the first such
+// line only. map is made at the first pair that needs it.
+std::optional<double> ClassicJump(const TDraw2D& draw2d, const TEdge& edge, int count,
+                                  const std::vector<double>& ts, const TViewOptions& view,
+                                  std::optional<TViewMap>& map) {
+  const TPixelMapping mapping = TPixelMapping::Of(draw2d);
+  const auto drawn = [&](int i) {
+    if (!view.Morph) return draw2d.MappedPoints[i];
+    return TViewMap::Morph(draw2d.EdgePoints[i], draw2d.MappedPoints[i], *view.Morph);
+  };
+  const TViewPath path{"", draw2d.*edge.Start, draw2d.*edge.End};
+  TPoint3 previous = drawn(0);
+  for (int i = 1; i < count; ++i) {
+    const TPoint3 point = drawn(i);
+    const bool bothHaveValues = std::isfinite(previous.x) && std::isfinite(previous.y) &&
+                                std::isfinite(point.x) && std::isfinite(point.y);
+    if (bothHaveValues &&
+        (std::fabs(mapping.X(point.x) - mapping.X(previous.x)) > mapping.Width / 2.0L ||
+         std::fabs(mapping.Y(point.y) - mapping.Y(previous.y)) > mapping.Height / 2.0L)) {
+      if (!map) map.emplace(Formula1, Formula2, view.Morph);
+      const std::optional<double> jump =
+          FirstBreak(*map, path, mapping, ts[i - 1], ts[i], kJumpSearchShare);
+      if (jump) return jump;
+    }
+    previous = point;
+  }
+  return std::nullopt;
 }
 
 // The Draw's edges as paths from start to end vertex, for the view options.
@@ -183,6 +224,7 @@ void Run(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report, const T
   // can be explained; while it traces the edges, the tally knows which.
   TEvaluationTally tally;
   std::optional<TViewPicture> view;
+  std::vector<TReportItem> jumps;  // lines of the classic images across a break
   const TSampleObserver* observer = hooks.Samples ? &hooks.Samples : nullptr;
   bool triangleDrawn = false;
   try {
@@ -222,12 +264,20 @@ void Run(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report, const T
     for (const TFormulaRole& formula : kFormulaRoles) Compile(draw2d, formula, report);
     if (Code1Compiled && !Code2Compiled) report.Items.push_back(HeldBackItem());
 
+    std::vector<double> ts;
+    std::optional<TViewMap> jumpMap;
     for (const TEdge& edge : kEdges) {
       // T restarts at 0 on every edge; the first edge starts from the VarT set above.
       if (edge.Number > 1) draw2d.VarT = 0;
-      const int count = SampleEdge(draw2d, edge, tally, observer, steps);
+      const int count = SampleEdge(draw2d, edge, tally, observer, steps, ts);
       view->DrawEdgeImage(draw2d, edge.Number - 1, count,
                           RGBColor(draw2d.ColorR, draw2d.ColorG, draw2d.ColorB), hooks.Curves);
+      // Smooth draws no such line.
+      if (hooks.View.Smooth) continue;
+      if (const std::optional<double> t =
+              ClassicJump(draw2d, edge, count, ts, hooks.View, jumpMap)) {
+        jumps.push_back(JumpItem(edge.Number, *t));
+      }
     }
     view->DrawLabels(draw2d);
   } catch (const TFloatFault& fault) {
@@ -243,6 +293,7 @@ void Run(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report, const T
     throw;
   }
   AddEvaluationItems(tally, report);
+  report.Items.insert(report.Items.end(), jumps.begin(), jumps.end());
   AddSamplingItem(view, report);
   // Every drawing call of TDraw2D has told the window about its change, the last Polyline too.
 }

@@ -8,11 +8,12 @@
 
 #include "app/panel_fields.h"
 #include "app/panel_texts.h"
+#include "formula/translatable.h"
 
 // One example: the twelve texts it gives the panel's fields.
 struct TExample {
-  std::string_view Name;   // the command-line name: "joukowski"
-  std::string_view Title;  // what a menu shows: "Joukowski map z+1/z"
+  std::string_view Name;  // the command-line name: "joukowski"
+  TTemplate Title;        // what a menu shows, translated: "Joukowski map z+1/z"
   // The texts in the order of kPanelFields: A, B, C, the window, then P'[1] and P'[2]. Every
   // formula compiles and has a value at every point the Draw samples (no pole on the triangle).
   std::array<std::string_view, kPanelFieldCount> Texts;

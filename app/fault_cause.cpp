@@ -26,9 +26,7 @@ std::string FieldLabel(TPanelField field) {
 // A cause naming fields, whose line is form with its arguments.
 TReportItem CauseItem(std::vector<TPanelField> fields, TTemplate form,
                       std::vector<TTranslatable> arguments = {}) {
-  TTranslatable wording(form, std::move(arguments));
-  std::string text = wording.Text();
-  return {std::move(fields), std::move(text), std::move(wording)};
+  return WordedItem(std::move(fields), form, std::move(arguments));
 }
 
 // Whether PixelX or PixelY of value is a 32-bit integer, as every drawing call needs.

@@ -70,9 +70,9 @@ std::optional<TReportItem> ApplyWindow(TPanelTexts& texts, const TViewOptions& o
     if (fitted) {
       window = *fitted;
     } else {
-      note = TReportItem{{},
-                         "Fit: no tidy window holds the triangle and its image, which lie too far "
-                         "out for one; the window is kept as typed"};
+      note = WordedItem({}, NLT_TR("Report",
+                                   "Fit: no tidy window holds the triangle and its image, which "
+                                   "lie too far out for one; the window is kept as typed"));
     }
   }
   if (options.Equal) {

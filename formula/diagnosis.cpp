@@ -32,13 +32,33 @@ constexpr size_t QuoteLimit = 32;
 // A number too large to read is quoted up to this many characters.
 constexpr size_t ShownDigits = 12;
 
+// An explanation that ends in the text to write: its template, its arguments but that last one,
+// and where that text stands in the mended text.
+struct TWritten {
+  TTemplate Form;
+  std::vector<TTranslatable> Arguments;
+  size_t At = 0;
+  size_t Length = 0;
+};
+
 // A problem of a typed text: where it is (0-based, NoIndex for nowhere), what it is, and the
 // whole text with this one problem mended ("" when no mend is clear).
 struct TProblem {
   size_t Index = NoIndex;
   TTranslatable Explanation;
   std::string Mended;
+  std::optional<TWritten> Written = std::nullopt;
 };
+
+// A problem at index whose explanation, form with arguments, ends in the text to write: the
+// piece of mended at at, length long. Its own words and its mend are thus one text.
+TProblem Writing(size_t index, TTemplate form, std::vector<TTranslatable> arguments,
+                 std::string mended, size_t at, size_t length) {
+  std::vector<TTranslatable> all = arguments;
+  all.emplace_back(mended.substr(at, length));
+  return TProblem{index, TTranslatable(form, std::move(all)), std::move(mended),
+                  TWritten{form, std::move(arguments), at, length}};
+}
 
 char Upper(char c) {
   return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
@@ -327,10 +347,8 @@ std::optional<TProblem> TFormulaScan::ReadNumber() {
     if (!digitAfter) {
       return TProblem{start, {NLT_TR("Diagnosis", "%1 needs a digit before it"), {point}}, ""};
     }
-    return TProblem{
-        start,
-        {NLT_TR("Diagnosis", "%1 needs a digit before it; write %2"), {point, "0" + number}},
-        Replaced(Text_, start, 0, "0")};
+    return Writing(start, NLT_TR("Diagnosis", "%1 needs a digit before it; write %2"), {point},
+                   Replaced(Text_, start, 0, "0"), start, number.size() + 1);
   }
   const size_t firstPoint = number.find_first_of(".,");
   const size_t secondPoint =
@@ -341,10 +359,8 @@ std::optional<TProblem> TFormulaScan::ReadNumber() {
                     ""};
   }
   if (IsPoint(number.back())) {
-    return TProblem{end - 1,
-                    {NLT_TR("Diagnosis", "%1 needs a digit after its point; write %2"),
-                     {Quoted(number), number + "0"}},
-                    Replaced(Text_, end, 0, "0")};
+    return Writing(end - 1, NLT_TR("Diagnosis", "%1 needs a digit after its point; write %2"),
+                   {Quoted(number)}, Replaced(Text_, end, 0, "0"), start, number.size() + 1);
   }
   // The exponent form 1E5 or 1E-5: the checker has no E but in EXP.
   if (end < Text_.size() && Upper(Text_[end]) == 'E') {
@@ -357,11 +373,11 @@ std::optional<TProblem> TFormulaScan::ReadNumber() {
       std::string power = Text_.substr(digits, exponentEnd - digits);
       if (sign && Text_[end + 1] == '-') power = "(-" + power + ")";
       const std::string written = number + "*10^" + power;
-      return TProblem{
+      return Writing(
           end,
-          {NLT_TR("Diagnosis", "%1 is an exponent form, which a formula does not take; write %2"),
-           {Quoted(Text_.substr(start, exponentEnd - start)), written}},
-          Replaced(Text_, start, exponentEnd - start, written)};
+          NLT_TR("Diagnosis", "%1 is an exponent form, which a formula does not take; write %2"),
+          {Quoted(Text_.substr(start, exponentEnd - start))},
+          Replaced(Text_, start, exponentEnd - start, written), start, written.size());
     }
   }
   std::string decimal = number;
@@ -474,9 +490,8 @@ TProblem TFormulaScan::UnknownName(size_t start, size_t end) const {
   // Variables run together: XY is X*Y.
   if (const auto pieces = OperandPieces(name); pieces && pieces->size() > 1) {
     const std::string product = Multiplied(typed, *pieces);
-    return TProblem{start,
-                    {NLT_TR("Diagnosis", "%1 is not a name; write %2"), {Quoted(typed), product}},
-                    Replaced(Text_, start, end - start, product)};
+    return Writing(start, NLT_TR("Diagnosis", "%1 is not a name; write %2"), {Quoted(typed)},
+                   Replaced(Text_, start, end - start, product), start, product.size());
   }
   // A function run into its argument: SINX is SIN(X).
   size_t function = 0;
@@ -489,9 +504,8 @@ TProblem TFormulaScan::UnknownName(size_t start, size_t end) const {
     if (const auto pieces = OperandPieces(std::string_view(name).substr(function))) {
       const std::string call = std::string(typed.substr(0, function)) + "(" +
                                Multiplied(typed.substr(function), *pieces) + ")";
-      return TProblem{start,
-                      {NLT_TR("Diagnosis", "%1 is not a name; write %2"), {Quoted(typed), call}},
-                      Replaced(Text_, start, end - start, call)};
+      return Writing(start, NLT_TR("Diagnosis", "%1 is not a name; write %2"), {Quoted(typed)},
+                     Replaced(Text_, start, end - start, call), start, call.size());
     }
   }
   const std::string_view nearest = NearestFunction(name);
@@ -525,10 +539,9 @@ TProblem TFormulaScan::PointName(size_t start, size_t end) const {
       (Text_[end + 1] == '1' || Text_[end + 1] == '2') &&
       (end + 2 == Text_.size() || Text_[end + 2] != ']')) {
     const std::string coordinate = std::string(1, Text_[start]) + "[" + Text_[end + 1] + "]";
-    return TProblem{start,
-                    {NLT_TR("Diagnosis", "%1 lacks its closing bracket; write %2"),
-                     {Quoted(Text_.substr(start, 3)), coordinate}},
-                    Replaced(Text_, start, 3, coordinate)};
+    return Writing(start, NLT_TR("Diagnosis", "%1 lacks its closing bracket; write %2"),
+                   {Quoted(Text_.substr(start, 3))}, Replaced(Text_, start, 3, coordinate), start,
+                   coordinate.size());
   }
   if (end < Text_.size() && Text_[end] == '[') {
     return TProblem{start, NLT_TR("Diagnosis", "the point has only the coordinates P[1] and P[2]"),
@@ -537,11 +550,10 @@ TProblem TFormulaScan::PointName(size_t start, size_t end) const {
   if (end + 2 < Text_.size() && Text_[end] == '(' &&
       (Text_[end + 1] == '1' || Text_[end + 1] == '2') && Text_[end + 2] == ')') {
     const std::string coordinate = std::string(1, Text_[start]) + "[" + Text_[end + 1] + "]";
-    return TProblem{
-        start,
-        {NLT_TR("Diagnosis", "%1 is not a coordinate: they take square brackets; write %2"),
-         {Quoted(Text_.substr(start, 4)), coordinate}},
-        Replaced(Text_, start, 4, coordinate)};
+    return Writing(
+        start, NLT_TR("Diagnosis", "%1 is not a coordinate: they take square brackets; write %2"),
+        {Quoted(Text_.substr(start, 4))}, Replaced(Text_, start, 4, coordinate), start,
+        coordinate.size());
   }
   return TProblem{start,
                   {NLT_TR("Diagnosis",
@@ -567,10 +579,9 @@ TProblem TFormulaScan::MissingArgument(size_t start, size_t end) const {
                     ""};
   }
   const std::string call = typed + "(" + Text_.substr(end, argumentEnd - end) + ")";
-  return TProblem{
-      start,
-      {NLT_TR("Diagnosis", "%1 needs its argument in brackets; write %2"), {Quoted(typed), call}},
-      Replaced(Text_, start, argumentEnd - start, call)};
+  return Writing(start, NLT_TR("Diagnosis", "%1 needs its argument in brackets; write %2"),
+                 {Quoted(typed)}, Replaced(Text_, start, argumentEnd - start, call), start,
+                 call.size());
 }
 
 // An operand right after an operand, as in 2P[1] or (X+1)(X-1).
@@ -580,12 +591,9 @@ TProblem TFormulaScan::MissingOperator() const {
   const std::string mended = Replaced(Text_, At_, 0, "*");
   const size_t rightEnd = OperandEnd(Text_, At_);
   if (rightEnd != NoIndex && rightEnd - OperandStart_ <= QuoteLimit) {
-    const std::string product =
-        Text_.substr(OperandStart_, At_ - OperandStart_) + "*" + Text_.substr(At_, rightEnd - At_);
-    return TProblem{At_,
-                    {NLT_TR("Diagnosis", "%1 is followed by %2 with no operator; write %3"),
-                     {left, right, product}},
-                    mended};
+    // The operand before, '*' and the operand after.
+    return Writing(At_, NLT_TR("Diagnosis", "%1 is followed by %2 with no operator; write %3"),
+                   {left, right}, mended, OperandStart_, rightEnd - OperandStart_ + 1);
   }
   return TProblem{
       At_,
@@ -620,13 +628,11 @@ TProblem TFormulaScan::OperatorAfterOperator() const {
   }
   const std::string wrapped = "(" + Text_.substr(At_, end - At_) + ")";
   const size_t from = Last_ == TLast::Operator ? OperandStart_ : LastOperator_;
-  const std::string written = Text_.substr(from, At_ - from) + wrapped;
+  const size_t written = At_ - from + wrapped.size();
   const std::string mended = Replaced(Text_, At_, end - At_, wrapped);
-  if (written.size() <= QuoteLimit) {
-    return TProblem{At_,
-                    {NLT_TR("Diagnosis", "%1 may not follow %2 at once; write %3"),
-                     {operators[0], operators[1], written}},
-                    mended};
+  if (written <= QuoteLimit) {
+    return Writing(At_, NLT_TR("Diagnosis", "%1 may not follow %2 at once; write %3"), operators,
+                   mended, from, written);
   }
   return TProblem{At_,
                   {NLT_TR("Diagnosis",
@@ -672,11 +678,10 @@ TProblem TFormulaScan::OtherCharacter() const {
   const std::string character = Text_.substr(At_, length);
   for (const TLookAlike& lookAlike : LookAlikes) {
     if (lookAlike.Typed == character) {
-      return TProblem{
-          At_,
-          {NLT_TR("Diagnosis", "the character %1 is not allowed in a formula; write %2"),
-           {Quoted(character), std::string(lookAlike.Meant)}},
-          Replaced(Text_, At_, length, lookAlike.Meant)};
+      return Writing(At_,
+                     NLT_TR("Diagnosis", "the character %1 is not allowed in a formula; write %2"),
+                     {Quoted(character)}, Replaced(Text_, At_, length, lookAlike.Meant), At_,
+                     lookAlike.Meant.size());
     }
   }
   return TProblem{
@@ -690,12 +695,39 @@ std::optional<TProblem> FirstProblem(const std::string& text) {
   return scan.Run();
 }
 
-// The text with this problem and those after it mended, or "" when one has no clear mend.
-std::string Suggestion(const TProblem& problem) {
+// Follows the piece [at, at + length) of before into after, which differs from before in one
+// stretch (or is taken to): the piece moves with the text before it, and takes in any change that
+// meets it.
+void FollowPiece(const std::string& before, const std::string& after, size_t& at, size_t& length) {
+  size_t same = 0;
+  while (same < before.size() && same < after.size() && before[same] == after[same]) ++same;
+  size_t sameEnd = 0;
+  while (sameEnd < before.size() - same && sameEnd < after.size() - same &&
+         before[before.size() - 1 - sameEnd] == after[after.size() - 1 - sameEnd]) {
+    ++sameEnd;
+  }
+  // The change replaced [same, changed) of before by [same, mended) of after.
+  const size_t changed = before.size() - sameEnd;
+  const size_t mended = after.size() - sameEnd;
+  const size_t end = at + length;
+  if (end <= same) return;
+  if (at >= changed) {
+    at = at - changed + mended;
+    return;
+  }
+  const size_t newEnd = end >= changed ? end - changed + mended : mended;
+  at = std::min(at, same);
+  length = newEnd - at;
+}
+
+// The text with this problem and those after it mended, or "" when one has no clear mend. The
+// piece of the problem's mended text at at, length long, is followed into it.
+std::string Suggestion(const TProblem& problem, size_t& at, size_t& length) {
   std::string text = problem.Mended;
   for (int round = 0; round < MendRounds && !text.empty(); ++round) {
     const std::optional<TProblem> next = FirstProblem(text);
     if (!next) return text;
+    if (!next->Mended.empty()) FollowPiece(text, next->Mended, at, length);
     text = next->Mended;
   }
   return "";
@@ -710,8 +742,19 @@ int Column(size_t index) {
 std::vector<TFormulaFinding> DiagnoseFormula(const std::string& typed) {
   TFormulaScan scan(typed);
   if (const std::optional<TProblem> problem = scan.Run()) {
-    return {TFormulaFinding{TFindingSeverity::Error, Column(problem->Index), Suggestion(*problem),
-                            problem->Explanation}};
+    const std::optional<TWritten>& written = problem->Written;
+    size_t at = written ? written->At : 0;
+    size_t length = written ? written->Length : 0;
+    const std::string suggestion = Suggestion(*problem, at, length);
+    TTranslatable explanation = problem->Explanation;
+    // What the explanation says to write is that piece of the whole suggestion.
+    if (written && !suggestion.empty()) {
+      std::vector<TTranslatable> arguments = written->Arguments;
+      arguments.emplace_back(suggestion.substr(at, length));
+      explanation = TTranslatable(written->Form, std::move(arguments));
+    }
+    return {
+        TFormulaFinding{TFindingSeverity::Error, Column(problem->Index), suggestion, explanation}};
   }
   // Letters the Draw never sets, and T, which it does.
   std::vector<std::pair<size_t, char>> uses;

@@ -3,6 +3,7 @@
 #include "gui/control_panel.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
@@ -19,6 +20,7 @@
 #include <QUndoStack>
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "app/draw_control.h"
 #include "app/draw_report.h"
@@ -56,6 +58,7 @@ TControl_Panel::TControl_Panel() {
   for (const TLayoutRow& row : PanelLayout()) {
     QWidget* control = MakeControl(this, row);
     if (row.Member != nullptr) row.Member(*this, control);
+    Placed_.push_back({control, &row, control->geometry()});
   }
   Report->setPlaceholderText(tr("Draw lists here what it finds wrong with the inputs."));
   HelpButton->setToolTip(tr("What a formula may hold"));
@@ -117,7 +120,9 @@ TControl_Panel::TControl_Panel() {
     Field(row.Field)->installEventFilter(this);
   }
 
-  resize(kClientWidth, kMenuTop + kMenuHeight + kViewMargin);
+  ContentHeight_ = GrownHeight({});
+  setMinimumSize(kClientWidth, ContentHeight_);
+  resize(kClientWidth, ContentHeight_);
   move(100, 42);
   SetDraw2D();
   FillMenus();
@@ -241,8 +246,15 @@ void TControl_Panel::ShowResult(TDrawResult& result) {
   if (!result.Fault.empty()) {
     // A playback would draw, and fail, again and again behind the box.
     View->Stop();
-    QMessageBox::critical(this, QStringLiteral("nltransform"),
-                          QString::fromStdString(result.Fault));
+    // The engine's text as it stands, and under it why it came, in the user's language.
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("nltransform"),
+                    QString::fromStdString(result.Fault), QMessageBox::Ok, this);
+    if (!result.Report.Items.empty()) {
+      const TReportItem& cause = result.Report.Items.back();
+      box.setInformativeText(cause.Wording ? Translated(*cause.Wording)
+                                           : QString::fromStdString(cause.Text));
+    }
+    box.exec();
   } else if (result.OutOfMemory) {
     View->Stop();
     QMessageBox::critical(this, QStringLiteral("nltransform"),
@@ -251,8 +263,7 @@ void TControl_Panel::ShowResult(TDrawResult& result) {
 }
 
 void TControl_Panel::ShowProgress(const TDrawStep& step) {
-  Report->setPlainText(
-      tr("%1\nCancel or Escape stops it.").arg(QString::fromStdString(ProgressText(step))));
+  Report->setPlainText(tr("%1\nCancel or Escape stops it.").arg(Translated(ProgressWording(step))));
 }
 
 void TControl_Panel::Exit() {
@@ -284,6 +295,87 @@ void TControl_Panel::ShowReport(const TDrawReport& report) {
     for (const TPanelField field : item.Fields) Field(field)->setStyleSheet(kMarkedField);
   }
   Report->setPlainText(lines.join(QLatin1Char('\n')));
+  ShowReportActions(report);
+}
+
+void TControl_Panel::ShowReportActions(const TDrawReport& report) {
+  for (QPushButton* button : ReportActions->findChildren<QPushButton*>()) {
+    // The button clicked may be the one whose Draw ends here.
+    button->hide();
+    button->deleteLater();
+  }
+  bool smooth = false;
+  int shown = 0;
+  for (const TReportItem& item : report.Items) {
+    if (item.Action == TReportAction::None) continue;
+    if (item.Action == TReportAction::TurnSmoothOn && std::exchange(smooth, true)) continue;
+    auto* button = new QPushButton(ReportActions);
+    button->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 0 4px; }"));
+    if (item.Action == TReportAction::UseText) {
+      const QString text = QString::fromStdString(item.UseText);
+      const std::string_view label = PanelField(item.Fields.front()).Label;
+      button->setText(tr("Use: %1").arg(text));
+      button->setToolTip(
+          tr("Puts %1 into %2 and draws").arg(text, QString::fromUtf8(label.data(), label.size())));
+    } else {
+      button->setText(tr("Turn Smooth on"));
+      button->setToolTip(tr("Draws the images smooth, broken where they jump"));
+    }
+    connect(button, &QPushButton::clicked, this, [this, item] { TakeAction(item); });
+    button->setGeometry(0, shown * (kUseHeight + 2), ReportActions->width(), kUseHeight);
+    button->show();
+    ++shown;
+  }
+  ReportActions->setVisible(shown > 0);
+  ReportActions->setProperty("buttons", shown);
+  PlaceControls();
+}
+
+void TControl_Panel::TakeAction(const TReportItem& item) {
+  if (item.Action == TReportAction::UseText) {
+    Field(item.Fields.front())->setText(QString::fromStdString(item.UseText));
+    Triangle();
+  } else if (item.Action == TReportAction::TurnSmoothOn) {
+    // The View section draws on the change.
+    View->Check("smooth")->setChecked(true);
+  }
+}
+
+void TControl_Panel::PlaceControls() {
+  if (Placing_) return;
+  Placing_ = true;
+  TPanelGrowth growth;
+  growth.Width = std::max(0, width() - kClientWidth);
+  // Each diagnosis shows its whole text, as wide as its formula field.
+  const auto extra = [this, &growth](const QLabel* diagnosis) {
+    if (diagnosis->text().isEmpty()) return 0;
+    const auto placed = std::find_if(Placed_.begin(), Placed_.end(), [diagnosis](const TPlaced& p) {
+      return p.Control == diagnosis;
+    });
+    const int width = placed->Initial.width() + growth.Width;
+    return std::max(0, diagnosis->heightForWidth(width) - kDiagnosisHeight);
+  };
+  growth.Eq1 = extra(DiagnosisEq1);
+  growth.Eq2 = extra(DiagnosisEq2);
+  const int buttons = ReportActions->isHidden() ? 0 : ReportActions->property("buttons").toInt();
+  if (buttons > 0) growth.Actions = buttons * (kUseHeight + 2) + 2 * 3;
+  for (const TPlaced& placed : Placed_) {
+    placed.Control->setGeometry(GrownPlace(*placed.Row, placed.Initial, growth));
+  }
+  for (QPushButton* button : ReportActions->findChildren<QPushButton*>()) {
+    button->resize(ReportActions->width(), kUseHeight);
+  }
+  const int height = GrownHeight(growth);
+  setMinimumSize(kClientWidth, height);
+  // The panel follows its contents, unless the user made it taller.
+  if (this->height() < height || this->height() == ContentHeight_) resize(width(), height);
+  ContentHeight_ = height;
+  Placing_ = false;
+}
+
+void TControl_Panel::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  PlaceControls();
 }
 
 QLineEdit* TControl_Panel::Field(TPanelField field) const {
@@ -315,7 +407,6 @@ void TControl_Panel::ShowDiagnosis(const TPanelTexts& texts) {
       }
     }
     controls.Diagnosis->setText(lines.join(QLatin1Char('\n')));
-    controls.Diagnosis->setToolTip(controls.Diagnosis->text());
     Suggestions_[role.Number - 1] = suggestion;
     controls.Use->setText(tr("Use: %1").arg(suggestion));
     controls.Use->setToolTip(suggestion);
@@ -331,6 +422,7 @@ void TControl_Panel::ShowDiagnosis(const TPanelTexts& texts) {
       focused = true;
     }
   }
+  PlaceControls();
 }
 
 void TControl_Panel::UseSuggestion(int formula) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/draw_report.h"
 #include "app/lesson.h"
@@ -25,7 +26,9 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QResizeEvent;
 class QToolButton;
+struct TLayoutRow;
 class TDraw2DWindow;
 class TDrawWorker;
 class TExploreHandlers;
@@ -38,7 +41,10 @@ struct TExample;
 
 // The controls are made from the rows of PanelLayout (gui/panel_layout.h), in their order, which
 // is also the tab order (labels take no focus) but for each suggestion's button, which follows
-// its formula field; positions and sizes are client-area pixels.
+// its formula field; positions and sizes are client-area pixels. At the layout's size they keep
+// the layout's places. The panel may be made wider, and the formula fields, their diagnoses, the
+// report and the View section widen with it; a diagnosis longer than its two lines and the
+// report's buttons push the controls below them down, and the panel grows to hold them all.
 class TControl_Panel final : public QWidget {
   Q_DECLARE_TR_FUNCTIONS(TControl_Panel)
 
@@ -85,6 +91,10 @@ class TControl_Panel final : public QWidget {
   QPushButton* UseEq1;
   QLabel* DiagnosisEq2;
   QPushButton* UseEq2;
+  // Under the report, one button per mend the last Draw's report offers with one click ("Use:
+  // -1.13" for a number written with a decimal comma, "Turn Smooth on" for a line across a
+  // pole); hidden when there is none. The controls below move down to make room.
+  QWidget* ReportActions;
   // Opens the formulas' cheat-sheet in a window of its own, which may stay open.
   QPushButton* HelpButton;
   // The view options, under the report; a change runs the Draw.
@@ -209,6 +219,18 @@ class TControl_Panel final : public QWidget {
   void UseSuggestion(int formula);
   void ShowFormulaHelp();
   void ShowReport(const TDrawReport& report);
+  // A button under the report for each item of report that offers a mend, once for each mend.
+  void ShowReportActions(const TDrawReport& report);
+  // Takes the mend item offers: its text into its field, or Smooth on; either draws.
+  void TakeAction(const TReportItem& item);
+  // Places every control for the panel's width and what the diagnoses and the report's buttons
+  // need, and makes the panel tall enough for them.
+  void PlaceControls();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
   // The edit field of field.
   QLineEdit* Field(TPanelField field) const;
   void ShowResult(TDrawResult& result);
@@ -243,6 +265,18 @@ class TControl_Panel final : public QWidget {
   // or was cancelled (a resize would bring its box back, or a run the user stopped); before the
   // first Draw the white picture takes the new size.
   void FollowPlotWindowSize();
+
+  // Each control of the layout with its row and its place as made.
+  struct TPlaced {
+    QWidget* Control;
+    const TLayoutRow* Row;
+    QRect Initial;
+  };
+  std::vector<TPlaced> Placed_;
+  // The height the contents needed when last placed: the panel follows it unless the user made
+  // the panel taller.
+  int ContentHeight_ = 0;
+  bool Placing_ = false;
 
   std::unique_ptr<TDraw2DWindow> PlotWindow_;
   std::unique_ptr<TDrawWorker> Worker_;

@@ -15,6 +15,7 @@
 #include "app/lesson.h"
 #include "gui/control_panel.h"
 #include "gui/draw2d_window.h"
+#include "gui/translation.h"
 #include "gui/view_section.h"
 
 void TControl_Panel::FillMenus() {
@@ -43,8 +44,7 @@ void TControl_Panel::FillMenus() {
 
   QMenu* examples = ExamplesButton->menu();
   for (const TExample& example : kExamples) {
-    QAction* action = examples->addAction(
-        QString::fromUtf8(example.Title.data(), static_cast<qsizetype>(example.Title.size())));
+    QAction* action = examples->addAction(Translated(example.Title));
     connect(action, &QAction::triggered, this, [this, &example] {
       if (MaySetAside()) UseExample(example);
     });

@@ -37,6 +37,11 @@ constexpr QRect SuggestionPlace(QRect field) {
 }
 constexpr QRect kEq1Place(59, 78, 215, 21);
 constexpr QRect kEq2Place(59, 104 + kBelowEq1, 215, 21);
+// Right under the report, as wide, and empty until the report offers a mend.
+constexpr QRect kActionsPlace(kReportGeometry.left(), kReportGeometry.bottom() + 3,
+                              kReportGeometry.width(), 0);
+// Between the report and its buttons, and between the buttons and the View section.
+constexpr int kActionsMargin = 3;
 
 // Stores control in the panel's member, as the member's own type.
 template <auto Field>
@@ -89,8 +94,8 @@ const auto kRows = std::to_array<TLayoutRow>({
      {59, 52, 124, 20},
      QT_TRANSLATE_NOOP("TControl_Panel", "NonLinear transform"),
      Keep<&P::StaticText8>},
-    {"EditEq1", Edit, kEq1Place, "", Keep<&P::EditEq1>},
-    {"EditEq2", Edit, kEq2Place, "", Keep<&P::EditEq2>},
+    {"EditEq1", Edit, kEq1Place, "", Keep<&P::EditEq1>, TGrowth::Stretch},
+    {"EditEq2", Edit, kEq2Place, "", Keep<&P::EditEq2>, TGrowth::Stretch},
     {"StaticText9", FieldLabel, {13, 78, 41, 20}, "P' [1]=", Keep<&P::StaticText9>},
     {"StaticText10", FieldLabel, {13, 104 + kBelowEq1, 41, 20}, "P' [2]=", Keep<&P::StaticText10>},
     {"StaticText11", Credit, {183, 222 + kBelowEq2, 11, 15}, "\u00a9", Keep<&P::StaticText11>},
@@ -99,17 +104,21 @@ const auto kRows = std::to_array<TLayoutRow>({
      {196, 222 + kBelowEq2, 74, 15},
      "nltransform 2026",
      Keep<&P::StaticText12>},
-    {"Report", Report, kReportGeometry, "", Keep<&P::Report>},
-    {"DiagnosisEq1", Diagnosis, DiagnosisPlace(kEq1Place), "", Keep<&P::DiagnosisEq1>},
-    {"UseEq1", Suggestion, SuggestionPlace(kEq1Place), "", Keep<&P::UseEq1>},
-    {"DiagnosisEq2", Diagnosis, DiagnosisPlace(kEq2Place), "", Keep<&P::DiagnosisEq2>},
-    {"UseEq2", Suggestion, SuggestionPlace(kEq2Place), "", Keep<&P::UseEq2>},
-    {"HelpButton", Button, {254, 52, 20, 20}, "?", Keep<&P::HelpButton>},
+    {"Report", Report, kReportGeometry, "", Keep<&P::Report>, TGrowth::Stretch},
+    {"DiagnosisEq1", Diagnosis, DiagnosisPlace(kEq1Place), "", Keep<&P::DiagnosisEq1>,
+     TGrowth::Stretch},
+    {"UseEq1", Suggestion, SuggestionPlace(kEq1Place), "", Keep<&P::UseEq1>, TGrowth::Stretch},
+    {"DiagnosisEq2", Diagnosis, DiagnosisPlace(kEq2Place), "", Keep<&P::DiagnosisEq2>,
+     TGrowth::Stretch},
+    {"UseEq2", Suggestion, SuggestionPlace(kEq2Place), "", Keep<&P::UseEq2>, TGrowth::Stretch},
+    {"ReportActions", Actions, kActionsPlace, "", Keep<&P::ReportActions>, TGrowth::Stretch},
+    {"HelpButton", Button, {254, 52, 20, 20}, "?", Keep<&P::HelpButton>, TGrowth::MoveRight},
     {"View",
      View,
      {kReportGeometry.left(), kClientHeight, kReportGeometry.width(), TViewSection::kHeight},
      "",
-     Keep<&P::View>},
+     Keep<&P::View>,
+     TGrowth::Stretch},
     {"FileButton",
      Menu,
      {kReportGeometry.left(), kMenuTop, 70, kMenuHeight},
@@ -185,6 +194,11 @@ QWidget* MakeUnplaced(QWidget* panel, const TLayoutRow& row) {
       button->setMenu(new QMenu(button));
       return button;
     }
+    case Actions: {
+      auto* strip = new QWidget(panel);
+      strip->hide();
+      return strip;
+    }
     case Heading:
     case FieldLabel:
     case Credit: break;
@@ -206,6 +220,27 @@ QFont SansSerifFont(int pixelSize) {
 
 std::span<const TLayoutRow> PanelLayout() {
   return kRows;
+}
+
+QRect GrownPlace(const TLayoutRow& row, QRect initial, const TPanelGrowth& growth) {
+  const int top = row.Place.top();
+  int down = 0;
+  if (top > DiagnosisPlace(kEq1Place).top()) down += growth.Eq1;
+  if (top > DiagnosisPlace(kEq2Place).top()) down += growth.Eq2;
+  if (top > kActionsPlace.top()) down += growth.Actions;
+  initial.translate(0, down);
+  if (row.Kind == Diagnosis) {
+    initial.setHeight(initial.height() +
+                      (row.Place == DiagnosisPlace(kEq1Place) ? growth.Eq1 : growth.Eq2));
+  }
+  if (row.Kind == Actions) initial.setHeight(std::max(0, growth.Actions - kActionsMargin));
+  if (row.Growth == TGrowth::Stretch) initial.setWidth(initial.width() + growth.Width);
+  if (row.Growth == TGrowth::MoveRight) initial.translate(growth.Width, 0);
+  return initial;
+}
+
+int GrownHeight(const TPanelGrowth& growth) {
+  return kMenuTop + kMenuHeight + kViewMargin + growth.Eq1 + growth.Eq2 + growth.Actions;
 }
 
 QWidget* MakeControl(QWidget* panel, const TLayoutRow& row) {

@@ -37,23 +37,44 @@ enum class TControlKind {
   FieldLabel,  // the same, in front of a field
   Credit,      // a static text in the small size of the credit line
   Report,      // the report of the last Draw
-  Diagnosis,   // the diagnosis under a formula field, two lines, all of it in its tooltip
+  Diagnosis,   // the diagnosis under a formula field: two lines, or as many as its text needs
   Suggestion,  // the button under a diagnosis that puts the suggested text in; hidden at first
+  Actions,     // under the report, the buttons of its one-click mends; none at first
   View,        // the View section; its place gives left, top and width
   Menu,        // a tool button that opens its menu
 };
 
+// How a control follows the panel when it is wider than the layout: it keeps its place, takes
+// the extra width, or moves right by it.
+enum class TGrowth { Fixed, Stretch, MoveRight };
+
 // One control: its object name, what it is, its place in the client area (pixels), its caption
 // in English (translated in the panel's context where the program has a translation; empty for
-// an edit field or for none) and where the panel keeps it (nullptr for a control the panel
-// finds by its name).
+// an edit field or for none), where the panel keeps it (nullptr for a control the panel finds by
+// its name) and how it follows the panel's width.
 struct TLayoutRow {
   const char* Name;
   TControlKind Kind;
   QRect Place;
   const char* Caption;
   void (*Member)(TControl_Panel& panel, QWidget* control);
+  TGrowth Growth = TGrowth::Fixed;
 };
+
+// What the panel's contents need beyond the layout: the extra width the user gave the panel,
+// the extra height of each formula's diagnosis and the height of the report's buttons.
+struct TPanelGrowth {
+  int Width = 0;
+  int Eq1 = 0;
+  int Eq2 = 0;
+  int Actions = 0;
+};
+// The place of the control of row, made at initial, for growth: controls under a diagnosis or
+// the report's buttons move down by their extra height, and each follows the width as its row
+// says. No growth gives initial.
+QRect GrownPlace(const TLayoutRow& row, QRect initial, const TPanelGrowth& growth);
+// The client height that the layout needs for growth.
+int GrownHeight(const TPanelGrowth& growth);
 
 // The rows in the order the controls are made, which is also their tab order (static texts take
 // no focus), but for each suggestion's button, which the panel puts after its formula field.

@@ -58,6 +58,7 @@ TViewSection::TViewSection(QWidget* panel, int left, int top, int width)
 
   // The switches share the first row; a count or an amount has a row of its own.
   int switchLeft = kMargin;
+  std::vector<QCheckBox*> switches;
   int rowTop = kFirstRow + kRowHeight;
   for (const TViewOptionRow& row : kViewOptionRows) {
     auto* check = new QCheckBox(Caption(row.Name), this);
@@ -67,6 +68,7 @@ TViewSection::TViewSection(QWidget* panel, int left, int top, int width)
     if (row.Kind == TViewOptionKind::Switch) {
       check->setGeometry(switchLeft, kFirstRow, kCheckWidth, kRowHeight - 4);
       switchLeft += kCheckWidth;
+      switches.push_back(check);
       continue;
     }
     if (row.Kind == TViewOptionKind::Choice) {
@@ -114,6 +116,19 @@ TViewSection::TViewSection(QWidget* panel, int left, int top, int width)
                                   arrowWidth, kRowHeight - 4);
     }
     rowTop += kRowHeight;
+  }
+
+  // A caption longer than its column (in some languages) gets the room it needs, the switches
+  // then each as wide as its caption.
+  const bool cut = std::any_of(switches.begin(), switches.end(), [](const QCheckBox* check) {
+    return check->sizeHint().width() > kCheckWidth;
+  });
+  if (cut) {
+    switchLeft = kMargin;
+    for (QCheckBox* check : switches) {
+      check->setGeometry(switchLeft, kFirstRow, check->sizeHint().width(), kRowHeight - 4);
+      switchLeft += check->sizeHint().width();
+    }
   }
 
   // Tab follows the rows: the switches, then each other row from the left.

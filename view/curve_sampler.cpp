@@ -288,6 +288,20 @@ bool SampleCurve(const TViewMap& map, const TViewPath& path, const TPixelMapping
   return within ? false : SampleDepthByDepth(sampler, curve, share);
 }
 
+std::optional<double> FirstBreak(const TViewMap& map, const TViewPath& path,
+                                 const TPixelMapping& mapping, double from, double to,
+                                 size_t share) {
+  TSampler sampler(map, path, mapping);
+  TCurve curve;
+  TDepthFirst refine(sampler, curve, share);
+  // As the last of the Draw's steps, which may take the whole share.
+  if (!refine.Step(sampler.At(from), sampler.At(to), kDrawSteps - 1)) return std::nullopt;
+  for (const TCurvePoint& sample : curve) {
+    if (!sample.Connected) return sample.T;
+  }
+  return std::nullopt;
+}
+
 TCurve SampleCurve(const TViewMap& map, const TViewPath& path, const TPixelMapping& mapping) {
   TCurve curve;
   SampleCurve(map, path, mapping, curve, kSamplingBudget);

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -78,6 +79,14 @@ bool SampleCurve(const TViewMap& map, const TViewPath& path, const TPixelMapping
                  TCurve& curve, size_t share);
 // The same within the whole budget.
 TCurve SampleCurve(const TViewMap& map, const TViewPath& path, const TPixelMapping& mapping);
+
+// Where the image of path, sampled as SampleCurve samples it, breaks between the parameters
+// from and to, neighbours among the Draw's: the parameter of the first break's far sample, or
+// nothing when the image runs unbroken between them, or when telling would take more than share
+// samples.
+std::optional<double> FirstBreak(const TViewMap& map, const TViewPath& path,
+                                 const TPixelMapping& mapping, double from, double to,
+                                 size_t share);
 
 // Told, on the thread that samples it, as the sampling of a path begins: the path's index and how
 // many paths are finished by then.

@@ -185,6 +185,88 @@
     </message>
 </context>
 <context>
+    <name>DrawStep</name>
+    <message>
+        <source>reading the panel</source>
+        <translation>čtení panelu</translation>
+    </message>
+    <message>
+        <source>tracing the grid</source>
+        <translation>sledování mřížky</translation>
+    </message>
+    <message>
+        <source>tracing the smooth images</source>
+        <translation>sledování hladkých obrazů</translation>
+    </message>
+    <message>
+        <source>drawing the axes</source>
+        <translation>kreslení os</translation>
+    </message>
+    <message>
+        <source>drawing the triangle</source>
+        <translation>kreslení trojúhelníku</translation>
+    </message>
+    <message>
+        <source>compiling the formulas</source>
+        <translation>překládání vzorců</translation>
+    </message>
+    <message>
+        <source>tracing edge %1 of 3</source>
+        <translation>sledování hrany %1 ze 3</translation>
+    </message>
+    <message>
+        <source>Draw: %1</source>
+        <translation>Kreslení: %1</translation>
+    </message>
+    <message>
+        <source>Draw: %1, %2%</source>
+        <translation>Kreslení: %1, %2 %</translation>
+    </message>
+</context>
+<context>
+    <name>Examples</name>
+    <message>
+        <source>Rotation by 30 degrees</source>
+        <translation>Otočení o 30 stupňů</translation>
+    </message>
+    <message>
+        <source>Shear along the x axis</source>
+        <translation>Zkosení podél osy x</translation>
+    </message>
+    <message>
+        <source>Scaling: twice as wide, half as high</source>
+        <translation>Změna měřítka: dvakrát širší, poloviční výška</translation>
+    </message>
+    <message>
+        <source>Complex square z^2</source>
+        <translation>Komplexní druhá mocnina z^2</translation>
+    </message>
+    <message>
+        <source>Complex cube z^3</source>
+        <translation>Komplexní třetí mocnina z^3</translation>
+    </message>
+    <message>
+        <source>Complex inverse 1/z</source>
+        <translation>Komplexní převrácená hodnota 1/z</translation>
+    </message>
+    <message>
+        <source>Complex exponential e^z</source>
+        <translation>Komplexní exponenciála e^z</translation>
+    </message>
+    <message>
+        <source>Polar to Cartesian: P[1] the radius, P[2] the angle</source>
+        <translation>Polární souřadnice na kartézské: P[1] poloměr, P[2] úhel</translation>
+    </message>
+    <message>
+        <source>Joukowski map z+1/z</source>
+        <translation>Žukovského zobrazení z+1/z</translation>
+    </message>
+    <message>
+        <source>Swirl: turned by the squared distance from the origin</source>
+        <translation>Vír: otočení o druhou mocninu vzdálenosti od počátku</translation>
+    </message>
+</context>
+<context>
     <name>FaultCause</name>
     <message>
         <source>%1 and %2 are equal: the window has no width</source>
@@ -426,6 +508,137 @@ Velká a malá písmena jsou totéž; desetinná čárka platí jako tečka (2,5
     </message>
 </context>
 <context>
+    <name>Report</name>
+    <message>
+        <source>malformed formula</source>
+        <translation>chybně zapsaný vzorec</translation>
+    </message>
+    <message>
+        <source>malformed number</source>
+        <translation>chybně zapsané číslo</translation>
+    </message>
+    <message>
+        <source>division by zero</source>
+        <translation>dělení nulou</translation>
+    </message>
+    <message>
+        <source>a power with a fractional exponent needs a positive base</source>
+        <translation>mocnina s neceločíselným exponentem potřebuje kladný základ</translation>
+    </message>
+    <message>
+        <source>logarithm of a number that is not positive</source>
+        <translation>logaritmus čísla, které není kladné</translation>
+    </message>
+    <message>
+        <source>tangent where the cosine is 0</source>
+        <translation>tangens tam, kde je kosinus 0</translation>
+    </message>
+    <message>
+        <source>square root of a negative number</source>
+        <translation>druhá odmocnina záporného čísla</translation>
+    </message>
+    <message>
+        <source>arcsin of a number outside -1 to 1</source>
+        <translation>arcsin čísla mimo rozsah -1 až 1</translation>
+    </message>
+    <message>
+        <source>arccos of a number outside -1 to 1</source>
+        <translation>arccos čísla mimo rozsah -1 až 1</translation>
+    </message>
+    <message>
+        <source>factorial of a number that is not a whole number from 0 up</source>
+        <translation>faktoriál čísla, které není celé číslo od 0 výše</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2 uses a decimal comma; read as %3. Write %4</source>
+        <translation>%1: %2 má desetinnou čárku; čte se jako %3. Napište %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 has no digits; read as %3</source>
+        <translation>%1: %2 nemá žádnou číslici; čte se jako %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a well-formed number and its digits are out of range; read as %3</source>
+        <translation>%1: %2 není správně zapsané číslo a jeho číslice jsou mimo rozsah; čte se jako %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 is out of range; read as %3</source>
+        <translation>%1: %2 je mimo rozsah; čte se jako %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a well-formed number; read as %3</source>
+        <translation>%1: %2 není správně zapsané číslo; čte se jako %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: not evaluated, since %2 did not compile</source>
+        <translation>%1: nevyhodnocuje se, protože %2 nejde přeložit</translation>
+    </message>
+    <message>
+        <source>%1: %2 and other messages at %3 of %4 points, first on edge %5 at T = %6</source>
+        <translation>%1: %2 a další hlášení v %3 z %4 bodů, poprvé na hraně %5 při T = %6</translation>
+    </message>
+    <message>
+        <source>%1: %2 at %3 of %4 points, first on edge %5 at T = %6</source>
+        <translation>%1: %2 v %3 z %4 bodů, poprvé na hraně %5 při T = %6</translation>
+    </message>
+    <message>
+        <source>%1: %2; use: %3</source>
+        <translation>%1: %2; použijte: %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>The grid&apos;s images were sampled to the limit; steep parts are drawn coarser</source>
+        <translation>Obrazy mřížky byly vzorkovány až po mez; strmé části jsou nakresleny hruběji</translation>
+    </message>
+    <message>
+        <source>The grid&apos;s images and the image of edge %1 were sampled to the limit; steep parts are drawn coarser</source>
+        <translation>Obrazy mřížky a obraz hrany %1 byly vzorkovány až po mez; strmé části jsou nakresleny hruběji</translation>
+    </message>
+    <message>
+        <source>The grid&apos;s images and the images of edges %1 were sampled to the limit; steep parts are drawn coarser</source>
+        <translation>Obrazy mřížky a obrazy hran %1 byly vzorkovány až po mez; strmé části jsou nakresleny hruběji</translation>
+    </message>
+    <message>
+        <source>The image of edge %1 was sampled to the limit; steep parts are drawn coarser</source>
+        <translation>Obraz hrany %1 byl vzorkován až po mez; strmé části jsou nakresleny hruběji</translation>
+    </message>
+    <message>
+        <source>The images of edges %1 were sampled to the limit; steep parts are drawn coarser</source>
+        <translation>Obrazy hran %1 byly vzorkovány až po mez; strmé části jsou nakresleny hruběji</translation>
+    </message>
+    <message>
+        <source>Draw cancelled while %1, at T=%2</source>
+        <translation>Kreslení zrušeno během %1, při T=%2</translation>
+    </message>
+    <message>
+        <source>Draw cancelled while %1</source>
+        <translation>Kreslení zrušeno během %1</translation>
+    </message>
+    <message>
+        <source>the image of edge %1 jumps at T ≈ %2 (a pole?); Smooth breaks the line there</source>
+        <translation>obraz hrany %1 skáče při T ≈ %2 (pól?); volba Hladce tam čáru přeruší</translation>
+    </message>
+    <message>
+        <source>Fit: no tidy window holds the triangle and its image, which lie too far out for one; the window is kept as typed</source>
+        <translation>Přizpůsobit: žádné úhledné okno nepojme trojúhelník i jeho obraz, které leží příliš daleko; okno zůstává, jak je zadáno</translation>
+    </message>
+</context>
+<context>
     <name>TControl_Panel</name>
     <message>
         <source>Control panel</source>
@@ -597,6 +810,18 @@ Zrušit nebo Escape kreslení zastaví.</translation>
         <source>The animation was written, but a floating-point fault ended the Draw of at least one frame early: %1</source>
         <translation>Animace byla zapsána, ale chyba výpočtu v pohyblivé řádové čárce předčasně ukončila kreslení aspoň jednoho snímku: %1</translation>
     </message>
+    <message>
+        <source>Puts %1 into %2 and draws</source>
+        <translation>Vloží %1 do pole %2 a nakreslí</translation>
+    </message>
+    <message>
+        <source>Turn Smooth on</source>
+        <translation>Zapnout Hladce</translation>
+    </message>
+    <message>
+        <source>Draws the images smooth, broken where they jump</source>
+        <translation>Nakreslí obrazy hladce, přerušené tam, kde skáčou</translation>
+    </message>
 </context>
 <context>
     <name>TDraw2DWindow</name>
@@ -730,7 +955,7 @@ Zrušit nebo Escape kreslení zastaví.</translation>
     </message>
     <message>
         <source>fit</source>
-        <translation>vejít</translation>
+        <translation>přizpůsobit</translation>
     </message>
     <message>
         <source>a window with tidy bounds that holds the triangle and its image with a 10 % margin</source>

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "formula/alphabet.h"
 
@@ -41,6 +42,48 @@ TEST(DrawReport, EveryMessageOfTheEngineKeepsItsTextAndGainsAGloss) {
     SCOPED_TRACE(c.Line);
     EXPECT_EQ(Glossed(c.Message), c.Line);
   }
+}
+
+// A number written with a decimal comma is still read up to the comma, and the line says what to
+// write instead, which the windows offer with one click.
+TEST(DrawReport, ADecimalCommaInANumberFieldIsNamedWithTheNumberMeant) {
+  struct TCase {
+    TPanelField Field;
+    const char* Typed;
+    const char* Line;
+    const char* Use;  // "" for no mend
+  };
+  const TCase cases[] = {
+      {TPanelField::EditA1, "-1,13", "A x: '-1,13' uses a decimal comma; read as 1. Write -1.13",
+       "-1.13"},
+      {TPanelField::EditB2, "2,5", "B y: '2,5' uses a decimal comma; read as 2. Write 2.5", "2.5"},
+      {TPanelField::EditX2, "1,5e3", "x max: '1,5e3' uses a decimal comma; read as 1. Write 1.5e3",
+       "1.5e3"},
+      {TPanelField::EditY1, "  ,5", "y min: '  ,5' uses a decimal comma; read as 0. Write .5",
+       ".5"},
+      // Not a number with its comma a point: the usual line, and no mend.
+      {TPanelField::EditA1, "1,5,3", "A x: '1,5,3' is not a well-formed number; read as 1", ""},
+      {TPanelField::EditA1, "1.5,3", "A x: '1.5,3' is not a well-formed number; read as 15", ""},
+      {TPanelField::EditA1, "2,5 ", "A x: '2,5 ' is not a well-formed number; read as 2", ""},
+      {TPanelField::EditA1, ",", "A x: ',' is not a well-formed number; read as 0", ""},
+      {TPanelField::EditA1, "1,5e999", "A x: '1,5e999' is not a well-formed number; read as 1", ""},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Typed);
+    const TNumberReading reading = ReadNumberText(c.Typed);
+    ASSERT_FALSE(reading.WellFormed);
+    const TReportItem item = NumberFieldItem(c.Field, c.Typed, reading);
+    EXPECT_EQ(item.Text, c.Line);
+    EXPECT_EQ(item.Fields, std::vector<TPanelField>{c.Field});
+    EXPECT_EQ(item.Action, *c.Use == 0 ? TReportAction::None : TReportAction::UseText);
+    EXPECT_EQ(item.UseText, c.Use);
+    // What the line offers reads back as the number meant.
+    if (*c.Use != 0) {
+      EXPECT_TRUE(ReadNumberText(item.UseText).WellFormed);
+    }
+  }
+  // A well-formed number is no finding at all, so it never gets here; "1.5" is read whole.
+  EXPECT_EQ(ReadNumberText("1.5").Value, 1.5);
 }
 
 TEST(DrawReport, EvaluationLinesNameTheFormulaEdgeAndAShortT) {

@@ -469,6 +469,55 @@ TEST_F(TriangleRun, RunsWithUnchangedInputsGiveTheSamePicture) {
   EXPECT_TRUE(Report.Empty());
 }
 
+// The classic image joins neighbouring samples even across a pole, where the line is no part of
+// the image: the report says where, and offers Smooth, which breaks the line there. The picture
+// stays the classic one.
+TEST_F(TriangleRun, AClassicLineAcrossAPoleIsReportedWithItsEdgeAndT) {
+  struct TCase {
+    const char* Name;
+    const char* Eq1;
+    const char* Eq2;
+    std::vector<std::string> Jumps;
+  };
+  const TCase cases[] = {
+      // P[1] = 0 on AB at T = 1.13 / 5.13 and on AC at T = 1.13 / 2.13.
+      {"pole",
+       "1/P[1]",
+       "P[2]",
+       {"the image of edge AB jumps at T \u2248 0.2203 (a pole?); Smooth breaks the line there",
+        "the image of edge AC jumps at T \u2248 0.5305 (a pole?); Smooth breaks the line there"}},
+      // As steep, but continuous: its samples lie far apart, and the curve between them runs
+      // through the picture unbroken.
+      {"steep", "P[1]", "3+5*ARCTAN(1000*(P[1]-2))", {}},
+      // A pole off the triangle: the image is steep in places, but never breaks.
+      {"off the triangle", "1/(P[1]+2)", "P[2]", {}},
+      // A square root ends the curve: no line is drawn where it has no value.
+      {"domain", "P[1]", "SQRT(P[1])", {}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Texts[EditA1] = "-1.13";
+    Texts[EditA2] = "0.5";
+    Texts[EditEq1] = c.Eq1;
+    Texts[EditEq2] = c.Eq2;
+    RunDraw();
+    std::vector<std::string> jumps;
+    for (const TReportItem& item : Report.Items) {
+      if (item.Action != TReportAction::TurnSmoothOn) continue;
+      jumps.push_back(item.Text);
+      EXPECT_TRUE(item.Fields.empty());
+    }
+    EXPECT_EQ(jumps, c.Jumps);
+  }
+  // Smooth draws no such line, and says nothing.
+  Texts[EditEq1] = "1/P[1]";
+  Texts[EditEq2] = "P[2]";
+  TViewOptions smooth;
+  smooth.Smooth = true;
+  Triangle(Draw2D, Texts, Report, {.View = smooth});
+  EXPECT_EQ(Lines(Report), std::vector<std::string>{});
+}
+
 TEST_F(TriangleRun, ACancelBetweenTwoPointsStopsTheRunBeforeTheNextPoint) {
   RunDraw();
   const TPoint3 middleOfEdge1 = SampleAt(1, 100).Image;

@@ -85,7 +85,7 @@ TEST(ReadPanel, ReportsEachFieldThatIsNotAWellFormedNumberWithTheValueUsed) {
   // Each line names its field as the panel labels it.
   const TExpected expected[] = {
       {EditA2, "A y: '-3 ' is not a well-formed number; read as 3"},
-      {EditB1, "B x: '2,5' is not a well-formed number; read as 2"},
+      {EditB1, "B x: '2,5' uses a decimal comma; read as 2. Write 2.5"},
       {EditC1, "C x: 'e5' has no digits; read as 0"},
       {EditC2, "C y: '-.' has no digits; read as -0"},
       {EditX2, "x max: '1e999' is out of range; read as 0"},

@@ -195,6 +195,44 @@ TEST(DiagnoseFormula, FindsTheProblemItsColumnAndAMend) {
   }
 }
 
+// What a hint tells the user to write is what its Use button puts in, even where the mend takes
+// several rounds: "2xy" is written 2*x*y, not 2*xy.
+TEST(DiagnoseFormula, AHintWritesWhatItsSuggestionPutsIn) {
+  struct Case {
+    std::string Typed;
+    std::string Written;  // what the hint says to write
+    std::string Suggestion;
+  };
+  const Case cases[] = {
+      {"2xy", "2*x*y", "2*x*y"},
+      {"2xy+sinxy", "2*x*y", "2*x*y+sin(x*y)"},
+      {"2sqrtx", "2*sqrt(x)", "2*sqrt(x)"},
+      {"x*-yz", "x*(-y*z)", "x*(-y*z)"},
+      {"3(x+1)(x-1)", "3*(x+1)", "3*(x+1)*(x-1)"},
+      {"sinxy", "sin(x*y)", "sin(x*y)"},
+      {"P(1)xy", "P[1]", "P[1]*x*y"},
+      {"1E5x", "1*10^5", "1*10^5*x"},
+      {".5x", "0.5", "0.5*x"},
+      {"1.x", "1.0", "1.0*x"},
+      {"SIN2*xy", "SIN(2)", "SIN(2)*x*y"},
+      {"x\xC3\x97y", "*", "x*y"},
+      {"2xy + 1", "2*x*y", "2*x*y+1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Typed);
+    const std::vector<TFormulaFinding> findings = DiagnoseFormula(c.Typed);
+    ASSERT_EQ(findings.size(), 1u);
+    const std::string line = FindingLine(findings[0]);
+    const size_t write = line.find("write ");
+    ASSERT_NE(write, std::string::npos) << line;
+    // The written text runs to the end of the line, or to the next blank.
+    const std::string written = line.substr(write + 6, line.find(' ', write + 6) - write - 6);
+    EXPECT_EQ(written, c.Written) << line;
+    EXPECT_EQ(findings[0].Suggestion, c.Suggestion);
+    EXPECT_NE(findings[0].Suggestion.find(written), std::string::npos);
+  }
+}
+
 TEST(DiagnoseFormula, FindingLineLeadsWithTheColumn) {
   EXPECT_EQ(FindingLine(DiagnoseFormula("P[1]^2 - P[2]^2").front()),
             "column 7: blanks are not allowed in a formula");

@@ -206,7 +206,10 @@ TEST_F(ControlPanelTest, HasTheLayoutsControlsInItsOrder) {
     QWidget* control = controls[i];
     SCOPED_TRACE(row.Name);
     EXPECT_EQ(control->objectName(), row.Name);
-    EXPECT_TRUE(client.contains(control->geometry()));
+    // The report's buttons have no room until there are some.
+    if (row.Kind != TControlKind::Actions) {
+      EXPECT_TRUE(client.contains(control->geometry()));
+    }
     switch (row.Kind) {
       case TControlKind::Button:
         ASSERT_TRUE(qobject_cast<QPushButton*>(control));
@@ -244,6 +247,10 @@ TEST_F(ControlPanelTest, HasTheLayoutsControlsInItsOrder) {
         EXPECT_EQ(control->geometry(), row.Place);
         break;
       case TControlKind::Report: EXPECT_EQ(control, Panel->Report); break;
+      case TControlKind::Actions:
+        EXPECT_EQ(control, Panel->ReportActions);
+        EXPECT_TRUE(control->isHidden());
+        break;
       case TControlKind::View: EXPECT_EQ(control, Panel->View); break;
       case TControlKind::Menu:
         ASSERT_TRUE(qobject_cast<QToolButton*>(control));
@@ -567,6 +574,130 @@ TEST_F(ControlPanelTest, ClosingThePanelOnlyHidesIt) {
   EXPECT_TRUE(Panel->close());
   EXPECT_FALSE(Panel->isVisible());
   EXPECT_TRUE(Plot().isVisible());
+}
+
+// The report's buttons under it, one per mend it offers.
+QList<QPushButton*> ReportButtons(const TControl_Panel& panel) {
+  QList<QPushButton*> shown;
+  for (QPushButton* button : panel.ReportActions->findChildren<QPushButton*>()) {
+    if (button->isVisibleTo(panel.ReportActions)) shown << button;
+  }
+  return shown;
+}
+
+// Each control of the layout is at its place in the layout table.
+void ExpectLayoutPlaces(const TControl_Panel& panel) {
+  for (const TLayoutRow& row : PanelLayout()) {
+    SCOPED_TRACE(row.Name);
+    const auto* control = panel.findChild<QWidget*>(row.Name, Qt::FindDirectChildrenOnly);
+    ASSERT_NE(control, nullptr);
+    const bool text = row.Kind == TControlKind::Heading || row.Kind == TControlKind::FieldLabel ||
+                      row.Kind == TControlKind::Credit;
+    if (text) {
+      EXPECT_TRUE(control->geometry().contains(row.Place));
+    } else {
+      EXPECT_EQ(control->geometry(), row.Place);
+    }
+  }
+}
+
+// A number with a decimal comma is read up to the comma, as ever, and the report offers the
+// number meant with one click, which puts it in and draws.
+TEST_F(ControlPanelTest, ADecimalCommaInANumberFieldOffersTheNumberMeant) {
+  Type(Panel->EditB2, "1,25");
+  ClickDraw();
+  EXPECT_EQ(ReportLines(), QStringList{"B y: '1,25' uses a decimal comma; read as 1. Write 1.25"});
+  EXPECT_TRUE(Marked(Panel->EditB2));
+  const QList<QPushButton*> buttons = ReportButtons(*Panel);
+  ASSERT_EQ(buttons.size(), 1);
+  EXPECT_EQ(buttons.front()->text(), "Use: 1.25");
+  EXPECT_TRUE(Panel->ReportActions->isVisible());
+  // The button sits under the report and the View section moves down to make room for it.
+  EXPECT_GT(Panel->ReportActions->geometry().top(), Panel->Report->geometry().bottom());
+  EXPECT_GT(Panel->View->geometry().top(), Panel->ReportActions->geometry().bottom());
+  EXPECT_TRUE(Panel->rect().contains(Panel->FileButton->geometry()));
+
+  const TBoxSeen box = AnswerMessageBox([&] {
+    QTest::mouseClick(buttons.front(), Qt::LeftButton);
+    WaitForDraw();
+  });
+  EXPECT_FALSE(box.Shown);
+  EXPECT_EQ(Panel->EditB2->text(), "1.25");
+  EXPECT_EQ(Plot().State().PointB.y, 1.25);
+  EXPECT_TRUE(ReportLines().isEmpty());
+  EXPECT_FALSE(Panel->ReportActions->isVisible());
+  ExpectLayoutPlaces(*Panel);
+  EXPECT_EQ(Panel->height(), GrownHeight({}));
+}
+
+// A classic line across a pole is named in the report, which offers Smooth with one click.
+TEST_F(ControlPanelTest, ALineAcrossAPoleOffersSmoothWhichBreaksIt) {
+  Type(Panel->EditA1, "-1.13");
+  Type(Panel->EditA2, "0.5");
+  Type(Panel->EditEq1, "1/P[1]");
+  Type(Panel->EditEq2, "P[2]");
+  ClickDraw();
+  EXPECT_EQ(ReportLines(),
+            QStringList({"the image of edge AB jumps at T \u2248 0.2203 (a pole?); Smooth breaks "
+                         "the line there",
+                         "the image of edge AC jumps at T \u2248 0.5305 (a pole?); Smooth breaks "
+                         "the line there"}));
+  // One button for both lines.
+  const QList<QPushButton*> buttons = ReportButtons(*Panel);
+  ASSERT_EQ(buttons.size(), 1);
+  EXPECT_EQ(buttons.front()->text(), "Turn Smooth on");
+  EXPECT_FALSE(Panel->View->Options().Smooth);
+
+  QTest::mouseClick(buttons.front(), Qt::LeftButton);
+  WaitForDraw();
+  EXPECT_TRUE(Panel->View->Options().Smooth);
+  EXPECT_TRUE(ReportLines().isEmpty());
+  EXPECT_TRUE(ReportButtons(*Panel).isEmpty());
+}
+
+// The panel made wider widens the formula fields, their diagnoses, the report and the View
+// section; a diagnosis longer than two lines shows whole and pushes what lies below it down.
+// Back at the layout's width with a short diagnosis, every control is at its place again.
+TEST_F(ControlPanelTest, ThePanelFitsItsContent) {
+  const QRect field = Panel->EditEq1->geometry();
+  const QRect help = Panel->HelpButton->geometry();
+  const QRect triangle = Panel->EditA1->geometry();
+  Panel->resize(kClientWidth + 200, Panel->height());
+  EXPECT_EQ(Panel->EditEq1->geometry(), field.adjusted(0, 0, 200, 0));
+  EXPECT_EQ(Panel->EditEq2->width(), field.width() + 200);
+  EXPECT_EQ(Panel->DiagnosisEq1->width(), field.width() + 200);
+  EXPECT_EQ(Panel->Report->width(), kReportGeometry.width() + 200);
+  EXPECT_EQ(Panel->View->width(), kReportGeometry.width() + 200);
+  EXPECT_EQ(Panel->HelpButton->geometry(), help.translated(200, 0));
+  EXPECT_EQ(Panel->EditA1->geometry(), triangle);
+  // The swirl's formulas, the longest of the examples, show whole.
+  Panel->ExamplesButton->menu()->actions().back()->trigger();
+  WaitForDraw();
+  for (QLineEdit* formula : {Panel->EditEq1, Panel->EditEq2}) {
+    EXPECT_LE(formula->fontMetrics().horizontalAdvance(formula->text()) + 8, formula->width())
+        << formula->text().toStdString();
+  }
+
+  // A diagnosis that needs more than two lines at the layout's width.
+  Panel->resize(kClientWidth, Panel->height());
+  Type(Panel->EditEq1, "ROOT(P[1])+P[2]");
+  ClickDraw();
+  const QString diagnosis = Panel->DiagnosisEq1->text();
+  ASSERT_TRUE(diagnosis.contains("TAN and FA")) << diagnosis.toStdString();
+  const int needed = Panel->DiagnosisEq1->heightForWidth(Panel->DiagnosisEq1->width());
+  EXPECT_GT(needed, kDiagnosisHeight);
+  EXPECT_GE(Panel->DiagnosisEq1->height(), needed);
+  const int extra = Panel->DiagnosisEq1->height() - kDiagnosisHeight;
+  EXPECT_EQ(Panel->UseEq1->geometry().top(), 125 + extra);
+  EXPECT_EQ(Panel->EditEq2->geometry().top(), 146 + extra);
+  EXPECT_EQ(Panel->FileButton->geometry().top(), 500 + extra);
+  EXPECT_GE(Panel->height(), GrownHeight({}) + extra);
+  EXPECT_TRUE(Panel->rect().contains(Panel->FileButton->geometry()));
+
+  Type(Panel->EditEq1, "P[1]");
+  ClickDraw();
+  ExpectLayoutPlaces(*Panel);
+  EXPECT_EQ(Panel->height(), GrownHeight({}));
 }
 
 }  // namespace

@@ -115,7 +115,7 @@ TEST_F(KeepingWorkTest, GivingUpAChangedLessonAsksAndCancelKeepsEverything) {
       {"an example",
        [square](KeepingWorkTest& t) {
          for (QAction* action : t.Panel->ExamplesButton->menu()->actions()) {
-           if (action->text().toStdString() == square.Title) action->trigger();
+           if (action->text().toStdString() == square.Title.Text) action->trigger();
          }
        },
        [square](KeepingWorkTest& t, const TAnswers&) {

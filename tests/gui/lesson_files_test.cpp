@@ -284,7 +284,7 @@ TEST_F(LessonFilesTest, EachExampleFillsTheFieldsAndDrawsWithoutAReportLine) {
   QStringList titles;
   for (const QAction* action : Panel->ExamplesButton->menu()->actions()) titles << action->text();
   ASSERT_EQ(titles.size(), static_cast<qsizetype>(kExamples.size()));
-  EXPECT_EQ(titles.front().toStdString(), kExamples.front().Title);
+  EXPECT_EQ(titles.front().toStdString(), kExamples.front().Title.Text);
 }
 
 TEST_F(LessonFilesTest, TheKeysAreTheActionsAndWorkFromEitherWindow) {

@@ -26,6 +26,7 @@ TBoxSeen AnswerMessageBox(const std::function<void()>& action) {
       seen.Shown = true;
       seen.Critical = box->icon() == QMessageBox::Critical;
       seen.Text = box->text();
+      seen.Informative = box->informativeText();
     }
     opened->close();
   });

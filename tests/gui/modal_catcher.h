@@ -29,6 +29,7 @@ struct TBoxSeen {
   bool Shown = false;
   bool Critical = false;
   QString Text;
+  QString Informative;  // the box's second text, under Text
 };
 
 // Runs action; a message box it opens is recorded and closed.
