@@ -21,8 +21,8 @@
 #include "plot/edge_steps.h"
 #include "plot/pixel_mapping.h"
 #include "view/curve_sampler.h"
-#include "view/view_map.h"
 #include "view/readable_axes.h"
+#include "view/view_map.h"
 
 namespace {
 
