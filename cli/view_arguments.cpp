@@ -51,7 +51,7 @@ bool TViewArguments::Apply(std::string_view command, TViewOptions& options,
 
 std::string ViewOptionsHelp() {
   std::string help =
-      "View options, all off by default (with every one off the picture is the classic one):\n";
+      "View options, all off (classic axes) by default, which gives the classic picture:\n";
   for (const TViewOptionRow& row : kViewOptionRows) {
     std::string line = "  --" + std::string(row.Name);
     if (!row.Argument.empty()) line += " " + std::string(row.Argument);
