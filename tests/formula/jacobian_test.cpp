@@ -201,6 +201,7 @@ TEST(DifferentiateFormula, HasNoDerivativeWhereTheFormulaIsNotDifferentiable) {
       // A power with a varying exponent needs a positive base all around the point.
       {"X^Y", -2, 2, none, none},
       {"X^Y", 0, 2, none, none},
+      {"X^Y", 1e-16, 2, none, none},  // refused for an exponent just beside 2
       {"X^Y", 2, 3, 12, 8 * std::log(2.0)},
       {"X^2", -2, 0, -4, 0},
       {"X^(-1)", -2, 0, -0.25, 0},
