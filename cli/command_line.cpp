@@ -23,6 +23,8 @@ struct TCommand {
 // One row per subcommand; its help lists them in this order.
 constexpr TCommand kCommands[] = {
     {"eval", "evaluate formulas at a point", RunEvalCommand},
+    {"jacobian", "print the Jacobian matrix of a map at a point and its determinant",
+     RunJacobianCommand},
     {"compile", "print the postfix program of formulas", RunCompileCommand},
     {"render", "run one Draw and write the picture as PNG, SVG or GIF, or the morph as a GIF",
      RunRenderCommand},

@@ -14,6 +14,7 @@ using TCommandFunction = int (*)(const std::vector<std::string>& args, std::ostr
                                  std::ostream& err);
 
 int RunEvalCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunJacobianCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunCompileCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunPointsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

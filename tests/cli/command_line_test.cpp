@@ -64,6 +64,36 @@ TEST(EvalCommand, AFaultEndsOnlyItsFormulaAndGivesStatus3) {
             "2\t\n");
 }
 
+TEST(JacobianCommand, PrintsTheMatrixAndItsDeterminant) {
+  struct Case {
+    std::vector<std::string> Args;
+    int Status;
+    std::string Out;
+  };
+  const Case cases[] = {
+      {{"jacobian", "--x", "1", "--y", "2", "--", "P[1]^2-P[2]^2", "2*P[1]*P[2]"},
+       0,
+       "2\t-4\t\n4\t2\t\ndet\t20\n"},
+      // No derivative at a kink, and none from a formula with an error text.
+      {{"jacobian", "ABS(X)", "Y"}, 0, "no value\tno value\t\n0\t1\t\ndet\tno value\n"},
+      {{"jacobian", "X+", "1/Y"},
+       0,
+       "no value\tno value\tChybn\xC3\xBD v\xC3\xBDraz\n"
+       "no value\tno value\tD\xC4\x9Blen\xC3\xAD nulou\n"
+       "det\tno value\n"},
+      {{"jacobian", "EXP(1000)", "X"},
+       3,
+       "fault\tFloating point overflow\n1\t0\t\ndet\tno value\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.Args));
+    const TCommandRun run = RunCommand(c.Args);
+    EXPECT_EQ(run.Status, c.Status);
+    EXPECT_EQ(run.Out, c.Out);
+    EXPECT_EQ(run.Err, "");
+  }
+}
+
 TEST(CompileCommand, PrintsThePostfixProgram) {
   const TCommandRun run =
       RunCommand({"compile", "P[1]^2-2*sqrt(P[2])+2", "2^3^2", "-X*(-Y)", "PI",
@@ -98,6 +128,7 @@ TEST(CommandLine, HelpAndUsage) {
       {{"eval", "--help"}, "Usage: nltransform eval"},
       {{"eval", "--x", "1", "-h", "X"}, "Usage: nltransform eval"},
       {{"compile", "--help"}, "Usage: nltransform compile"},
+      {{"jacobian", "--help"}, "Usage: nltransform jacobian"},
       {{"help"}, "Usage: nltransform help TOPIC"},
       {{"help", "formulas"}, "Formulas\n\nP'[1] gives the x"},
   };
@@ -111,6 +142,7 @@ TEST(CommandLine, HelpAndUsage) {
   const std::string usage = RunCommand({}).Out;
   EXPECT_NE(usage.find("\n  eval "), std::string::npos);
   EXPECT_NE(usage.find("\n  compile "), std::string::npos);
+  EXPECT_NE(usage.find("\n  jacobian "), std::string::npos);
 }
 
 TEST(CommandLine, UsageErrorsGiveStatus2AndAMessageOnly) {
@@ -124,6 +156,9 @@ TEST(CommandLine, UsageErrorsGiveStatus2AndAMessageOnly) {
       {{"eval"}, "no formula given"},
       {{"eval", "--x", "1"}, "no formula given"},
       {{"compile"}, "no formula given"},
+      {{"jacobian", "X"}, "two formulas needed, EQ1 and EQ2"},
+      {{"jacobian", "X", "Y", "X"}, "two formulas needed"},
+      {{"jacobian", "--x", "abc", "X", "Y"}, "'abc' is not a finite decimal number"},
       {{"help", "colours"}, "unknown topic 'colours'"},
       {{"help", "formulas", "colours"}, "one topic at a time"},
       {{"eval", "-X^2"}, "unknown option '-X^2'"},
