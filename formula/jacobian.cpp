@@ -22,8 +22,10 @@ struct TDual {
   double Value = 0.0;
   TExtended DX = 0.0L;
   TExtended DY = 0.0L;
-  // Whether the value reads neither X nor Y: then its derivatives are 0 whatever its steps.
-  bool Constant = true;
+  // Whether the subexpression reads X, and Y. A partial derivative by a variable it does not
+  // read is 0 whatever its steps, since moving that variable repeats every step as it was.
+  bool ReadsX = false;
+  bool ReadsY = false;
   // The first slot of the subexpression that computed the value.
   std::size_t Start = 0;
 };
@@ -52,10 +54,21 @@ TExtended ExtendedIntPower(TExtended x, int64_t n) {
   return reciprocal ? 1.0L / result : result;
 }
 
+bool IsConstant(const TDual& u) {
+  return !u.ReadsX && !u.ReadsY;
+}
+
 // The derivative of f(u) is factor times the derivative of u.
 void Chain(TDual& u, TExtended factor) {
   u.DX *= factor;
   u.DY *= factor;
+}
+
+// A rule may find no derivative where the argument ends (ABS at 0); by a variable the result
+// does not read there is still the derivative 0.
+void KeepUnreadAtZero(TDual& u) {
+  if (!u.ReadsX) u.DX = 0.0L;
+  if (!u.ReadsY) u.DY = 0.0L;
 }
 
 void MarkNone(TDual& u) {
@@ -126,12 +139,12 @@ void DifferentiateOperator(uint8_t tag, TDual& left, const TDual& right, double 
     case '/':
       // The evaluator refuses a divisor below 1e-15 in size: on that border the quotient has
       // a value on one side only.
-      if (!right.Constant && std::fabs(right.Value) == 1e-15) return MarkNone(left);
+      if (!IsConstant(right) && std::fabs(right.Value) == 1e-15) return MarkNone(left);
       left.DX = (left.DX - value * right.DX) / b;
       left.DY = (left.DY - value * right.DY) / b;
       return;
     case '^': {
-      if (right.Constant) {
+      if (IsConstant(right)) {
         if (IsIntegerExponent(right.Value)) {
           // n x^(n-1): 0 for n = 0, as x^0 is 1 everywhere.
           const auto n = static_cast<int64_t>(right.Value);
@@ -152,9 +165,9 @@ void DifferentiateOperator(uint8_t tag, TDual& left, const TDual& right, double 
       const TExtended log = LnExtended(left.Value);
       const TExtended baseFactor = power * b / a;
       left.DX =
-          left.Constant ? power * log * right.DX : baseFactor * left.DX + power * log * right.DX;
+          IsConstant(left) ? power * log * right.DX : baseFactor * left.DX + power * log * right.DX;
       left.DY =
-          left.Constant ? power * log * right.DY : baseFactor * left.DY + power * log * right.DY;
+          IsConstant(left) ? power * log * right.DY : baseFactor * left.DY + power * log * right.DY;
       return;
     }
     default: return MarkNone(left);
@@ -181,8 +194,8 @@ double RoundDerivative(TExtended derivative) {
 // that is no variable.
 bool PushVariable(uint8_t tag, const TFormulaVariables& variables, TDual& pushed) {
   switch (tag) {
-    case 'X': pushed = {.Value = variables.X, .DX = 1.0L, .Constant = false}; return true;
-    case 'Y': pushed = {.Value = variables.Y, .DY = 1.0L, .Constant = false}; return true;
+    case 'X': pushed = {.Value = variables.X, .DX = 1.0L, .ReadsX = true}; return true;
+    case 'Y': pushed = {.Value = variables.Y, .DY = 1.0L, .ReadsY = true}; return true;
     case 'T': pushed = {.Value = variables.T}; return true;
     case 'R': pushed = {.Value = variables.R}; return true;
     case 'S': pushed = {.Value = variables.S}; return true;
@@ -221,14 +234,19 @@ TFormulaDerivatives DifferentiateFormula(const TFormulaVariables& variables,
       const TDual right = stack[--depth];
       TDual& left = stack[depth - 1];
       const double value = SubexpressionValue(variables, code, left.Start, i);
-      if (!left.Constant || !right.Constant) {
+      if (!IsConstant(left) || !IsConstant(right)) {
         DifferentiateOperator(tag, left, right, value);
-        left.Constant = false;
+        left.ReadsX = left.ReadsX || right.ReadsX;
+        left.ReadsY = left.ReadsY || right.ReadsY;
+        KeepUnreadAtZero(left);
       }
       left.Value = value;
     } else {
       TDual& top = stack[depth - 1];
-      if (!top.Constant) DifferentiateFunction(tag, top);
+      if (!IsConstant(top)) {
+        DifferentiateFunction(tag, top);
+        KeepUnreadAtZero(top);
+      }
       top.Value = SubexpressionValue(variables, code, top.Start, i);
     }
   }

@@ -75,7 +75,7 @@ TEST(JacobianCommand, PrintsTheMatrixAndItsDeterminant) {
        0,
        "2\t-4\t\n4\t2\t\ndet\t20\n"},
       // No derivative at a kink, and none from a formula with an error text.
-      {{"jacobian", "ABS(X)", "Y"}, 0, "no value\tno value\t\n0\t1\t\ndet\tno value\n"},
+      {{"jacobian", "ABS(X)", "Y"}, 0, "no value\t0\t\n0\t1\t\ndet\tno value\n"},
       {{"jacobian", "X+", "1/Y"},
        0,
        "no value\tno value\tChybn\xC3\xBD v\xC3\xBDraz\n"

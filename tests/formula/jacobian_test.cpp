@@ -181,23 +181,26 @@ TEST(DifferentiateFormula, HasNoDerivativeWhereTheFormulaIsNotDifferentiable) {
   };
   const Case cases[] = {
       // The kinks and ends of the functions, and the same functions beside them.
-      {"ABS(X)", 0, 1, none, none},
-      {"ABS(X)", -0.0, 1, none, none},
+      {"ABS(X)", 0, 1, none, 0},  // Y moves nothing in it
+      {"ABS(X*Y)", 0, 0, none, none},
+      {"ABS(X)*Y+ABS(Y)", 0, 0, none, none},
+      {"SQRT(X)+Y", 0, 2, none, 1},
+      {"ABS(X)", -0.0, 1, none, 0},
       {"ABS(X-1)*Y", 3, 2, 2, 2},
       {"ABS(X)", -1, 0, -1, 0},
       {"SQRT(X*X+Y*Y)", 0, 0, none, none},
       {"SQRT(X*X+Y*Y)", 3, 4, 0.6, 0.8},
-      {"SQRT(X)", 0, 0, none, none},
-      {"ARCSIN(X)", 1, 0, none, none},
-      {"ARCCOS(X)", -1, 0, none, none},
+      {"SQRT(X)", 0, 0, none, 0},
+      {"ARCSIN(X)", 1, 0, none, 0},
+      {"ARCCOS(X)", -1, 0, none, 0},
       {"ARCSIN(X)", 0, 0, 1, 0},
       // FA is a step function; FA of a constant is a constant.
-      {"FA(X)", 3, 0, none, none},
+      {"FA(X)", 3, 0, none, 0},
       {"FA(3)*X+ABS(0)*Y", 1, 1, 6, 0},
       // The sine and cosine are 0 from 2^63 on: a cut-off, not a derivative.
       {"SIN(X*Y)", 0x1p62, 4, none, none},
-      {"COS(X)+Y", 0x1p63, 1, none, none},
-      {"TAN(X)", -0x1p64, 0, none, none},
+      {"COS(X)+Y", 0x1p63, 1, none, 1},
+      {"TAN(X)", -0x1p64, 0, none, none},  // its cosine of 0 is a pole: no value
       // A power with a varying exponent needs a positive base all around the point.
       {"X^Y", -2, 2, none, none},
       {"X^Y", 0, 2, none, none},
@@ -209,7 +212,7 @@ TEST(DifferentiateFormula, HasNoDerivativeWhereTheFormulaIsNotDifferentiable) {
       {"X^0.5", 4, 0, 0.25, 0},
       {"2^(X*Y)", 1, 3, 24 * std::log(2.0), 8 * std::log(2.0)},
       // Division on the refusal border of its divisor, and just inside.
-      {"1/X", 1e-15, 0, none, none},
+      {"1/X", 1e-15, 0, none, 0},
       {"1/X", 2e-15, 0, -1 / (2e-15 * 2e-15), 0},
       // A step that gives a message: no value and no derivative.
       {"1/X", 0, 0, none, none},
