@@ -16,6 +16,7 @@
 #include "formula/compiler.h"
 #include "formula/diagnosis.h"
 #include "formula/evaluator.h"
+#include "formula/jacobian.h"
 #include "formula/token_reader.h"
 #include "fp/float_fault.h"
 
@@ -155,6 +156,19 @@ void Evaluate(const TFormulaVariables& variables, const TFormulaCode& code,
   } else {
     Require(IsEvaluatorMessage(error), "the evaluator reports only its own messages");
     if (error != kMessageEvalBadExpression) Require(std::isnan(value), "an error gives no value");
+  }
+
+  // The dual numbers run the same program: the engine's value to the bit and its error text,
+  // and no derivative where there is an error.
+  const TFormulaDerivatives derivatives = DifferentiateFormula(variables, code);
+  Require(derivatives.Error == error &&
+              (std::isnan(value)
+                   ? std::isnan(derivatives.Value)
+                   : std::bit_cast<uint64_t>(value) == std::bit_cast<uint64_t>(derivatives.Value)),
+          "the derivatives come with the evaluator's own value and error text");
+  if (!error.empty()) {
+    Require(std::isnan(derivatives.DX) && std::isnan(derivatives.DY),
+            "a formula with an error text has no derivative");
   }
 }
 
