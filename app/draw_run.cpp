@@ -217,6 +217,7 @@ void Run(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report, const T
   draw2d.SetLineScale(hooks.Scale);
   steps.Enter({TDrawPhase::Reading});
   ReadPanel(texts, draw2d, report);
+  hooks.Parameters.ApplyTo(draw2d);
   draw2d.Window().Show();
   draw2d.ClearPicture(255, 255, 255);
 

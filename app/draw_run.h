@@ -6,6 +6,7 @@
 #include "app/draw_control.h"
 #include "app/draw_report.h"
 #include "app/panel_texts.h"
+#include "app/parameters.h"
 #include "plot/draw2d.h"
 #include "plot/point3.h"
 #include "view/view_options.h"
@@ -42,6 +43,8 @@ struct TDrawHooks {
   // the inputs: pen widths, font heights and the texts' offsets of everything the Draw paints are
   // multiplied by it. At 1 the picture is the classic one, bit for bit.
   double Scale = 1;
+  // The values of the parameters R, S, Z, K and N that are given; the others read 0.
+  TParameters Parameters = {};
 };
 
 // Runs one Draw on draw2d from texts: reads the panel, shows the window, clears the picture,

@@ -1,6 +1,7 @@
 // One Draw for the command line, with what it finds and any fault on stderr.
 #pragma once
 
+#include <cstddef>
 #include <ostream>
 #include <span>
 #include <string>
@@ -22,6 +23,10 @@ bool ReadDrawOptions(std::string_view command, const std::vector<std::string>& a
                      std::span<const TOption> extra, std::string_view help,
                      std::string_view statusHelp, TPanelTexts& texts, TViewOptions& view,
                      std::ostream& out, std::ostream& err, int& status);
+
+// The column, after the two blanks before the options, where the help of each option of render
+// and points starts.
+inline constexpr size_t kDrawHelpColumn = 24;
 
 // The picture options of render and points: --size W[xH] and, for render, --scale K or
 // --scale presentation. Options() points into this object, which must outlive their reading.

@@ -5,6 +5,7 @@
 #include "app/substitute_point.h"
 #include "cli/commands.h"
 #include "cli/options.h"
+#include "cli/parameter_option.h"
 #include "formula/compiler.h"
 #include "formula/evaluator.h"
 #include "fp/float_fault.h"
@@ -12,14 +13,17 @@
 namespace {
 
 constexpr std::string_view kEvalHelp =
-    "Usage: nltransform eval [--x V] [--y V] [--t V] [--] FORMULA...\n"
+    "Usage: nltransform eval [--x V] [--y V] [--t V] [--param NAME=V]... [--] FORMULA...\n"
     "Evaluates each FORMULA, written as in a formula field (in P[1], P[2] or X, Y, T), at\n"
-    "the point X, Y with the edge parameter T; R, S, Z, K and N are 0.\n"
+    "the point X, Y with the edge parameter T; R, S, Z, K and N are 0 unless --param gives\n"
+    "them a value.\n"
     "Prints one line per formula: the value, a tab and the formula's error text (empty when\n"
     "there is none); or 'fault', a tab and the floating-point fault that ended it.\n"
     "\n"
     "Options:\n"
-    "  --x V, --y V, --t V  the values of X, Y and T (decimal numbers such as -2.5; default 0)\n"
+    "  --x V, --y V, --t V  the values of X, Y and T (decimal numbers such as -2.5; default 0)\n";
+
+constexpr std::string_view kEvalHelpEnd =
     "  --help               show this help\n"
     "  --                   end of the options, so that a formula may begin with '-'\n"
     "\n"
@@ -30,15 +34,20 @@ constexpr std::string_view kEvalHelp =
 
 int RunEvalCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   TFormulaVariables variables;
-  const std::array<TOption, 3> options = {{{.Name = "x", .Number = &variables.X},
+  TParameters parameters;
+  const std::array<TOption, 4> options = {{{.Name = "x", .Number = &variables.X},
                                            {.Name = "y", .Number = &variables.Y},
-                                           {.Name = "t", .Number = &variables.T}}};
+                                           {.Name = "t", .Number = &variables.T},
+                                           ParameterOption(parameters)}};
   size_t first = 0;
   switch (ReadOptions("eval", args, options, err, &first)) {
-    case TOptionsOutcome::Help: out << kEvalHelp; return kExitSuccess;
+    case TOptionsOutcome::Help:
+      out << kEvalHelp << ParameterOptionHelp(21) << kEvalHelpEnd;
+      return kExitSuccess;
     case TOptionsOutcome::UsageError: return kExitUsage;
     case TOptionsOutcome::Operands: break;
   }
+  parameters.ApplyTo(variables);
   if (first == args.size()) {
     ReportUsageError("eval", "no formula given", err);
     return kExitUsage;

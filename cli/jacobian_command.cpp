@@ -8,6 +8,7 @@
 #include "app/substitute_point.h"
 #include "cli/commands.h"
 #include "cli/options.h"
+#include "cli/parameter_option.h"
 #include "formula/compiler.h"
 #include "formula/jacobian.h"
 #include "fp/float_fault.h"
@@ -15,9 +16,10 @@
 namespace {
 
 constexpr std::string_view kJacobianHelp =
-    "Usage: nltransform jacobian [--x V] [--y V] [--] EQ1 EQ2\n"
+    "Usage: nltransform jacobian [--x V] [--y V] [--param NAME=V]... [--] EQ1 EQ2\n"
     "Differentiates the map P' = (EQ1, EQ2), each written as in a formula field (in P[1], P[2]\n"
-    "or X, Y), at the point X, Y; T, R, S, Z, K and N are 0.\n"
+    "or X, Y), at the point X, Y; T is 0, and R, S, Z, K and N are 0 unless --param gives them\n"
+    "a value.\n"
     "Prints the Jacobian matrix one row per formula, its derivatives by P[1] and by P[2], a tab\n"
     "between them and a tab and the formula's error text (empty when there is none); then 'det',\n"
     "a tab and the determinant. 'no value' stands where the formula has no derivative at the\n"
@@ -25,9 +27,11 @@ constexpr std::string_view kJacobianHelp =
     "the floating-point fault that ended the formula.\n"
     "\n"
     "Options:\n"
-    "  --x V, --y V  the point (decimal numbers such as -2.5; default 0)\n"
-    "  --help        show this help\n"
-    "  --            end of the options, so that a formula may begin with '-'\n"
+    "  --x V, --y V      the point (decimal numbers such as -2.5; default 0)\n";
+
+constexpr std::string_view kJacobianHelpEnd =
+    "  --help            show this help\n"
+    "  --                end of the options, so that a formula may begin with '-'\n"
     "\n"
     "Exit status: 0; 3 when a floating-point fault ended a formula; 2 for a usage error or\n"
     "output that could not be written.\n";
@@ -40,14 +44,19 @@ std::string DerivativeText(double derivative) {
 
 int RunJacobianCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   TFormulaVariables variables;
-  const std::array<TOption, 2> options = {
-      {{.Name = "x", .Number = &variables.X}, {.Name = "y", .Number = &variables.Y}}};
+  TParameters parameters;
+  const std::array<TOption, 3> options = {{{.Name = "x", .Number = &variables.X},
+                                           {.Name = "y", .Number = &variables.Y},
+                                           ParameterOption(parameters)}};
   size_t first = 0;
   switch (ReadOptions("jacobian", args, options, err, &first)) {
-    case TOptionsOutcome::Help: out << kJacobianHelp; return kExitSuccess;
+    case TOptionsOutcome::Help:
+      out << kJacobianHelp << ParameterOptionHelp(18) << kJacobianHelpEnd;
+      return kExitSuccess;
     case TOptionsOutcome::UsageError: return kExitUsage;
     case TOptionsOutcome::Operands: break;
   }
+  parameters.ApplyTo(variables);
   if (args.size() - first != 2) {
     ReportUsageError("jacobian", "two formulas needed, EQ1 and EQ2", err);
     return kExitUsage;

@@ -7,6 +7,7 @@
 #include "cli/commands.h"
 #include "cli/draw_command.h"
 #include "cli/panel_options.h"
+#include "cli/parameter_option.h"
 #include "cli/view_arguments.h"
 
 namespace {
@@ -42,11 +43,14 @@ int RunPointsCommand(const std::vector<std::string>& args, std::ostream& out, st
   TPanelTexts texts;
   TViewOptions view;
   TPictureArguments picture;
+  TParameters parameters;
+  std::vector<TOption> extra = picture.Options(false);
+  extra.push_back(ParameterOption(parameters));
   const std::string help = std::string(kPointsHelp) + PictureOptionsHelp(false) +
+                           ParameterOptionHelp(kDrawHelpColumn) +
                            "  --help                  show this help\n";
   int status = kExitSuccess;
-  if (!ReadDrawOptions("points", args, picture.Options(false), help, kPointsStatus, texts, view,
-                       out, err, status)) {
+  if (!ReadDrawOptions("points", args, extra, help, kPointsStatus, texts, view, out, err, status)) {
     return status;
   }
   if (const std::optional<TReportItem> note = ApplyWindowOptions(texts, view, picture.Size)) {
@@ -68,8 +72,10 @@ int RunPointsCommand(const std::vector<std::string>& args, std::ostream& out, st
               << FormatNumber(sample.Drawn.x) << ',' << FormatNumber(sample.Drawn.y) << '\n';
   };
   TDraw2D draw2d;
-  status = RunDraw("points", draw2d, texts, err,
-                   {.Samples = printRow, .View = view, .Curves = keepCurveRow}, picture.Size);
+  status =
+      RunDraw("points", draw2d, texts, err,
+              {.Samples = printRow, .View = view, .Curves = keepCurveRow, .Parameters = parameters},
+              picture.Size);
   out << curveRows.str();
   return status;
 }

@@ -12,6 +12,7 @@
 #include "cli/commands.h"
 #include "cli/draw_command.h"
 #include "cli/panel_options.h"
+#include "cli/parameter_option.h"
 #include "cli/view_arguments.h"
 #include "text/number_text.h"
 
@@ -56,14 +57,16 @@ std::optional<int> ReadFrameCount(const std::string& text) {
 // once. Returns the exit status.
 int RenderAnimation(const std::string& output, const TPanelTexts& texts,
                     const std::vector<TViewOptions>& frames, const TPictureArguments& picture,
-                    std::ostream& err) {
+                    const TParameters& parameters, std::ostream& err) {
   TDraw2D draw2d;
   int status = kExitSuccess;
   std::set<std::string> said;
   const TFrameDraw draw = [&](int, const TViewOptions& view) -> const TBitmap& {
     std::ostringstream lines;
-    status = std::max(status, RunDraw("render", draw2d, texts, lines,
-                                      {.View = view, .Scale = picture.LineScale()}, picture.Size));
+    status = std::max(
+        status, RunDraw("render", draw2d, texts, lines,
+                        {.View = view, .Scale = picture.LineScale(), .Parameters = parameters},
+                        picture.Size));
     std::istringstream in(lines.str());
     for (std::string line; std::getline(in, line);) {
       if (said.insert(line).second) err << line << '\n';
@@ -87,10 +90,13 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
   bool animated = false;
   TViewOptions view;
   TPictureArguments picture;
+  TParameters parameters;
   std::vector<TOption> extra = picture.Options(true);
   extra.insert(extra.begin(), {{.Name = "output", .Short = 'o', .Text = &output},
                                {.Name = "frames", .Text = &frameText, .Seen = &animated}});
+  extra.push_back(ParameterOption(parameters));
   const std::string help = std::string(kRenderHelp) + PictureOptionsHelp(true) +
+                           ParameterOptionHelp(kDrawHelpColumn) +
                            "  --help                  show this help\n";
   int status = kExitSuccess;
   if (!ReadDrawOptions("render", args, extra, help, kRenderStatus, texts, view, out, err, status)) {
@@ -142,11 +148,13 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
                                               ? ApplyPlayWindowOptions(texts, view, picture.Size)
                                               : ApplyWindowOptions(texts, view, picture.Size);
   if (note) err << note->Text << '\n';
-  if (format == TPictureFormat::Gif) return RenderAnimation(output, texts, frames, picture, err);
+  if (format == TPictureFormat::Gif)
+    return RenderAnimation(output, texts, frames, picture, parameters, err);
 
   TDraw2D draw2d;
   const auto draw = [&] {
-    status = RunDraw("render", draw2d, texts, err, {.View = view, .Scale = picture.LineScale()},
+    status = RunDraw("render", draw2d, texts, err,
+                     {.View = view, .Scale = picture.LineScale(), .Parameters = parameters},
                      picture.Size);
   };
   bool written = false;
