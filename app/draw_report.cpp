@@ -171,10 +171,14 @@ TReportItem DiagnosisItem(int formula, const TFormulaFinding& finding) {
                     {std::string(role.Name), FindingWording(finding), finding.Suggestion});
 }
 
-std::vector<TReportItem> DiagnoseFormulas(const TPanelTexts& texts) {
+std::vector<TReportItem> DiagnoseFormulas(const TPanelTexts& texts, const TParameters& parameters) {
+  std::string given;
+  for (size_t i = 0; i < kParameters.size(); ++i) {
+    if (parameters.Values[i]) given += kParameters[i].Name;
+  }
   std::vector<TReportItem> items;
   for (const TFormulaRole& role : kFormulaRoles) {
-    for (const TFormulaFinding& finding : DiagnoseFormula(texts[role.Field])) {
+    for (const TFormulaFinding& finding : DiagnoseFormula(texts[role.Field], given)) {
       items.push_back(DiagnosisItem(role.Number, finding));
     }
   }

@@ -10,6 +10,7 @@
 #include "app/evaluation_tally.h"
 #include "app/panel_fields.h"
 #include "app/panel_texts.h"
+#include "app/parameters.h"
 #include "app/text_to_number.h"
 #include "formula/diagnosis.h"
 #include "formula/translatable.h"
@@ -82,5 +83,6 @@ TReportItem SamplingLimitItem(bool grid, const std::vector<int>& edges);
 // one: "P'[1]: column 7: blanks are not allowed in a formula; use: P[1]^2-P[2]^2".
 TReportItem DiagnosisItem(int formula, const TFormulaFinding& finding);
 // The diagnosis of both formula texts of texts, P'[1]'s findings first. It runs before a Draw
-// and changes nothing in what is drawn.
-std::vector<TReportItem> DiagnoseFormulas(const TPanelTexts& texts);
+// and changes nothing in what is drawn. A parameter that parameters gives a value is not warned of.
+std::vector<TReportItem> DiagnoseFormulas(const TPanelTexts& texts,
+                                          const TParameters& parameters = {});

@@ -157,7 +157,7 @@ std::optional<double> ClassicJump(const TDraw2D& draw2d, const TEdge& edge, int 
     if (bothHaveValues &&
         (std::fabs(mapping.X(point.x) - mapping.X(previous.x)) > mapping.Width / 2.0L ||
          std::fabs(mapping.Y(point.y) - mapping.Y(previous.y)) > mapping.Height / 2.0L)) {
-      if (!map) map.emplace(Formula1, Formula2, view.Morph);
+      if (!map) map.emplace(Formula1, Formula2, view.Morph, draw2d.FormulaVariables());
       const std::optional<double> jump =
           FirstBreak(*map, path, mapping, ts[i - 1], ts[i], kJumpSearchShare);
       if (jump) return jump;

@@ -47,7 +47,7 @@ namespace {
 
 // ApplyWindowOptions with a fit that holds the points drawn with each of morphs.
 std::optional<TReportItem> ApplyWindow(TPanelTexts& texts, const TViewOptions& options,
-                                       TPictureSize size,
+                                       TPictureSize size, const TParameters& parameters,
                                        std::initializer_list<std::optional<double>> morphs) {
   if (!options.Fit && !options.Equal) return std::nullopt;
   // The numbers read as the Draw reads them; their report is the Draw's to give. The formula
@@ -55,13 +55,15 @@ std::optional<TReportItem> ApplyWindow(TPanelTexts& texts, const TViewOptions& o
   TDraw2D scratch;
   TDrawReport ignored;
   ReadPanelNumbers(texts, scratch, ignored);
+  parameters.ApplyTo(scratch);
   TWindow window{scratch.XMin, scratch.XMax, scratch.YMin, scratch.YMax};
   std::optional<TReportItem> note;
   if (options.Fit) {
     std::vector<TPoint3> points;
     for (const std::optional<double>& morph : morphs) {
       const TViewMap map(SubstitutePoint(texts[FormulaRole(1).Field]),
-                         SubstitutePoint(texts[FormulaRole(2).Field]), morph);
+                         SubstitutePoint(texts[FormulaRole(2).Field]), morph,
+                         scratch.FormulaVariables());
       const std::vector<TPoint3> drawn =
           FitPoints(map, scratch.PointA, scratch.PointB, scratch.PointC);
       points.insert(points.end(), drawn.begin(), drawn.end());
@@ -88,15 +90,16 @@ std::optional<TReportItem> ApplyWindow(TPanelTexts& texts, const TViewOptions& o
 }  // namespace
 
 std::optional<TReportItem> ApplyWindowOptions(TPanelTexts& texts, const TViewOptions& options,
-                                              TPictureSize size) {
-  return ApplyWindow(texts, options, size, {options.Morph});
+                                              TPictureSize size, const TParameters& parameters) {
+  return ApplyWindow(texts, options, size, parameters, {options.Morph});
 }
 
 std::optional<TReportItem> ApplyPlayWindowOptions(TPanelTexts& texts, const TViewOptions& options,
-                                                  TPictureSize size) {
+                                                  TPictureSize size,
+                                                  const TParameters& parameters) {
   // A frame draws (1 - S) P + S P', which lies between P and P' in each coordinate: the points of
   // S = 0 and S = 1 bound those of every frame between.
-  return ApplyWindow(texts, options, size, {0.0, 1.0});
+  return ApplyWindow(texts, options, size, parameters, {0.0, 1.0});
 }
 
 void SetNumberField(TPanelTexts& texts, TPanelField field, double value) {

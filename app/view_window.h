@@ -7,6 +7,7 @@
 #include "app/draw_report.h"
 
 #include "app/panel_texts.h"
+#include "app/parameters.h"
 #include "plot/picture_scale.h"
 #include "view/fit_window.h"
 #include "view/view_options.h"
@@ -21,13 +22,16 @@ std::string FieldNumberText(double value);
 // double chosen. Without fit and equal, texts stay as they are. When fit finds no tidy window,
 // the window stays as typed (then equal applies to it), and the line that says so for the user
 // comes back.
+// The formulas read the values that parameters gives.
 std::optional<TReportItem> ApplyWindowOptions(TPanelTexts& texts, const TViewOptions& options,
-                                              TPictureSize size = {});
+                                              TPictureSize size = {},
+                                              const TParameters& parameters = {});
 
 // ApplyWindowOptions once for all the frames of a morph's playback, S from 0 to 1: with fit, the
 // window holds the triangle and every frame's image, so that the axes stay still while it plays.
 std::optional<TReportItem> ApplyPlayWindowOptions(TPanelTexts& texts, const TViewOptions& options,
-                                                  TPictureSize size = {});
+                                                  TPictureSize size = {},
+                                                  const TParameters& parameters = {});
 
 // Sets the text of field to FieldNumberText(value), unless it already reads as value (then the
 // text stays as typed).

@@ -110,7 +110,8 @@ std::string PictureOptionsHelp(bool withScale) {
 int RunDraw(std::string_view command, TDraw2D& draw2d, const TPanelTexts& texts, std::ostream& err,
             const TDrawHooks& hooks, TPictureSize size) {
   // What is wrong with each formula as typed, before the run; it changes nothing in what is drawn.
-  for (const TReportItem& item : DiagnoseFormulas(texts)) err << item.Text << '\n';
+  for (const TReportItem& item : DiagnoseFormulas(texts, hooks.Parameters))
+    err << item.Text << '\n';
   draw2d.SetPicture(size.Width, size.Height);
   draw2d.ClearPicture(255, 255, 255);
   TDrawReport report;

@@ -53,7 +53,8 @@ int RunPointsCommand(const std::vector<std::string>& args, std::ostream& out, st
   if (!ReadDrawOptions("points", args, extra, help, kPointsStatus, texts, view, out, err, status)) {
     return status;
   }
-  if (const std::optional<TReportItem> note = ApplyWindowOptions(texts, view, picture.Size)) {
+  if (const std::optional<TReportItem> note =
+          ApplyWindowOptions(texts, view, picture.Size, parameters)) {
     err << note->Text << '\n';
   }
 

@@ -144,9 +144,9 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
     err << "nltransform render: " << error << '\n';
     return kExitUsage;
   }
-  const std::optional<TReportItem> note = animated
-                                              ? ApplyPlayWindowOptions(texts, view, picture.Size)
-                                              : ApplyWindowOptions(texts, view, picture.Size);
+  const std::optional<TReportItem> note =
+      animated ? ApplyPlayWindowOptions(texts, view, picture.Size, parameters)
+               : ApplyWindowOptions(texts, view, picture.Size, parameters);
   if (note) err << note->Text << '\n';
   if (format == TPictureFormat::Gif)
     return RenderAnimation(output, texts, frames, picture, parameters, err);

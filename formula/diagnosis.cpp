@@ -739,7 +739,7 @@ int Column(size_t index) {
 
 }  // namespace
 
-std::vector<TFormulaFinding> DiagnoseFormula(const std::string& typed) {
+std::vector<TFormulaFinding> DiagnoseFormula(const std::string& typed, std::string_view given) {
   TFormulaScan scan(typed);
   if (const std::optional<TProblem> problem = scan.Run()) {
     const std::optional<TWritten>& written = problem->Written;
@@ -759,6 +759,7 @@ std::vector<TFormulaFinding> DiagnoseFormula(const std::string& typed) {
   // Letters the Draw never sets, and T, which it does.
   std::vector<std::pair<size_t, char>> uses;
   for (char letter : std::string_view("RSZKNT")) {
+    if (given.find(letter) != std::string_view::npos) continue;
     if (scan.FirstUse(letter) != NoIndex) uses.emplace_back(scan.FirstUse(letter), letter);
   }
   std::sort(uses.begin(), uses.end());

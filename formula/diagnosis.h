@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "formula/translatable.h"
@@ -23,9 +24,10 @@ struct TFormulaFinding {
 // checker or the compiler refuses the text, or its program would not leave exactly one value (an
 // operand missing or to spare, as in 2P[1] or X+), returns one error about the leftmost problem.
 // Otherwise returns a warning for each of R, S, Z, K and N that the text reads and a note for T,
-// in the order they first appear. Columns count bytes; all before an error's column is ASCII,
-// so they count characters too. Any bytes are safe; the work is linear in the text's length.
-std::vector<TFormulaFinding> DiagnoseFormula(const std::string& typed);
+// in the order they first appear; given names those of them that the run gives a value, which
+// get no warning. Columns count bytes; all before an error's column is ASCII, so they count
+// characters too. Any bytes are safe; the work is linear in the text's length.
+std::vector<TFormulaFinding> DiagnoseFormula(const std::string& typed, std::string_view given = {});
 
 // The finding as one line: "column 7: blanks are not allowed in a formula", or the explanation
 // alone when no column applies.

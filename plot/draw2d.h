@@ -97,6 +97,8 @@ class TDraw2D : public TPlotState {
   // engine's shared error text, with the engine's rules.
   TFormulaCode CompileFormula(const std::string& text, std::string& error) const;
   double EvalFormula(const TFormulaCode& code, std::string& error) const;
+  // This window's VarX ... VarN as the formula's variables.
+  TFormulaVariables FormulaVariables() const;
 
  private:
   explicit TDraw2D(std::unique_ptr<TPlotWindow> owned);

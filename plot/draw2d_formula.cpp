@@ -8,7 +8,9 @@ TFormulaCode TDraw2D::CompileFormula(const std::string& text, std::string& error
 }
 
 double TDraw2D::EvalFormula(const TFormulaCode& code, std::string& error) const {
-  const TFormulaVariables variables{
-      .X = VarX, .Y = VarY, .T = VarT, .R = VarR, .S = VarS, .Z = VarZ, .K = VarK, .N = VarN};
-  return ::EvalFormula(variables, code, error);
+  return ::EvalFormula(FormulaVariables(), code, error);
+}
+
+TFormulaVariables TDraw2D::FormulaVariables() const {
+  return {.X = VarX, .Y = VarY, .T = VarT, .R = VarR, .S = VarS, .Z = VarZ, .K = VarK, .N = VarN};
 }

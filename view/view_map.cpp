@@ -19,8 +19,8 @@ double Mix(double p, double image, double s) {
 }  // namespace
 
 TViewMap::TViewMap(const std::string& formula1, const std::string& formula2,
-                   std::optional<double> morph)
-    : Morph_(morph) {
+                   std::optional<double> morph, const TFormulaVariables& parameters)
+    : Variables_(parameters), Morph_(morph) {
   std::string error;
   Code1_ = CompileFormula(formula1, error);
   Compiled1_ = error.empty();
@@ -43,7 +43,10 @@ TPoint3 TViewMap::Image(TPoint3 P, double t) const {
   TPoint3 image{kNoValue, kNoValue, 0.0};
   // A failed formula 2 holds back every evaluation, as in the Draw.
   if (!Compiled2_) return image;
-  const TFormulaVariables variables{.X = P.x, .Y = P.y, .T = t};
+  TFormulaVariables variables = Variables_;
+  variables.X = P.x;
+  variables.Y = P.y;
+  variables.T = t;
   if (Compiled1_) image.x = Evaluate(Code1_, variables);
   image.y = Evaluate(Code2_, variables);
   return image;
@@ -56,7 +59,10 @@ bool TViewMap::DrawnWithValue(TPoint3 P, double t, int& first, TPoint3& drawn) c
   }
   // An image without a value in a coordinate is drawn without one there, morphed or not.
   if (!Compiled1_ || !Compiled2_) return false;
-  const TFormulaVariables variables{.X = P.x, .Y = P.y, .T = t};
+  TFormulaVariables variables = Variables_;
+  variables.X = P.x;
+  variables.Y = P.y;
+  variables.T = t;
   TPoint3 image{kNoValue, kNoValue, 0.0};
   for (const int formula : {first, 3 - first}) {
     double& value = formula == 1 ? image.x : image.y;

@@ -13,9 +13,10 @@
 // whose evaluation left a message, or raised a floating-point fault, has no value (NaN).
 class TViewMap {
  public:
-  // Compiles both substituted formula texts. morph, when given, is S of (1 - S) P + S P'.
+  // Compiles both substituted formula texts. morph, when given, is S of (1 - S) P + S P'. R, S,
+  // Z, K and N read what parameters holds (its X, Y and T are not read).
   TViewMap(const std::string& formula1, const std::string& formula2,
-           std::optional<double> morph = std::nullopt);
+           std::optional<double> morph = std::nullopt, const TFormulaVariables& parameters = {});
 
   // The image of P sampled at parameter t (the formula variable T); x or y is NaN where that
   // coordinate has no value. z is 0.
@@ -36,6 +37,8 @@ class TViewMap {
  private:
   double Evaluate(const TFormulaCode& code, const TFormulaVariables& variables) const;
 
+  // The variables every evaluation starts from: the parameters, X, Y and T then set.
+  TFormulaVariables Variables_{};
   TFormulaCode Code1_{};
   TFormulaCode Code2_{};
   bool Compiled1_ = false;

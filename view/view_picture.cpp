@@ -86,7 +86,8 @@ TViewPicture::TViewPicture(const TDraw2D& draw2d, const TViewOptions& options,
   if (Options_.Smooth) paths.insert(paths.end(), Edges_.begin(), Edges_.end());
   // The map is compiled only for the curves and the labels: with every option off the Draw is
   // the classic one, which compiles nothing more.
-  if (!paths.empty() || Options_.Labels) Map_.emplace(formula1, formula2, options.Morph);
+  if (!paths.empty() || Options_.Labels)
+    Map_.emplace(formula1, formula2, options.Morph, draw2d.FormulaVariables());
   if (paths.empty()) {
     Curves_->clear();
     return;
