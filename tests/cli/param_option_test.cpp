@@ -1,0 +1,135 @@
+// --param NAME=V: a parameter reads the double its text gives, in every command that evaluates.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "tests/support/command_run.h"
+
+namespace {
+
+// A formula with a parameter, and the same formula with the parameter's text in its place.
+struct TParameterCase {
+  std::string Param;
+  std::string WithName;
+  std::string WithNumber;
+};
+
+const TParameterCase kParameterCases[] = {
+    {"R=0.5", "P[1]*COS(R)", "P[1]*COS(0.5)"},   {"R=-0.3", "R*P[1]", "(-0.3)*P[1]"},
+    {"S=1.25", "P[2]+S^2", "P[2]+1.25^2"},       {"Z=0.1", "SIN(Z*P[1])", "SIN(0.1*P[1])"},
+    {"K=0.7", "K/(1+P[1]^2)", "0.7/(1+P[1]^2)"}, {"N=3.3", "N*P[2]", "3.3*P[2]"},
+};
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Each parameter gives exactly what its number written into the formula gives: the Draw's rows,
+// the curves of the view options, the window that fit finds, and no warning that it reads 0.
+TEST(ParamOption, PointsPrintTheBytesOfTheNumberWrittenIn) {
+  const std::vector<std::vector<std::string>> views = {{}, {"--smooth", "--grid", "2", "--fit"}};
+  for (const TParameterCase& c : kParameterCases) {
+    for (const std::vector<std::string>& view : views) {
+      SCOPED_TRACE(c.WithName + " " + testing::PrintToString(view));
+      std::vector<std::string> named = {"points", "--param", c.Param, "--eq2", c.WithName};
+      std::vector<std::string> written = {"points", "--eq2", c.WithNumber};
+      named.insert(named.end(), view.begin(), view.end());
+      written.insert(written.end(), view.begin(), view.end());
+      const TCommandRun withName = RunCommand(named);
+      const TCommandRun withNumber = RunCommand(written);
+      EXPECT_EQ(withName.Status, 0);
+      EXPECT_EQ(withName.Out, withNumber.Out);
+      EXPECT_EQ(withName.Err, withNumber.Err);
+    }
+  }
+}
+
+TEST(ParamOption, RenderDrawsThePictureOfTheNumberWrittenIn) {
+  const std::filesystem::path directory =
+      std::filesystem::path(testing::TempDir()) / "nlt_param_render";
+  std::filesystem::create_directories(directory);
+  const std::string named = (directory / "named.png").string();
+  const std::string written = (directory / "written.png").string();
+  const TCommandRun withName =
+      RunCommand({"render", "--param", "R=0.5", "--eq1", "P[1]*COS(R)", "--smooth", "-o", named});
+  const TCommandRun withNumber =
+      RunCommand({"render", "--eq1", "P[1]*COS(0.5)", "--smooth", "-o", written});
+  EXPECT_EQ(withName.Status, 0);
+  EXPECT_EQ(withName.Err, withNumber.Err);
+  EXPECT_TRUE(ReadFile(named) == ReadFile(written));
+  std::filesystem::remove_all(directory);
+}
+
+TEST(ParamOption, EvalAndJacobianReadTheParameters) {
+  struct TCase {
+    std::vector<std::string> Args;
+    std::string Out;
+  };
+  const TCase cases[] = {
+      {{"eval", "--param", "R=0.5", "COS(R)", "COS(0.5)"},
+       RunCommand({"eval", "COS(0.5)", "COS(0.5)"}).Out},
+      // Read as the option's other numbers are: exponents, -0, and the last one of a name.
+      {{"eval", "--param=K=1e-3", "--param", "N=-0", "--param", "R=2", "--param", "R=3", "K", "N",
+        "R", "S+Z"},
+       "0.001\t\n-0\t\n3\t\n0\t\n"},
+      {{"jacobian", "--x", "1", "--y", "2", "--param", "K=3", "--param", "N=0.5", "--", "K*P[1]^2",
+        "N*P[2]+S"},
+       "6\t0\t\n0\t0.5\t\ndet\t3\n"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.Args));
+    const TCommandRun run = RunCommand(c.Args);
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Out, c.Out);
+    EXPECT_EQ(run.Err, "");
+  }
+}
+
+TEST(ParamOption, AnythingButNameEqualsNumberIsAUsageError) {
+  struct TCase {
+    std::string Value;
+    std::string Message;
+  };
+  const TCase cases[] = {
+      {"r=1", "'r' is no parameter (R, S, Z, K, N)"},
+      {"X=1", "'X' is no parameter (R, S, Z, K, N)"},
+      {"=1", "'' is no parameter (R, S, Z, K, N)"},
+      {"R", "'R' is not NAME=V"},
+      {"R=", "'' is not a finite decimal number"},
+      {"R=abc", "'abc' is not a finite decimal number"},
+      {"R=1e999", "'1e999' is not a finite decimal number"},
+      {"R=0,5", "'0,5' is not a finite decimal number"},
+      {"R= 1", "' 1' is not a finite decimal number"},
+  };
+  const std::vector<std::vector<std::string>> commands = {
+      {"points"}, {"render", "-o", "unwritten.png"}, {"eval", "R"}, {"jacobian", "R", "S"}};
+  for (const std::vector<std::string>& command : commands) {
+    for (const TCase& c : cases) {
+      SCOPED_TRACE(command[0] + " --param " + c.Value);
+      std::vector<std::string> args = {command[0], "--param", c.Value};
+      args.insert(args.end(), command.begin() + 1, command.end());
+      const TCommandRun run = RunCommand(args);
+      EXPECT_EQ(run.Status, 2);
+      EXPECT_EQ(run.Out, "");
+      EXPECT_EQ(run.Err, "nltransform " + command[0] + ": option --param: " + c.Message +
+                             "\nTry 'nltransform " + command[0] + " --help'.\n");
+    }
+  }
+  EXPECT_FALSE(std::filesystem::exists("unwritten.png"));
+}
+
+TEST(ParamOption, EveryCommandThatEvaluatesListsItInItsHelp) {
+  for (const char* command : {"render", "points", "eval", "jacobian"}) {
+    SCOPED_TRACE(command);
+    const TCommandRun run = RunCommand({command, "--help"});
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_NE(run.Out.find("  --param NAME=V "), std::string::npos) << run.Out;
+  }
+}
+
+}  // namespace
