@@ -32,7 +32,8 @@ std::string ReadFile(const std::filesystem::path& path) {
 // Each parameter gives exactly what its number written into the formula gives: the Draw's rows,
 // the curves of the view options, the window that fit finds, and no warning that it reads 0.
 TEST(ParamOption, PointsPrintTheBytesOfTheNumberWrittenIn) {
-  const std::vector<std::vector<std::string>> views = {{}, {"--smooth", "--grid", "2", "--fit"}};
+  const std::vector<std::vector<std::string>> views = {
+      {}, {"--smooth", "--grid", "2", "--fit", "--size", "120"}};
   for (const TParameterCase& c : kParameterCases) {
     for (const std::vector<std::string>& view : views) {
       SCOPED_TRACE(c.WithName + " " + testing::PrintToString(view));
