@@ -50,19 +50,29 @@ TEST(ParamOption, PointsPrintTheBytesOfTheNumberWrittenIn) {
   }
 }
 
+// The picture, and every frame of an animation.
 TEST(ParamOption, RenderDrawsThePictureOfTheNumberWrittenIn) {
   const std::filesystem::path directory =
       std::filesystem::path(testing::TempDir()) / "nlt_param_render";
   std::filesystem::create_directories(directory);
-  const std::string named = (directory / "named.png").string();
-  const std::string written = (directory / "written.png").string();
-  const TCommandRun withName =
-      RunCommand({"render", "--param", "R=0.5", "--eq1", "P[1]*COS(R)", "--smooth", "-o", named});
-  const TCommandRun withNumber =
-      RunCommand({"render", "--eq1", "P[1]*COS(0.5)", "--smooth", "-o", written});
-  EXPECT_EQ(withName.Status, 0);
-  EXPECT_EQ(withName.Err, withNumber.Err);
-  EXPECT_TRUE(ReadFile(named) == ReadFile(written));
+  const std::vector<std::vector<std::string>> outputs = {{"--smooth", "-o", "picture.png"},
+                                                         {"--frames", "3", "-o", "morph.gif"}};
+  for (const std::vector<std::string>& output : outputs) {
+    SCOPED_TRACE(output.back());
+    const std::string named = (directory / ("named-" + output.back())).string();
+    const std::string written = (directory / ("written-" + output.back())).string();
+    std::vector<std::string> withName = {"render", "--param", "R=0.5", "--eq1", "P[1]*COS(R)"};
+    std::vector<std::string> withNumber = {"render", "--eq1", "P[1]*COS(0.5)"};
+    withName.insert(withName.end(), output.begin(), output.end() - 1);
+    withNumber.insert(withNumber.end(), output.begin(), output.end() - 1);
+    withName.push_back(named);
+    withNumber.push_back(written);
+    const TCommandRun namedRun = RunCommand(withName);
+    const TCommandRun writtenRun = RunCommand(withNumber);
+    EXPECT_EQ(namedRun.Status, 0);
+    EXPECT_EQ(namedRun.Err, writtenRun.Err);
+    EXPECT_TRUE(ReadFile(named) == ReadFile(written));
+  }
   std::filesystem::remove_all(directory);
 }
 
