@@ -1,6 +1,7 @@
 // Shortest round-trip formatting of doubles, and the brief form for the report.
 #include "app/format_number.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -18,11 +19,15 @@ std::string FormatNumber(double value) {
 }
 
 std::string FormatBrief(double value) {
+  return FormatSignificant(value, 4);
+}
+
+std::string FormatSignificant(double value, int significant) {
   if (std::isnan(value)) return "nan";
-  // As printf's %.4g, but in the C locale whatever the program's locale is.
-  char text[32];
-  const std::to_chars_result result =
-      std::to_chars(text, text + sizeof text, value, std::chars_format::general, 4);
+  // As printf's %.<digits>g, but in the C locale whatever the program's locale is.
+  char text[40];
+  const std::to_chars_result result = std::to_chars(
+      text, text + sizeof text, value, std::chars_format::general, std::clamp(significant, 1, 17));
   // The exponent as the user writes it: "3.2e+10" becomes "3.2e10", "1e-05" becomes "1e-5".
   std::string brief(text, result.ptr);
   const size_t e = brief.find('e');

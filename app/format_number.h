@@ -10,6 +10,9 @@ std::string FormatNumber(double value);
 // value with at most 4 significant digits, for a place or size the user reads at a glance:
 // "0.35", "0.995", "3.2e10", "1e-5", "nan".
 std::string FormatBrief(double value);
+// The same with at most significant (1 ... 17) significant digits: FormatSignificant(value, 4) is
+// FormatBrief(value).
+std::string FormatSignificant(double value, int significant);
 
 // The shortest decimal text whose number lies less than half of pixel from value: what a gesture
 // writes for a place it picked to the pixel, pixel being the size of one pixel in the plane
