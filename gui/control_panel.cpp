@@ -35,6 +35,7 @@
 #include "gui/formula_help_dialog.h"
 #include "gui/panel_layout.h"
 #include "gui/presentation_mode.h"
+#include "gui/readout_overlay.h"
 #include "gui/translation.h"
 #include "gui/view_section.h"
 
@@ -131,6 +132,9 @@ TControl_Panel::TControl_Panel() {
             [this] { Escape(); });
   }
   Explore_ = std::make_unique<TExploreHandlers>(*PlotWindow_, *this);
+  // After the gestures, so that it sees the moves they take.
+  Readout_ = new TReadoutOverlay(*PlotWindow_);
+  Readout_->Drawing = [this] { return Drawing(); };
   Presentation_ = std::make_unique<TPresentationMode>(*PlotWindow_, *this, View->Check("axes"));
   PlotWindow_->SvgOfPicture = [this](const TExportSize& size, std::string& document,
                                      std::string& error) {
@@ -195,6 +199,7 @@ void TControl_Panel::Triangle() {
   RunningSize_ = {size, PlotWindow_->LineScale()};
   Worker_->Start(texts, PlotWindow_->State(), view, size, RunningSize_.Scale);
   Start_Button->setText(tr("Cancel"));
+  Readout_->Clear();
 }
 
 void TControl_Panel::Redraw() {
@@ -238,6 +243,11 @@ void TControl_Panel::ShowResult(TDrawResult& result) {
   PlotWindow_->State().CopyPictureAndState(*result.Draw2D);
   Shown_ = Running_;
   ShownWhole_ = result.Fault.empty() && !result.Cancelled && !result.OutOfMemory;
+  if (result.Cancelled || result.OutOfMemory) {
+    Readout_->SetOff();
+  } else {
+    Readout_->SetShown(Shown_->Texts, Shown_->View, ShownWhole_);
+  }
   Start_Button->setText(tr("Draw"));
   // What was drawn and found before a fault stays on show behind the error box.
   if (WindowNote_) result.Report.Items.insert(result.Report.Items.begin(), *WindowNote_);

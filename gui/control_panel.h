@@ -33,6 +33,7 @@ class TDraw2DWindow;
 class TDrawWorker;
 class TExploreHandlers;
 class TPresentationMode;
+class TReadoutOverlay;
 class TViewSection;
 struct TDrawReport;
 struct TDrawResult;
@@ -304,6 +305,8 @@ class TControl_Panel final : public QWidget {
   // After the plot window and the worker, so that it goes first.
   std::unique_ptr<TExploreHandlers> Explore_;
   std::unique_ptr<TPresentationMode> Presentation_;
+  // The readout under the pointer, a child of the plot window.
+  TReadoutOverlay* Readout_ = nullptr;
 };
 
 // The one control panel, set while it exists.
