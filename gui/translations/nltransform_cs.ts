@@ -508,6 +508,25 @@ Velká a malá písmena jsou totéž; desetinná čárka platí jako tečka (2,5
     </message>
 </context>
 <context>
+    <name>Readout</name>
+    <message>
+        <source>no value</source>
+        <translation>bez hodnoty</translation>
+    </message>
+    <message>
+        <source>P = (%1, %2) ↦ P′ = (%3, %4)   det J = %5</source>
+        <translation>P = (%1, %2) ↦ P′ = (%3, %4)   det J = %5</translation>
+    </message>
+    <message>
+        <source>%1   (%2)</source>
+        <translation>%1   (%2)</translation>
+    </message>
+    <message>
+        <source>edge %1, T = %2, preimage (%3, %4)</source>
+        <translation>hrana %1, T = %2, vzor (%3, %4)</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>malformed formula</source>
