@@ -6,8 +6,12 @@
 // QPainter draws white, the grid lines, the curves broken where ours are, the axes' lines and
 // texts, the triangle and the labels into a QImage of the same size and format. The cases:
 // classic (today's Draw), grid20 (--grid 20 --smooth --labels), grid20wave (the same with a
-// wave for P'[1]) and grid20at1000 (grid20 on a 1000 x 1000 picture, which must also take at
-// most 16 ms, a frame of a 60 Hz screen). After the run the ratios and times are printed.
+// wave for P'[1]), grid20at1000 (grid20 on a 1000 x 1000 picture, which must also take at
+// most 16 ms, a frame of a 60 Hz screen) and param (grid20 of the rotation by a parameter R, one
+// slider tick: each frame moves R by 0.01, and must take at most 16 ms). Readout/move times one
+// move of the pointer over the grid20 picture (the reading and its texts) and Readout/prepare
+// what the first move after a Draw adds; each must take at most 16 ms. After the run the ratios
+// and times are printed.
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 #include <QtGui/QFont>
@@ -19,6 +23,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +31,8 @@
 #include "app/draw_report.h"
 #include "app/draw_run.h"
 #include "app/panel_texts.h"
+#include "app/parameters.h"
+#include "app/readout.h"
 #include "bench/axes_scene.h"
 #include "bench/ratio_reporter.h"
 #include "plot/draw2d.h"
@@ -39,6 +46,10 @@ struct TFrameCase {
   const char* Muparser1;  // the same formula for muparser, in x, y and t
   bool Explore;           // --grid 20 --smooth --labels
   int Size = 500;         // the picture's width and height
+  // P'[2] for both, and the parameter R, which the frames move by kParamTick when given.
+  const char* Formula2 = "sqrt(P[1])+P[1]*P[2]-1";
+  const char* Muparser2 = "sqrt(x)+x*y-1";
+  std::optional<double> R = std::nullopt;
 };
 
 const TFrameCase kCases[] = {
@@ -47,10 +58,14 @@ const TFrameCase kCases[] = {
     {"grid20wave", "SIN(P[1])*COS(P[2])+EXP(-(P[1]*P[1]+P[2]*P[2]))/(1+SQR(T))",
      "sin(x)*cos(y)+exp(-(x*x+y*y))/(1+sqr(t))", true},
     {"grid20at1000", "P[1]^2-2*sqrt(P[2])+2", "x^2-2*sqrt(y)+2", true, 1000},
+    {"param", "P[1]*COS(R)-P[2]*SIN(R)", "x*cos(r)-y*sin(r)", true, 500, "P[1]*SIN(R)+P[2]*COS(R)",
+     "x*sin(r)+y*cos(r)", 0.5},
 };
-// The most a frame of grid20at1000 may take on the wall clock: one frame of a 60 Hz screen.
-constexpr double kLargeFrameSeconds = 0.016;
-constexpr const char* kMuparser2 = "sqrt(x)+x*y-1";
+// What one slider tick moves R by.
+constexpr double kParamTick = 0.01;
+// The most a frame of grid20at1000 or param, a move of the readout and its preparation may take
+// on the wall clock: one frame of a 60 Hz screen.
+constexpr double kFrameSeconds = 0.016;
 
 double Square(double value) {
   return value * value;
@@ -59,7 +74,15 @@ double Square(double value) {
 TPanelTexts Texts(const TFrameCase& frame) {
   TPanelTexts texts;
   texts[TPanelField::EditEq1] = frame.Formula1;
+  texts[TPanelField::EditEq2] = frame.Formula2;
   return texts;
+}
+
+// The parameters of the frame's Draw, R moved by ticks slider ticks.
+TParameters Parameters(const TFrameCase& frame, int ticks = 0) {
+  TParameters parameters;
+  if (frame.R) parameters.Set("R", *frame.R + ticks * kParamTick);
+  return parameters;
 }
 
 TViewOptions Options(const TFrameCase& frame) {
@@ -122,7 +145,10 @@ TPeerScene DescribeFrame(const TFrameCase& frame) {
     curves.back().Points.push_back({p.Point.x, p.Point.y, p.T, p.Connected});
   };
   Triangle(draw, Texts(frame), report,
-           {.Samples = keepSample, .View = options, .Curves = keepCurve});
+           {.Samples = keepSample,
+            .View = options,
+            .Curves = keepCurve,
+            .Parameters = Parameters(frame)});
   scene.ScaleX = draw.ScaleX, scene.ScaleY = draw.ScaleY;
   scene.ShiftX = draw.ShiftX, scene.ShiftY = draw.ShiftY;
   scene.Axes = DescribeAxes(draw, draw.XMin, draw.XMax, draw.YMin, draw.YMax);
@@ -163,20 +189,22 @@ TPeerScene DescribeFrame(const TFrameCase& frame) {
   return scene;
 }
 
-// muparser over the two formulas, reading x, y and t from its own fields.
+// muparser over the two formulas, reading x, y, t and r from its own fields.
 struct TPeerMap {
   mu::Parser First, Second;
-  double X = 0, Y = 0, T = 0;
+  double X = 0, Y = 0, T = 0, R = 0;
 
-  explicit TPeerMap(const char* formula1) {
+  explicit TPeerMap(const TFrameCase& frame) {
     for (mu::Parser* parser : {&First, &Second}) {
       parser->DefineVar("x", &X);
       parser->DefineVar("y", &Y);
       parser->DefineVar("t", &T);
+      parser->DefineVar("r", &R);
       parser->DefineFun("sqr", Square);
     }
-    First.SetExpr(formula1);
-    Second.SetExpr(kMuparser2);
+    First.SetExpr(frame.Muparser1);
+    Second.SetExpr(frame.Muparser2);
+    if (frame.R) R = *frame.R;
   }
 };
 
@@ -207,16 +235,68 @@ void TimeOurs(benchmark::State& state, const TFrameCase* frame) {
   const TPanelTexts texts = Texts(*frame);
   const TViewOptions options = Options(*frame);
   TDrawReport report;
+  int ticks = 0;
   for (auto _ : state) {
-    Triangle(draw, texts, report, {.View = options});
+    // With a parameter, each frame is a tick of its slider, back and forth.
+    Triangle(draw, texts, report, {.View = options, .Parameters = Parameters(*frame, ticks)});
+    ticks = 1 - ticks;
     benchmark::DoNotOptimize(draw.Picture().Row(0));
     benchmark::ClobberMemory();
   }
 }
 
+// The readout of the grid20 picture, as the windows make it at the first move after its Draw.
+struct TReadoutScene {
+  TDraw2D Draw;
+  TPanelTexts Texts;
+  TViewOptions Options;
+
+  explicit TReadoutScene(const TFrameCase& frame)
+      : Texts(::Texts(frame)), Options(::Options(frame)) {
+    Draw.SetPicture(frame.Size, frame.Size);
+    TDrawReport report;
+    Triangle(Draw, Texts, report, {.View = Options});
+  }
+  std::unique_ptr<TReadout> Make() const {
+    return MakeReadout(Draw, Texts, Options, kReadoutNearPixels);
+  }
+};
+
+void TimeReadoutPreparation(benchmark::State& state, const TFrameCase* frame) {
+  const TReadoutScene scene(*frame);
+  for (auto _ : state) {
+    std::unique_ptr<TReadout> readout = scene.Make();
+    benchmark::DoNotOptimize(readout.get());
+  }
+}
+
+// One move: the reading at the pixel under the pointer and the status line's texts, at pixels
+// spread over the picture, on and off the curves.
+void TimeReadoutMove(benchmark::State& state, const TFrameCase* frame) {
+  const TReadoutScene scene(*frame);
+  const std::unique_ptr<TReadout> readout = scene.Make();
+  std::vector<std::pair<double, double>> pixels;
+  for (int i = 0; i < 997; ++i) {
+    pixels.emplace_back((i * 37) % frame->Size + 0.5, (i * 53) % frame->Size + 0.5);
+  }
+  size_t next = 0, near = 0;
+  for (auto _ : state) {
+    const auto [column, row] = pixels[next];
+    next = (next + 1) % pixels.size();
+    const TReading reading = readout->At(column, row);
+    std::string text = ReadingLine(reading).Text();
+    if (reading.Near) {
+      text += NearLine(reading).Text();
+      ++near;
+    }
+    benchmark::DoNotOptimize(text.data());
+  }
+  state.counters["near"] = static_cast<double>(near) / static_cast<double>(state.iterations());
+}
+
 void TimePeer(benchmark::State& state, const TFrameCase* frame) {
   const TPeerScene scene = DescribeFrame(*frame);
-  TPeerMap map(frame->Muparser1);
+  TPeerMap map(*frame);
   QImage image(frame->Size, frame->Size, QImage::Format_RGB888);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing, false);
@@ -230,7 +310,10 @@ void TimePeer(benchmark::State& state, const TFrameCase* frame) {
   painter.setBackgroundMode(Qt::OpaqueMode);
   painter.setBackground(QBrush(Qt::white));
   std::vector<QPointF> run;
+  int ticks = 0;
   for (auto _ : state) {
+    if (frame->R) map.R = *frame->R + ticks * kParamTick;
+    ticks = 1 - ticks;
     painter.fillRect(image.rect(), Qt::white);
     painter.setPen(QPen(ToQColor(kGridColor), 1));
     for (const QLine& line : scene.GridLines) painter.drawLine(line);
@@ -291,8 +374,8 @@ int main(int argc, char** argv) {
     if (std::string(frame.Name) == "grid20" || std::string(frame.Name) == "grid20at1000") {
       target = 0.5;
     }
-    if (std::string(frame.Name) == "grid20at1000") {
-      times.push_back({prefix + "nltransform", kLargeFrameSeconds, true});
+    if (std::string(frame.Name) == "grid20at1000" || std::string(frame.Name) == "param") {
+      times.push_back({prefix + "nltransform", kFrameSeconds, true});
     }
     if (std::string(frame.Name) == "grid20wave") target = 1.0;
     // A frame is waited for on the wall clock; ours shares its curves between two threads.
@@ -304,6 +387,16 @@ int main(int argc, char** argv) {
         std::string(frame.Name) == "grid20wave" ? std::optional(1.0) : std::nullopt;
     ratios.push_back({prefix + "nltransform", prefix + "peer", cpuTarget, false});
   }
+  // The readout over the grid20 picture.
+  const TFrameCase& grid20 = kCases[1];
+  benchmark::RegisterBenchmark("Readout/move", TimeReadoutMove, &grid20)
+      ->Unit(benchmark::kMicrosecond)
+      ->UseRealTime();
+  benchmark::RegisterBenchmark("Readout/prepare", TimeReadoutPreparation, &grid20)
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
+  times.push_back({"Readout/move", kFrameSeconds, true});
+  times.push_back({"Readout/prepare", kFrameSeconds, true});
   TRatioReporter reporter(std::move(ratios), std::move(times));
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
