@@ -43,6 +43,8 @@ TEST(ReadoutAgreesWithEval, AtEveryPixelOfATable) {
       {"P[1]*COS(R)-P[2]*SIN(R)", "P[1]*SIN(R)+P[2]*COS(R)", 0.7},
       {"EXP(P[1])*COS(P[2])", "EXP(P[1])*SIN(P[2])", 0},
       {"ABS(P[1])+ARCTAN(P[2]/3)", "LN(P[1]*P[1]+1)/7", 0},
+      // T is 0, as eval reads it without --t, whatever the Draw's last T was.
+      {"P[1]*(1+T)", "P[2]-T", 0},
   };
   const double pixels[][2] = {{0, 0}, {37.5, 411.2}, {250, 250}, {499, 123}, {321, 7}};
   for (const auto& map : maps) {
