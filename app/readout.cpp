@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <utility>
 
 #include "app/draw_report.h"
@@ -10,6 +13,7 @@
 #include "app/substitute_point.h"
 #include "formula/compiler.h"
 #include "formula/jacobian.h"
+#include "fp/cancel.h"
 #include "fp/float_fault.h"
 #include "plot/edge_steps.h"
 #include "view/view_map.h"
@@ -65,6 +69,71 @@ std::pair<double, double> SegmentDistance(double x, double y, double x0, double 
 
 }  // namespace
 
+class TReadingDeadline {
+ public:
+  TReadingDeadline() : Thread_([this] { Watch(); }) {}
+  ~TReadingDeadline() {
+    {
+      const std::lock_guard lock(Mutex_);
+      Stop_ = true;
+    }
+    Wake_.notify_one();
+    Thread_.join();
+  }
+  TReadingDeadline(const TReadingDeadline&) = delete;
+  TReadingDeadline& operator=(const TReadingDeadline&) = delete;
+
+  // Runs work under a token of its own that is cancelled once limit has passed; false when the
+  // work ended cancelled.
+  template <typename TWork>
+  bool Run(std::chrono::milliseconds limit, const TWork& work) {
+    TCancelToken token;
+    {
+      const std::lock_guard lock(Mutex_);
+      Token_ = &token;
+      Until_ = std::chrono::steady_clock::now() + limit;
+    }
+    Wake_.notify_one();
+    // The watch ends with the work, however the work ends.
+    struct TDisarm {
+      TReadingDeadline& Deadline;
+      ~TDisarm() {
+        const std::lock_guard lock(Deadline.Mutex_);
+        Deadline.Token_ = nullptr;
+      }
+    } disarm{*this};
+    try {
+      const TCancelScope scope(token);
+      work();
+    } catch (const TDrawCancelled&) {
+      return false;
+    }
+    return true;
+  }
+
+ private:
+  void Watch() {
+    std::unique_lock lock(Mutex_);
+    while (!Stop_) {
+      if (Token_ == nullptr) {
+        Wake_.wait(lock);
+      } else if (std::chrono::steady_clock::now() >= Until_) {
+        Token_->Cancel();
+        Token_ = nullptr;
+      } else {
+        Wake_.wait_until(lock, Until_);
+      }
+    }
+  }
+
+  std::mutex Mutex_;
+  std::condition_variable Wake_;
+  bool Stop_ = false;
+  TCancelToken* Token_ = nullptr;  // the token of the work under way, while it is watched
+  std::chrono::steady_clock::time_point Until_;
+  std::thread Thread_;  // last, so that it starts once the rest is ready
+};
+
 TFormulaReadoutMap::TFormulaReadoutMap(const std::string& formula1, const std::string& formula2,
                                        const TFormulaVariables& parameters)
     : Parameters_(parameters) {
@@ -110,6 +179,9 @@ TTranslatable ReadingLine(const TReading& reading) {
                      {ReadoutNumber(reading.Point.x), ReadoutNumber(reading.Point.y),
                       ReadoutNumber(reading.Map.Image.x), ReadoutNumber(reading.Map.Image.y),
                       ReadoutNumber(reading.Map.Determinant)});
+  if (reading.Map.TooSlow) {
+    return TTranslatable(NLT_TR("Readout", "%1   (the formulas take too long here)"), {line});
+  }
   if (reading.Map.Fault.empty()) return line;
   // The engine's text as it stands, as the error box shows it.
   return TTranslatable(NLT_TR("Readout", "%1   (%2)"), {line, reading.Map.Fault});
@@ -152,7 +224,11 @@ TEdgeCurves SampleEdgeImages(const TDraw2D& shown, const std::string& formula1,
 
 TReadout::TReadout(std::unique_ptr<TReadoutMap> map, const TPixelMapping& mapping,
                    const std::array<TViewPath, 3>& edges, const TEdgeCurves& curves, double near)
-    : Map_(std::move(map)), Mapping_(mapping), Edges_(edges), Near_(near) {
+    : Map_(std::move(map)),
+      Deadline_(std::make_unique<TReadingDeadline>()),
+      Mapping_(mapping),
+      Edges_(edges),
+      Near_(near) {
   Columns_ = std::max(1, static_cast<int>(std::ceil(mapping.Width / kCellPixels)));
   Rows_ = std::max(1, static_cast<int>(std::ceil(mapping.Height / kCellPixels)));
   Cells_.resize(static_cast<size_t>(Columns_) * Rows_);
@@ -238,14 +314,19 @@ std::optional<TEdgeHit> TReadout::Nearest(double column, double row) const {
   return nearest;
 }
 
-TReading TReadout::At(double column, double row) const {
+TReadout::~TReadout() = default;
+
+TReading TReadout::At(double column, double row, std::chrono::milliseconds limit) const {
   // The pixel whose area holds the position; the mapping counts pixels at their centres.
   const double pixelColumn = std::floor(column), pixelRow = std::floor(row);
   TReading reading;
   // Before the picture has a window there is no point to read.
   if (!Mapping_.Valid()) return reading;
   reading.Point = {Mapping_.PlaneX(pixelColumn), Mapping_.PlaneY(pixelRow), 0};
-  reading.Map = Map_->Read(reading.Point);
+  if (!Deadline_->Run(limit, [&] { reading.Map = Map_->Read(reading.Point); })) {
+    reading.Map = TMapReading{};
+    reading.Map.TooSlow = true;
+  }
   if (Finite(reading.Map.Image)) {
     reading.ImageColumn = HeldPixel(Mapping_.X(reading.Map.Image.x));
     reading.ImageRow = HeldPixel(Mapping_.Y(reading.Map.Image.y));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -24,6 +25,9 @@ inline constexpr int kReadoutDigits = 6;
 // How close to an edge image, in pixels of the layout, the pointer must be for the readout to
 // name the edge.
 inline constexpr double kReadoutNearPixels = 5;
+// How long the map may take over one reading before the readout gives up on it: the windows
+// wait for it, and a power can take 2^31 products.
+inline constexpr std::chrono::milliseconds kReadingTimeLimit{100};
 
 // What a map gives at one point of the plane for the readout.
 struct TMapReading {
@@ -34,6 +38,8 @@ struct TMapReading {
   // The text of the floating-point fault that ended an evaluation, the first if several did;
   // empty when none did.
   std::string Fault;
+  // The reading was given up after its time limit; nothing else is known then.
+  bool TooSlow = false;
 };
 
 // The map the readout reads at the pointer, so that another kind of map can stand in for the
@@ -41,7 +47,8 @@ struct TMapReading {
 class TReadoutMap {
  public:
   virtual ~TReadoutMap() = default;
-  // The reading at P. Never throws a floating-point fault: a fault is part of the reading.
+  // The reading at P. Never throws a floating-point fault: a fault is part of the reading. Long
+  // loops poll ThrowIfCancelled, as the formula engine's do.
   virtual TMapReading Read(TPoint3 P) const = 0;
 };
 
@@ -84,7 +91,8 @@ struct TReading {
 };
 
 // The two lines of the status line: "P = (x, y) ↦ P′ = (x′, y′)   det J = d", with "no value" for
-// a number without one and the fault's text after it when one came; and, near an edge image,
+// a number without one, the fault's text after it when one came, or a note that the reading took
+// too long; and, near an edge image,
 // "edge AB, T = t, preimage (x, y)" (else empty). Numbers have kReadoutDigits significant digits.
 TTranslatable ReadingLine(const TReading& reading);
 TTranslatable NearLine(const TReading& reading);
@@ -105,6 +113,8 @@ std::array<TViewPath, 3> ReadoutEdges(const TDraw2D& shown);
 TEdgeCurves SampleEdgeImages(const TDraw2D& shown, const std::string& formula1,
                              const std::string& formula2, const TViewOptions& view);
 
+class TReadingDeadline;
+
 // The readout of one picture: a map read at each move, and the edge images kept in cells of the
 // picture for a quick search of the nearest. Made once per picture shown; each reading then
 // costs the map's evaluation and a look at the few segments of one cell.
@@ -113,10 +123,14 @@ class TReadout {
   // near is the distance in pixels within which an edge image counts; curves may be empty ones.
   TReadout(std::unique_ptr<TReadoutMap> map, const TPixelMapping& mapping,
            const std::array<TViewPath, 3>& edges, const TEdgeCurves& curves, double near);
+  ~TReadout();
+  TReadout(const TReadout&) = delete;
+  TReadout& operator=(const TReadout&) = delete;
 
   // The reading under the picture's pixel at (column, row), a position in picture pixels (the
-  // pixel is the one whose area holds it). Never throws a floating-point fault.
-  TReading At(double column, double row) const;
+  // pixel is the one whose area holds it). Never throws a floating-point fault; the map's part
+  // is given up (TooSlow) once it has taken limit.
+  TReading At(double column, double row, std::chrono::milliseconds limit = kReadingTimeLimit) const;
 
   const TPixelMapping& Mapping() const { return Mapping_; }
 
@@ -130,6 +144,9 @@ class TReadout {
   std::optional<TEdgeHit> Nearest(double column, double row) const;
 
   std::unique_ptr<TReadoutMap> Map_;
+  // Gives up a reading that takes too long: a thread of its own cancels it once its time is up,
+  // so that the thread that waits for it (the windows') is never held for long.
+  std::unique_ptr<TReadingDeadline> Deadline_;
   TPixelMapping Mapping_;
   std::array<TViewPath, 3> Edges_;
   double Near_;

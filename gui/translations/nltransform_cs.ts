@@ -525,6 +525,10 @@ Velká a malá písmena jsou totéž; desetinná čárka platí jako tečka (2,5
         <source>edge %1, T = %2, preimage (%3, %4)</source>
         <translation>hrana %1, T = %2, vzor (%3, %4)</translation>
     </message>
+    <message>
+        <source>%1   (the formulas take too long here)</source>
+        <translation>%1   (vzorce se tu počítají příliš dlouho)</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

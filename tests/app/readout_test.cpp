@@ -162,6 +162,24 @@ TEST(Readout, SaysWhereThereIsNoValueAndShowsAFault) {
   }
 }
 
+// Just above 1, a power of 2^31 - 1 neither overflows nor settles: all its products take
+// seconds, and the windows wait for the readout. It gives up and says so.
+TEST(Readout, GivesUpAReadingThatTakesTooLong) {
+  // x from 1 to 1 + 1e-9 over 200 pixels.
+  const TPixelMapping mapping{2e11, 1, -2e11, 100, 200, 200};
+  const TReadout readout(
+      std::make_unique<TFormulaReadoutMap>("P[1]^2147483647", "P[2]", TFormulaVariables{}), mapping,
+      {}, {}, kReadoutNearPixels);
+  const TReading reading = readout.At(100, 100, std::chrono::milliseconds(20));
+  EXPECT_TRUE(reading.Map.TooSlow);
+  EXPECT_EQ(ReadingLine(reading).Text(),
+            "P = (1, 0) \u21A6 P\u2032 = (no value, no value)   det J = no value   (the formulas "
+            "take too long here)");
+  // The next reading has its own time: a quick one is whole.
+  EXPECT_EQ(ReadingLine(readout.At(0, 100, std::chrono::milliseconds(20))).Text(),
+            "P = (1, 0) \u21A6 P\u2032 = (1, 0)   det J = 2.14748e9");
+}
+
 TEST(Readout, ReadsNothingBeforeThePictureHasAWindow) {
   TDraw2D draw2d;
   const std::unique_ptr<TReadout> readout =
