@@ -132,8 +132,6 @@ class TReadout {
   // is given up (TooSlow) once it has taken limit.
   TReading At(double column, double row, std::chrono::milliseconds limit = kReadingTimeLimit) const;
 
-  const TPixelMapping& Mapping() const { return Mapping_; }
-
  private:
   struct TSegment {
     double X0, Y0, X1, Y1;
