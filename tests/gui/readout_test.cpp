@@ -5,11 +5,14 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QTest>
+#include <memory>
 
 #include "canvas/bitmap.h"
 #include "gui/readout_overlay.h"
+#include "gui/translation.h"
 #include "windows_fixture.h"
 
 namespace {
@@ -98,6 +101,31 @@ TEST_F(ReadoutTest, GivesWayToAGesture) {
   EXPECT_NE(Panel->ReadTexts()[TPanelField::EditX1], x1);
   Move(QPoint(250, 300));
   EXPECT_NE(Readout().Text(), "");
+}
+
+class CzechReadoutTest : public TWindowsTest {
+ protected:
+  void SetUp() override {
+    Translations = std::make_unique<TTranslations>(QLocale(QLocale::Czech, QLocale::Czechia));
+    StartWith(true);
+  }
+  void TearDown() override {
+    Panel.reset();
+    Translations.reset();
+  }
+
+  std::unique_ptr<TTranslations> Translations;
+};
+
+TEST_F(CzechReadoutTest, SpeaksCzech) {
+  TReadoutOverlay& readout = *Plot().findChild<TReadoutOverlay*>();
+  // (-0.24, -1.8): both formulas take the square root of a negative P[2].
+  QTest::mouseMove(&Plot(), QPoint(60, 490));
+  EXPECT_EQ(readout.Text(),
+            "P = (-0.24, -1.8) \u21A6 P\u2032 = (bez hodnoty, bez hodnoty)   det J = bez hodnoty");
+  QTest::mouseMove(&Plot(), QPoint(176, 58));
+  EXPECT_TRUE(readout.Text().endsWith("\nhrana BC, T = 0.499374, vzor (2.50188, 2.49812)"))
+      << readout.Text().toStdString();
 }
 
 }  // namespace
