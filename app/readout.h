@@ -90,10 +90,10 @@ struct TReading {
   std::optional<TEdgeHit> Near;
 };
 
-// The two lines of the status line: "P = (x, y) ↦ P′ = (x′, y′)   det J = d", with "no value" for
-// a number without one, the fault's text after it when one came, or a note that the reading took
-// too long; and, near an edge image,
-// "edge AB, T = t, preimage (x, y)" (else empty). Numbers have kReadoutDigits significant digits.
+// The two lines of the status line. The first, "P = (x, y) ↦ P′ = (x′, y′)   det J = d", with
+// "no value" for a number without one, followed by the fault's text when one came or by a note
+// when the reading took too long. The second, near an edge image, "edge AB, T = t, preimage
+// (x, y)", else empty. Numbers have kReadoutDigits significant digits.
 TTranslatable ReadingLine(const TReading& reading);
 TTranslatable NearLine(const TReading& reading);
 // A number as the readout writes it, or "no value".
