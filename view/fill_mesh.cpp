@@ -70,12 +70,22 @@ class TMeshBuilder {
     return std::max({side(p, q), side(q, r), side(r, p)});
   }
 
+  // Whether the box around p, q, r on the picture meets the picture.
+  bool OnPicture(TPoint3 p, TPoint3 q, TPoint3 r) const {
+    if (!Mapping_.Valid()) return false;
+    const TExtended px = Mapping_.X(p.x), qx = Mapping_.X(q.x), rx = Mapping_.X(r.x);
+    const TExtended py = Mapping_.Y(p.y), qy = Mapping_.Y(q.y), ry = Mapping_.Y(r.y);
+    return std::max({px, qx, rx}) >= 0 && std::min({px, qx, rx}) <= Mapping_.Width &&
+           std::max({py, qy, ry}) >= 0 && std::min({py, qy, ry}) <= Mapping_.Height;
+  }
+
   bool WantsCut(const std::array<uint32_t, 3>& corners) const {
     const TFillVertex& p = Mesh_.Vertices[corners[0]];
     const TFillVertex& q = Mesh_.Vertices[corners[1]];
     const TFillVertex& r = Mesh_.Vertices[corners[2]];
     const double image = PixelSize(p.Image, q.Image, r.Image);
-    if (image > Settings_.LargePixels) return true;
+    // A large image is cut to follow its curves, where they show.
+    if (image > Settings_.LargePixels && OnPicture(p.Image, q.Image, r.Image)) return true;
     const bool folds = (p.Stretch < 0 || q.Stretch < 0 || r.Stretch < 0) &&
                        (p.Stretch > 0 || q.Stretch > 0 || r.Stretch > 0);
     return folds && std::max(image, PixelSize(p.Point, q.Point, r.Point)) > Settings_.FoldPixels;
