@@ -2,8 +2,12 @@
 #include "view/fill_mesh.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <exception>
 #include <memory>
+#include <system_error>
+#include <thread>
 
 #include "formula/compiler.h"
 #include "formula/jacobian.h"
@@ -32,6 +36,53 @@ uint64_t SideKey(uint32_t u, uint32_t v) {
   return (static_cast<uint64_t>(u) << 32) | v;
 }
 
+// Runs work(i) for every i below count, shared between this thread and a helper in chunks;
+// each i must write only its own results, so that they do not depend on who ran it. A failure
+// (a cancel) of either thread stops both and leaves from here.
+template <typename TWork>
+void OnTwoThreads(size_t count, const TWork& work) {
+  constexpr size_t kChunk = 64;
+  std::atomic<size_t> next{0};
+  std::atomic<bool> failed{false};
+  const auto run = [&] {
+    for (size_t start = next.fetch_add(kChunk); start < count && !failed;
+         start = next.fetch_add(kChunk)) {
+      ThrowIfCancelled();
+      for (size_t i = start; i < std::min(count, start + kChunk); ++i) work(i);
+    }
+  };
+  if (count <= kChunk || std::thread::hardware_concurrency() <= 1) {
+    run();
+    return;
+  }
+  std::exception_ptr helperFailure;
+  std::optional<std::thread> helper;
+  try {
+    helper.emplace([&, token = CurrentCancelToken()] {
+      // The helper answers the same cancel as the thread it helps.
+      std::optional<TCancelScope> scope;
+      if (token != nullptr) scope.emplace(*token);
+      try {
+        run();
+      } catch (...) {
+        helperFailure = std::current_exception();
+        failed = true;
+      }
+    });
+  } catch (const std::system_error&) {
+    // No thread to be had: this one does all the work.
+  }
+  try {
+    run();
+  } catch (...) {
+    failed = true;
+    if (helper) helper->join();
+    throw;
+  }
+  if (helper) helper->join();
+  if (helperFailure) std::rethrow_exception(helperFailure);
+}
+
 struct TPending {
   std::array<uint32_t, 3> Corners;
   int Depth;
@@ -43,13 +94,23 @@ class TMeshBuilder {
                const TFillSettings& settings, TFillMesh& mesh)
       : Map_(map), Stretch_(stretch), Mapping_(mapping), Settings_(settings), Mesh_(mesh) {}
 
-  uint32_t AddVertex(TPoint3 point) {
+  // Maps vertex: its image and det J.
+  void Evaluate(TFillVertex& vertex) const {
+    vertex.Image = Map_.Drawn(vertex.Point, 0.0);
+    vertex.Stretch = Stretch_(vertex.Point);
+  }
+
+  // Adds a vertex at point, mapped when evaluate is true (or later by EvaluateAll).
+  uint32_t AddVertex(TPoint3 point, bool evaluate = true) {
     TFillVertex vertex;
     vertex.Point = point;
-    vertex.Image = Map_.Drawn(point, 0.0);
-    vertex.Stretch = Stretch_(point);
+    if (evaluate) Evaluate(vertex);
     Mesh_.Vertices.push_back(vertex);
     return static_cast<uint32_t>(Mesh_.Vertices.size() - 1);
+  }
+
+  void EvaluateAll() {
+    OnTwoThreads(Mesh_.Vertices.size(), [this](size_t i) { Evaluate(Mesh_.Vertices[i]); });
   }
 
   uint32_t Middle(uint32_t u, uint32_t v) {
@@ -121,30 +182,52 @@ class TMeshBuilder {
     }
   }
 
+  // Keeps a piece of the final mesh; its det J comes with Measure.
   void Finish(const std::array<uint32_t, 3>& corners) {
-    const TFillVertex& p = Mesh_.Vertices[corners[0]];
-    const TFillVertex& q = Mesh_.Vertices[corners[1]];
-    const TFillVertex& r = Mesh_.Vertices[corners[2]];
-    const TExtended twiceArea = TwiceSignedArea(p.Point, q.Point, r.Point);
+    const TExtended twiceArea =
+        TwiceSignedArea(Mesh_.Vertices[corners[0]].Point, Mesh_.Vertices[corners[1]].Point,
+                        Mesh_.Vertices[corners[2]].Point);
     if (twiceArea == 0) return;
     TFillPiece piece;
     piece.Corners = corners;
     piece.Area = static_cast<double>(std::fabs(twiceArea) / 2);
-    const TPoint3 centroid{
-        static_cast<double>((static_cast<TExtended>(p.Point.x) + q.Point.x + r.Point.x) / 3),
-        static_cast<double>((static_cast<TExtended>(p.Point.y) + q.Point.y + r.Point.y) / 3), 0.0};
-    piece.Stretch = Stretch_(centroid);
-    if (!std::isfinite(piece.Stretch)) {
-      // Where the derivatives have no value the corners' images still tell how the piece is
-      // stretched and whether it is turned over.
-      piece.Stretch = static_cast<double>(TwiceSignedArea(p.Image, q.Image, r.Image) / twiceArea);
-    }
-    if (!std::isfinite(piece.Stretch)) {
-      ++Mesh_.Holes;
-      return;
-    }
     Mesh_.Pieces.push_back(piece);
-    AddFold(corners);
+  }
+
+  // det J of every piece at its centroid (both threads), or from its corners' images; a piece
+  // with neither is a hole. Then the fold across each piece.
+  void Measure() {
+    std::vector<TFillPiece>& pieces = Mesh_.Pieces;
+    OnTwoThreads(pieces.size(), [&](size_t i) {
+      const TFillVertex& p = Mesh_.Vertices[pieces[i].Corners[0]];
+      const TFillVertex& q = Mesh_.Vertices[pieces[i].Corners[1]];
+      const TFillVertex& r = Mesh_.Vertices[pieces[i].Corners[2]];
+      const TPoint3 centroid{
+          static_cast<double>((static_cast<TExtended>(p.Point.x) + q.Point.x + r.Point.x) / 3),
+          static_cast<double>((static_cast<TExtended>(p.Point.y) + q.Point.y + r.Point.y) / 3),
+          0.0};
+      pieces[i].Stretch = Stretch_(centroid);
+    });
+    size_t kept = 0;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+      TFillPiece piece = pieces[i];
+      const TFillVertex& p = Mesh_.Vertices[piece.Corners[0]];
+      const TFillVertex& q = Mesh_.Vertices[piece.Corners[1]];
+      const TFillVertex& r = Mesh_.Vertices[piece.Corners[2]];
+      if (!std::isfinite(piece.Stretch)) {
+        // Where the derivatives have no value the corners' images still tell how the piece is
+        // stretched and whether it is turned over.
+        piece.Stretch = static_cast<double>(TwiceSignedArea(p.Image, q.Image, r.Image) /
+                                            TwiceSignedArea(p.Point, q.Point, r.Point));
+      }
+      if (!std::isfinite(piece.Stretch)) {
+        ++Mesh_.Holes;
+        continue;
+      }
+      pieces[kept++] = piece;
+      AddFold(piece.Corners);
+    }
+    pieces.resize(kept);
   }
 
   // The segment of det J = 0 across the piece, where det J changes sign between its corners:
@@ -201,6 +284,10 @@ void TFillMesh::AppendSide(uint32_t u, uint32_t v, std::vector<uint32_t>& out) c
 
 void TFillMesh::Outline(const TFillPiece& piece, std::vector<uint32_t>& corners) const {
   corners.clear();
+  if (Middles.empty()) {
+    corners.assign(piece.Corners.begin(), piece.Corners.end());
+    return;
+  }
   for (int i = 0; i < 3; ++i) AppendSide(piece.Corners[i], piece.Corners[(i + 1) % 3], corners);
 }
 
@@ -275,9 +362,9 @@ TFillMesh BuildFillMesh(const TViewMap& map, const TAreaStretch& stretch, TPoint
   // a + i/n (b - a) + j/n (c - a), i + j <= n.
   const auto offset = [n](int i) { return i * (n + 1) - i * (i - 1) / 2; };
   std::vector<uint32_t> index(static_cast<size_t>(offset(n) + 1));
-  index[0] = builder.AddVertex(a);
-  index[static_cast<size_t>(offset(n))] = builder.AddVertex(b);
-  index[static_cast<size_t>(n)] = builder.AddVertex(c);
+  index[0] = builder.AddVertex(a, false);
+  index[static_cast<size_t>(offset(n))] = builder.AddVertex(b, false);
+  index[static_cast<size_t>(n)] = builder.AddVertex(c, false);
   for (int i = 0; i <= n; ++i) {
     ThrowIfCancelled();
     for (int j = 0; i + j <= n; ++j) {
@@ -288,7 +375,7 @@ TFillMesh BuildFillMesh(const TViewMap& map, const TAreaStretch& stretch, TPoint
                           static_cast<double>(a.y + (static_cast<TExtended>(b.y) - a.y) * u +
                                               (static_cast<TExtended>(c.y) - a.y) * v),
                           0.0};
-      index[static_cast<size_t>(offset(i) + j)] = builder.AddVertex(point);
+      index[static_cast<size_t>(offset(i) + j)] = builder.AddVertex(point, false);
     }
   }
   const auto at = [&](int i, int j) { return index[static_cast<size_t>(offset(i) + j)]; };
@@ -300,7 +387,9 @@ TFillMesh BuildFillMesh(const TViewMap& map, const TAreaStretch& stretch, TPoint
       pending.push_back({{at(i, j), at(i + 1, j), at(i, j + 1)}, 0});
     }
   }
+  builder.EvaluateAll();
   builder.Refine(pending);
+  builder.Measure();
 
   // The outline: a to b, b to c, c to a through every vertex on the sides.
   TExtended twiceOutline = 0;

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <utility>
@@ -33,13 +35,13 @@ struct TFixed {
   int64_t X = 0, Y = 0;
 };
 
-using TWide = __int128;
-
-// The pieces' classes and how many pieces cover each pixel of the picture.
+// The pieces' classes and how many pieces cover each pixel of the picture, and the rows that
+// some piece covers.
 struct TCoverage {
   int Width = 0, Height = 0;
   std::vector<uint8_t> Count;
   std::vector<uint8_t> Class;
+  int64_t Top = INT64_MAX, Bottom = -1;
 };
 
 int64_t FloorDiv(int64_t a, int64_t b) {
@@ -48,8 +50,10 @@ int64_t FloorDiv(int64_t a, int64_t b) {
 
 // Marks the pixels whose centres lie inside the triangle a, b, c (either orientation); on a side,
 // a pixel belongs to the triangle on its left or above, by the direction of the side, so that
-// two triangles that share the side never both take it.
-void Rasterise(TFixed a, TFixed b, TFixed c, uint8_t pieceClass, TCoverage& coverage) {
+// two triangles that share the side never both take it. TWide holds the products of the
+// coordinates' differences exactly.
+template <typename TWide>
+void RasteriseIn(TFixed a, TFixed b, TFixed c, uint8_t pieceClass, TCoverage& coverage) {
   const TWide area =
       static_cast<TWide>(b.X - a.X) * (c.Y - a.Y) - static_cast<TWide>(b.Y - a.Y) * (c.X - a.X);
   if (area == 0) return;
@@ -63,6 +67,8 @@ void Rasterise(TFixed a, TFixed b, TFixed c, uint8_t pieceClass, TCoverage& cove
   const int64_t bottom =
       std::min<int64_t>(coverage.Height - 1, FloorDiv(std::max({a.Y, b.Y, c.Y}), kSubpixel));
   if (left > right || top > bottom) return;
+  coverage.Top = std::min(coverage.Top, top);
+  coverage.Bottom = std::max(coverage.Bottom, bottom);
   struct TSide {
     TWide Row;    // at the first pixel of the current row
     TWide StepX;  // one pixel right
@@ -95,6 +101,20 @@ void Rasterise(TFixed a, TFixed b, TFixed c, uint8_t pieceClass, TCoverage& cove
       e2 += sides[2].StepX;
     }
     for (TSide& side : sides) side.Row += side.StepY;
+  }
+}
+
+// Within this many subpixels of the origin, the products of differences fit in 64 bits.
+constexpr int64_t kNearSubpixels = int64_t{1} << 29;
+
+void Rasterise(TFixed a, TFixed b, TFixed c, uint8_t pieceClass, TCoverage& coverage) {
+  const auto near = [](TFixed p) {
+    return std::abs(p.X) < kNearSubpixels && std::abs(p.Y) < kNearSubpixels;
+  };
+  if (near(a) && near(b) && near(c)) {
+    RasteriseIn<int64_t>(a, b, c, pieceClass, coverage);
+  } else {
+    RasteriseIn<__int128>(a, b, c, pieceClass, coverage);
   }
 }
 
@@ -282,12 +302,15 @@ TColorRef FillColor(TColorRef imageColor, bool reversed, int shade, bool covered
 void DrawFill(TDraw2D& draw2d, const TFillMesh& mesh, TColorRef imageColor) {
   const TPixelMapping mapping = TPixelMapping::Of(draw2d);
   TBitmap& picture = draw2d.Picture();
-  TCoverage coverage;
+  // Kept from one Draw to the next, so that a frame does not take fresh pages from the system.
+  thread_local TCoverage coverage;
   coverage.Width = picture.Width();
   coverage.Height = picture.Height();
+  coverage.Top = INT64_MAX;
+  coverage.Bottom = -1;
   const size_t pixels = static_cast<size_t>(coverage.Width) * static_cast<size_t>(coverage.Height);
   coverage.Count.assign(pixels, 0);
-  coverage.Class.assign(pixels, 0);
+  coverage.Class.resize(pixels);
 
   std::vector<std::optional<TFixed>> fixed(mesh.Vertices.size());
   for (size_t i = 0; i < mesh.Vertices.size(); ++i) {
@@ -338,7 +361,7 @@ void DrawFill(TDraw2D& draw2d, const TFillMesh& mesh, TColorRef imageColor) {
     }
   }
   std::vector<std::vector<std::pair<double, double>>> covered;
-  for (int y = 0; y < coverage.Height; ++y) {
+  for (int64_t y = std::max<int64_t>(coverage.Top, 0); y <= coverage.Bottom; ++y) {
     const size_t row = static_cast<size_t>(y) * static_cast<size_t>(coverage.Width);
     int runStart = -1;
     for (int x = 0; x <= coverage.Width; ++x) {
