@@ -4,9 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <exception>
 #include <memory>
-#include <system_error>
 #include <thread>
 
 #include "formula/compiler.h"
@@ -14,6 +12,7 @@
 #include "fp/cancel.h"
 #include "fp/extended.h"
 #include "fp/float_fault.h"
+#include "view/two_threads.h"
 
 namespace {
 
@@ -55,32 +54,7 @@ void OnTwoThreads(size_t count, const TWork& work) {
     run();
     return;
   }
-  std::exception_ptr helperFailure;
-  std::optional<std::thread> helper;
-  try {
-    helper.emplace([&, token = CurrentCancelToken()] {
-      // The helper answers the same cancel as the thread it helps.
-      std::optional<TCancelScope> scope;
-      if (token != nullptr) scope.emplace(*token);
-      try {
-        run();
-      } catch (...) {
-        helperFailure = std::current_exception();
-        failed = true;
-      }
-    });
-  } catch (const std::system_error&) {
-    // No thread to be had: this one does all the work.
-  }
-  try {
-    run();
-  } catch (...) {
-    failed = true;
-    if (helper) helper->join();
-    throw;
-  }
-  if (helper) helper->join();
-  if (helperFailure) std::rethrow_exception(helperFailure);
+  RunOnTwoThreads(run, failed);
 }
 
 struct TPending {
