@@ -35,7 +35,7 @@ struct TFillSettings {
   // FoldPixels on the picture, or while its image is longer than LargePixels, down to MaxDepth
   // cuts below the first mesh and while the mesh holds fewer than MaxPieces pieces.
   int MaxDepth = 4;
-  size_t MaxPieces = 200'000;
+  size_t MaxPieces = 50'000;
   double FoldPixels = 2;
   double LargePixels = 24;
 };

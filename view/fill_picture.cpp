@@ -300,6 +300,8 @@ TColorRef FillColor(TColorRef imageColor, bool reversed, int shade, bool covered
 }
 
 void DrawFill(TDraw2D& draw2d, const TFillMesh& mesh, TColorRef imageColor) {
+  // Nothing to shade, nothing to explain.
+  if (mesh.Pieces.empty()) return;
   const TPixelMapping mapping = TPixelMapping::Of(draw2d);
   TBitmap& picture = draw2d.Picture();
   // Kept from one Draw to the next, so that a frame does not take fresh pages from the system.

@@ -25,5 +25,6 @@ TColorRef FillColor(TColorRef imageColor, bool reversed, int shade, bool covered
 // inside the piece's image (on a shared side, to one of the two), and one that two or more pieces
 // cover is drawn darker, whatever their order. Then the fold and its image dashed, and the legend
 // in the lower left corner. Lengths follow draw2d's line scale; the canvas's recording, if any,
-// gets the pieces merged by colour. Polls the thread's cancel token as it goes.
+// gets the pieces merged by colour. Nothing at all for a mesh without pieces. Polls the thread's
+// cancel token as it goes.
 void DrawFill(TDraw2D& draw2d, const TFillMesh& mesh, TColorRef imageColor);

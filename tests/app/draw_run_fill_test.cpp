@@ -168,6 +168,12 @@ TEST(DrawWithFill, PointsWithoutValueLeaveAHoleAndNoFault) {
   EXPECT_EQ(filled.Report.back().rfind("Fill: the image's area is ", 0), 0u);
 }
 
+TEST(DrawWithFill, AFormulaThatDoesNotCompileFillsNothing) {
+  const TFilled filled = Draw(Texts("P[1]", "(P[2]", {}));
+  EXPECT_TRUE(filled.Picture == filled.Classic);
+  for (const std::string& line : filled.Report) EXPECT_EQ(line.find("Fill"), std::string::npos);
+}
+
 TEST(DrawWithFill, ACancelDuringTheFillSaysSo) {
   TWhiteDraw2D draw2d;
   TDrawReport report;
