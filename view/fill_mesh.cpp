@@ -60,6 +60,8 @@ void OnTwoThreads(size_t count, const TWork& work) {
 struct TPending {
   std::array<uint32_t, 3> Corners;
   int Depth;
+  bool Measured = false;  // whether Stretch holds det J at the centroid yet
+  double Stretch = 0;
 };
 
 class TMeshBuilder {
@@ -69,22 +71,58 @@ class TMeshBuilder {
       : Map_(map), Stretch_(stretch), Mapping_(mapping), Settings_(settings), Mesh_(mesh) {}
 
   // Maps vertex: its image and det J.
-  void Evaluate(TFillVertex& vertex) const {
-    vertex.Image = Map_.Drawn(vertex.Point, 0.0);
-    vertex.Stretch = Stretch_(vertex.Point);
-  }
-
-  // Adds a vertex at point, mapped when evaluate is true (or later by EvaluateAll).
+  // Adds a vertex at point, mapped when evaluate is true (or later by MapVertices), with det J
+  // when the vertices need it.
   uint32_t AddVertex(TPoint3 point, bool evaluate = true) {
     TFillVertex vertex;
     vertex.Point = point;
-    if (evaluate) Evaluate(vertex);
+    vertex.Stretch = kNoValue;
+    if (evaluate) {
+      vertex.Image = Map_.Drawn(point, 0.0);
+      if (VertexStretch_) vertex.Stretch = Stretch_(point);
+    }
     Mesh_.Vertices.push_back(vertex);
     return static_cast<uint32_t>(Mesh_.Vertices.size() - 1);
   }
 
-  void EvaluateAll() {
-    OnTwoThreads(Mesh_.Vertices.size(), [this](size_t i) { Evaluate(Mesh_.Vertices[i]); });
+  void MapVertices() {
+    OnTwoThreads(Mesh_.Vertices.size(), [this](size_t i) {
+      Mesh_.Vertices[i].Image = Map_.Drawn(Mesh_.Vertices[i].Point, 0.0);
+    });
+  }
+
+  // det J at the centroid of the piece.
+  double CentroidStretch(const std::array<uint32_t, 3>& corners) const {
+    const TPoint3 p = Mesh_.Vertices[corners[0]].Point;
+    const TPoint3 q = Mesh_.Vertices[corners[1]].Point;
+    const TPoint3 r = Mesh_.Vertices[corners[2]].Point;
+    return Stretch_({static_cast<double>((static_cast<TExtended>(p.x) + q.x + r.x) / 3),
+                     static_cast<double>((static_cast<TExtended>(p.y) + q.y + r.y) / 3), 0.0});
+  }
+
+  // det J at the centroids of the first mesh's pieces (both threads). Where they all have a
+  // value and one sign, no fold is to be found between them, and the vertices need no det J;
+  // otherwise they get it too (both threads), for the fold and for cutting the pieces it crosses.
+  void MeasureFirstMesh(std::vector<TPending>& pieces) {
+    OnTwoThreads(pieces.size(), [&](size_t i) {
+      pieces[i].Stretch = CentroidStretch(pieces[i].Corners);
+      pieces[i].Measured = true;
+    });
+    bool negative = false, positive = false, other = false;
+    for (const TPending& piece : pieces) {
+      // A piece with a corner without value is a hole whatever its det J.
+      const bool valued = std::all_of(piece.Corners.begin(), piece.Corners.end(),
+                                      [&](uint32_t v) { return Mesh_.Vertices[v].HasValue(); });
+      if (!valued) continue;
+      negative = negative || piece.Stretch < 0;
+      positive = positive || piece.Stretch > 0;
+      other = other || !(piece.Stretch < 0 || piece.Stretch > 0);
+    }
+    VertexStretch_ = other || (negative && positive);
+    if (!VertexStretch_) return;
+    OnTwoThreads(Mesh_.Vertices.size(), [this](size_t i) {
+      Mesh_.Vertices[i].Stretch = Stretch_(Mesh_.Vertices[i].Point);
+    });
   }
 
   uint32_t Middle(uint32_t u, uint32_t v) {
@@ -152,12 +190,13 @@ class TMeshBuilder {
         }
         Mesh_.Limited = true;
       }
-      Finish(piece.Corners);
+      Finish(piece);
     }
   }
 
-  // Keeps a piece of the final mesh; its det J comes with Measure.
-  void Finish(const std::array<uint32_t, 3>& corners) {
+  // Keeps a piece of the final mesh; its det J, unless measured, comes with Measure.
+  void Finish(const TPending& pending) {
+    const std::array<uint32_t, 3>& corners = pending.Corners;
     const TExtended twiceArea =
         TwiceSignedArea(Mesh_.Vertices[corners[0]].Point, Mesh_.Vertices[corners[1]].Point,
                         Mesh_.Vertices[corners[2]].Point);
@@ -165,7 +204,9 @@ class TMeshBuilder {
     TFillPiece piece;
     piece.Corners = corners;
     piece.Area = static_cast<double>(std::fabs(twiceArea) / 2);
+    piece.Stretch = pending.Stretch;
     Mesh_.Pieces.push_back(piece);
+    Measured_.push_back(pending.Measured);
   }
 
   // det J of every piece at its centroid (both threads), or from its corners' images; a piece
@@ -173,14 +214,7 @@ class TMeshBuilder {
   void Measure() {
     std::vector<TFillPiece>& pieces = Mesh_.Pieces;
     OnTwoThreads(pieces.size(), [&](size_t i) {
-      const TFillVertex& p = Mesh_.Vertices[pieces[i].Corners[0]];
-      const TFillVertex& q = Mesh_.Vertices[pieces[i].Corners[1]];
-      const TFillVertex& r = Mesh_.Vertices[pieces[i].Corners[2]];
-      const TPoint3 centroid{
-          static_cast<double>((static_cast<TExtended>(p.Point.x) + q.Point.x + r.Point.x) / 3),
-          static_cast<double>((static_cast<TExtended>(p.Point.y) + q.Point.y + r.Point.y) / 3),
-          0.0};
-      pieces[i].Stretch = Stretch_(centroid);
+      if (!Measured_[i]) pieces[i].Stretch = CentroidStretch(pieces[i].Corners);
     });
     size_t kept = 0;
     for (size_t i = 0; i < pieces.size(); ++i) {
@@ -231,6 +265,8 @@ class TMeshBuilder {
   TPixelMapping Mapping_;
   TFillSettings Settings_;
   TFillMesh& Mesh_;
+  bool VertexStretch_ = false;  // whether vertices get det J
+  std::vector<char> Measured_;  // whether each piece's det J is known before Measure
 };
 
 }  // namespace
@@ -361,7 +397,8 @@ TFillMesh BuildFillMesh(const TViewMap& map, const TAreaStretch& stretch, TPoint
       pending.push_back({{at(i, j), at(i + 1, j), at(i, j + 1)}, 0});
     }
   }
-  builder.EvaluateAll();
+  builder.MapVertices();
+  builder.MeasureFirstMesh(pending);
   builder.Refine(pending);
   builder.Measure();
 

@@ -42,8 +42,10 @@ struct TFillSettings {
 
 struct TFillVertex {
   TPoint3 Point;
-  TPoint3 Image;          // the point drawn for it; NaN where it has no value
-  double Stretch = 0;     // det J at the point; NaN where it has none
+  TPoint3 Image;  // the point drawn for it; NaN where it has no value
+  // det J at the point; NaN where it has none, and at every vertex when det J has one sign at
+  // the centroids of all the first mesh's pieces, since then no fold is sought.
+  double Stretch = 0;
   bool HasValue() const;  // whether both coordinates of Image are finite
 };
 
