@@ -96,9 +96,9 @@ TEST_F(SvgRender, GapsBreakTheImages) {
 }
 
 TEST_F(SvgRender, TheFillIsOnePathPerShadeAndStaysSmall) {
-  const std::vector<std::string> aroundZero = {"--a1", "-1", "--a2", "-1", "--b1", "1.2",
-                                               "--b2", "-0.8", "--c1", "0", "--c2", "1.2",
-                                               "--x1", "-3", "--x2", "3", "--y1", "-3", "--y2", "3"};
+  const std::vector<std::string> aroundZero = {
+      "--a1", "-1",  "--a2", "-1", "--b1", "1.2", "--b2", "-0.8", "--c1", "0",
+      "--c2", "1.2", "--x1", "-3", "--x2", "3",   "--y1", "-3",   "--y2", "3"};
   struct TCase {
     const char* Name;
     std::vector<std::string> Args;
@@ -106,8 +106,8 @@ TEST_F(SvgRender, TheFillIsOnePathPerShadeAndStaysSmall) {
   std::vector<TCase> cases = {
       {"default", {"--fill"}},
       {"fold", {"--fill", "--eq1", "P[1]", "--eq2", "P[2]^2"}},
-      {"z squared, large", {"--fill", "--size", "3000", "--eq1", "P[1]^2-P[2]^2", "--eq2",
-                            "2*P[1]*P[2]"}},
+      {"z squared, large",
+       {"--fill", "--size", "3000", "--eq1", "P[1]^2-P[2]^2", "--eq2", "2*P[1]*P[2]"}},
   };
   for (size_t i = 1; i < cases.size(); ++i) {
     cases[i].Args.insert(cases[i].Args.end(), aroundZero.begin(), aroundZero.end());
