@@ -214,24 +214,31 @@ void DrawAxisLinesAndTriangle(TDraw2D& draw2d, const std::optional<TViewPicture>
   tryDrawing([&] { DrawTriangle(draw2d, view); });
 }
 
+// The fill's mesh and whether the picture holds all of it.
+struct TFillLayer {
+  TFillMesh Mesh;
+  bool Complete = true;
+};
+
 // The fill of the triangle's image on draw2d, under the axes, as the view options ask.
-std::optional<TFillMesh> DrawFillLayer(TDraw2D& draw2d, const TDrawHooks& hooks) {
+std::optional<TFillLayer> DrawFillLayer(TDraw2D& draw2d, const TDrawHooks& hooks) {
   if (!hooks.View.Fill) return std::nullopt;
   const TFormulaVariables parameters = draw2d.FormulaVariables();
   const TViewMap map(Formula1, Formula2, hooks.View.Morph, parameters);
   TFillMesh mesh =
       BuildFillMesh(map, FormulaAreaStretch(Formula1, Formula2, hooks.View.Morph, parameters),
                     draw2d.PointA, draw2d.PointB, draw2d.PointC, TPixelMapping::Of(draw2d));
-  DrawFill(draw2d, mesh, RGBColor(kImageColor.Red, kImageColor.Green, kImageColor.Blue));
-  return mesh;
+  const bool complete =
+      DrawFill(draw2d, mesh, RGBColor(kImageColor.Red, kImageColor.Green, kImageColor.Blue));
+  return TFillLayer{std::move(mesh), complete};
 }
 
 // Hands the fill's mesh vertices to curves as the curve "m", their t 0, after every other curve.
-void NotifyFillVertices(const std::optional<TFillMesh>& fill, const TCurveObserver& curves) {
+void NotifyFillVertices(const std::optional<TFillLayer>& fill, const TCurveObserver& curves) {
   if (!fill || !curves) return;
-  for (size_t i = 0; i < fill->Vertices.size(); ++i) {
-    curves("m", static_cast<int>(i),
-           TCurveRow{0, fill->Vertices[i].Point, fill->Vertices[i].Image, false});
+  const std::vector<TFillVertex>& vertices = fill->Mesh.Vertices;
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    curves("m", static_cast<int>(i), TCurveRow{0, vertices[i].Point, vertices[i].Image, false});
   }
 }
 
@@ -250,7 +257,7 @@ void Run(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report, const T
   TEvaluationTally tally;
   std::optional<TViewPicture> view;
   std::vector<TReportItem> jumps;  // lines of the classic images across a break
-  std::optional<TFillMesh> fill;
+  std::optional<TFillLayer> fill;
   const TSampleObserver* observer = hooks.Samples ? &hooks.Samples : nullptr;
   bool triangleDrawn = false;
   try {
@@ -325,7 +332,10 @@ void Run(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report, const T
   report.Items.insert(report.Items.end(), jumps.begin(), jumps.end());
   AddSamplingItem(view, report);
   if (fill) {
-    if (std::optional<TReportItem> item = FillItem(*fill)) report.Items.push_back(std::move(*item));
+    if (std::optional<TReportItem> item = FillItem(fill->Mesh)) {
+      report.Items.push_back(std::move(*item));
+    }
+    if (!fill->Complete) report.Items.push_back(FillCutShortItem());
   }
   // Every drawing call of TDraw2D has told the window about its change, the last Polyline too.
 }

@@ -36,3 +36,9 @@ std::optional<TReportItem> FillItem(const TFillMesh& mesh) {
   return WordedItem({}, NLT_TR("Report", "Fill: the image's area is %1, the triangle's %2"),
                     {image, triangle});
 }
+
+TReportItem FillCutShortItem() {
+  return WordedItem({}, NLT_TR("Report",
+                               "Fill: the pieces' images cover the picture too many times over; "
+                               "some are left out"));
+}

@@ -30,6 +30,10 @@ constexpr std::array<int, kFillShades> kShadeShare = {470, 430, 390, 350, 310, 2
 // A pixel covered twice is multiplied by this grey.
 constexpr uint8_t kCoveredGrey = 184;
 constexpr int kClasses = 2 * kFillShades;
+// The rows and pixels the pieces may visit in all: so many times each pixel of the picture, and
+// so many times each row (a thin piece across the picture visits every row it crosses).
+constexpr int64_t kBudgetPerPixel = 64;
+constexpr int64_t kBudgetRows = 4096;
 
 struct TFixed {
   int64_t X = 0, Y = 0;
@@ -42,6 +46,9 @@ struct TCoverage {
   std::vector<uint8_t> Count;
   std::vector<uint8_t> Class;
   int64_t Top = INT64_MAX, Bottom = -1;
+  // How many more rows and pixels the pieces may visit: pieces past it are left out, so that a
+  // map that spreads its pieces' images wide and many times over still ends soon.
+  int64_t Budget = 0;
 };
 
 int64_t FloorDiv(int64_t a, int64_t b) {
@@ -87,18 +94,27 @@ void RasteriseIn(TFixed a, TFixed b, TFixed c, uint8_t pieceClass, TCoverage& co
     sides[k].StepY = static_cast<TWide>(dx) * kSubpixel;
     sides[k].Least = (dy > 0 || (dy == 0 && dx < 0)) ? 0 : 1;
   }
-  for (int64_t y = top; y <= bottom; ++y) {
-    TWide e0 = sides[0].Row, e1 = sides[1].Row, e2 = sides[2].Row;
-    const size_t row = static_cast<size_t>(y) * static_cast<size_t>(coverage.Width);
-    for (int64_t x = left; x <= right; ++x) {
-      if (e0 >= sides[0].Least && e1 >= sides[1].Least && e2 >= sides[2].Least) {
-        const size_t at = row + static_cast<size_t>(x);
-        if (coverage.Count[at] < 255) ++coverage.Count[at];
-        coverage.Class[at] = pieceClass;
+  const TWide width = right - left;
+  for (int64_t y = top; y <= bottom && coverage.Budget > 0; ++y) {
+    // Along the row each side's value grows by StepX a pixel: the pixels where it is at least
+    // Least form one run, found by exact division, so that the work is the pixels covered.
+    TWide from = 0, to = width;
+    for (const TSide& side : sides) {
+      const TWide room = side.Row - side.Least;  // at the row's first pixel
+      if (side.StepX == 0) {
+        if (room < 0) to = -1;
+      } else if (side.StepX > 0) {
+        if (room < 0) from = std::max(from, (-room + side.StepX - 1) / side.StepX);
+      } else {
+        to = room < 0 ? TWide{-1} : std::min(to, room / -side.StepX);
       }
-      e0 += sides[0].StepX;
-      e1 += sides[1].StepX;
-      e2 += sides[2].StepX;
+    }
+    coverage.Budget -= 1 + std::max<int64_t>(0, static_cast<int64_t>(to - from + 1));
+    const size_t row = static_cast<size_t>(y) * static_cast<size_t>(coverage.Width);
+    for (int64_t x = left + static_cast<int64_t>(from); x <= left + static_cast<int64_t>(to); ++x) {
+      const size_t at = row + static_cast<size_t>(x);
+      if (coverage.Count[at] < 255) ++coverage.Count[at];
+      coverage.Class[at] = pieceClass;
     }
     for (TSide& side : sides) side.Row += side.StepY;
   }
@@ -299,9 +315,9 @@ TColorRef FillColor(TColorRef imageColor, bool reversed, int shade, bool covered
   return coveredTwice ? Darker(color) : color;
 }
 
-void DrawFill(TDraw2D& draw2d, const TFillMesh& mesh, TColorRef imageColor) {
+bool DrawFill(TDraw2D& draw2d, const TFillMesh& mesh, TColorRef imageColor) {
   // Nothing to shade, nothing to explain.
-  if (mesh.Pieces.empty()) return;
+  if (mesh.Pieces.empty()) return true;
   const TPixelMapping mapping = TPixelMapping::Of(draw2d);
   TBitmap& picture = draw2d.Picture();
   // Kept from one Draw to the next, so that a frame does not take fresh pages from the system.
@@ -310,6 +326,8 @@ void DrawFill(TDraw2D& draw2d, const TFillMesh& mesh, TColorRef imageColor) {
   coverage.Height = picture.Height();
   coverage.Top = INT64_MAX;
   coverage.Bottom = -1;
+  coverage.Budget = kBudgetPerPixel * static_cast<int64_t>(picture.Width()) * picture.Height() +
+                    kBudgetRows * picture.Height();
   const size_t pixels = static_cast<size_t>(coverage.Width) * static_cast<size_t>(coverage.Height);
   coverage.Count.assign(pixels, 0);
   coverage.Class.resize(pixels);
@@ -322,8 +340,13 @@ void DrawFill(TDraw2D& draw2d, const TFillMesh& mesh, TColorRef imageColor) {
   const bool recording = canvas.Recording();
   std::array<std::vector<std::vector<std::pair<double, double>>>, kClasses> shapes;
   std::vector<uint32_t> outline;
+  bool complete = true;
   for (size_t p = 0; p < mesh.Pieces.size(); ++p) {
     if ((p & 255) == 255) ThrowIfCancelled();
+    if (coverage.Budget <= 0) {
+      complete = false;
+      break;
+    }
     const TFillPiece& piece = mesh.Pieces[p];
     mesh.Outline(piece, outline);
     const bool inside = std::all_of(outline.begin(), outline.end(),
@@ -402,4 +425,5 @@ void DrawFill(TDraw2D& draw2d, const TFillMesh& mesh, TColorRef imageColor) {
   DrawFold(draw2d, mesh.Fold);
   DrawLegend(draw2d, imageColor, mesh.ReversedPieces() > 0);
   draw2d.Window().PictureChanged();
+  return complete;
 }

@@ -26,5 +26,6 @@ TColorRef FillColor(TColorRef imageColor, bool reversed, int shade, bool covered
 // cover is drawn darker, whatever their order. Then the fold and its image dashed, and the legend
 // in the lower left corner. Lengths follow draw2d's line scale; the canvas's recording, if any,
 // gets the pieces merged by colour. Nothing at all for a mesh without pieces. Polls the thread's
-// cancel token as it goes.
-void DrawFill(TDraw2D& draw2d, const TFillMesh& mesh, TColorRef imageColor);
+// cancel token as it goes. The pieces' images may visit about 64 times the picture's pixels in
+// all; false when that left pieces out (a map that spreads them wide many times over).
+bool DrawFill(TDraw2D& draw2d, const TFillMesh& mesh, TColorRef imageColor);

@@ -653,6 +653,10 @@ Velká a malá písmena jsou totéž; desetinná čárka platí jako tečka (2,5
         <source>Fill: the image&apos;s area is %1, the triangle&apos;s %2</source>
         <translation>Výplň: obsah obrazu je %1, obsah trojúhelníku %2</translation>
     </message>
+    <message>
+        <source>Fill: the pieces&apos; images cover the picture too many times over; some are left out</source>
+        <translation>Výplň: obrazy dílků pokrývají obrázek příliš mnohokrát; některé jsou vynechány</translation>
+    </message>
 </context>
 <context>
     <name>TControl_Panel</name>

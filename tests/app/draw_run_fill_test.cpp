@@ -180,6 +180,15 @@ TEST(DrawWithFill, AFormulaThatDoesNotCompileFillsNothing) {
   for (const std::string& line : filled.Report) EXPECT_EQ(line.find("Fill"), std::string::npos);
 }
 
+TEST(DrawWithFill, PiecesSpreadOverThePictureManyTimesAreCutShortAndSaidSo) {
+  // Each piece's image runs across the picture, and there are tens of thousands of them.
+  const TFilled filled = Draw(Texts("SIN(1000*P[1])*1000", "COS(1000*P[2])*1000", {}));
+  EXPECT_EQ(filled.Fault, "");
+  ASSERT_FALSE(filled.Report.empty());
+  EXPECT_EQ(filled.Report.back(),
+            "Fill: the pieces' images cover the picture too many times over; some are left out");
+}
+
 TEST(DrawWithFill, ACancelDuringTheFillSaysSo) {
   TWhiteDraw2D draw2d;
   TDrawReport report;
