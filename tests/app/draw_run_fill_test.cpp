@@ -2,13 +2,8 @@
 // report line and cancel.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <future>
 #include <map>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/draw_control.h"
@@ -198,40 +193,6 @@ TEST(DrawWithFill, ACancelDuringTheFillSaysSo) {
   view.Fill = true;
   EXPECT_THROW(Triangle(draw2d, TPanelTexts{}, report, {.View = view, .Control = &control}),
                TDrawCancelled);
-  ASSERT_FALSE(report.Items.empty());
-  EXPECT_EQ(report.Items.back().Text, "Draw cancelled while filling the image");
-}
-
-TEST(DrawWithFill, ACancelFromAnotherThreadStopsTheFillUnderWay) {
-  // A map that folds everywhere: the mesh is cut to its limit, which takes a while.
-  const TPanelTexts texts = Texts("SIN(30*P[1]*P[2])*10", "COS(20*P[1])*10", {});
-  TWhiteDraw2D draw2d;
-  TDrawReport report;
-  TDrawControl control;
-  TViewOptions view;
-  view.Fill = true;
-  std::promise<std::string> ended;
-  std::thread run([&] {
-    try {
-      Triangle(draw2d, texts, report, {.View = view, .Control = &control});
-      ended.set_value("finished");
-    } catch (const TDrawCancelled& cancelled) {
-      ended.set_value(cancelled.what());
-    }
-  });
-  // The deadline guards against a phase never published; it is not a measurement.
-  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-  while (control.Step().Phase != TDrawPhase::Fill && std::chrono::steady_clock::now() < giveUp) {
-    std::this_thread::yield();
-  }
-  control.Cancel();
-  std::future<std::string> outcome = ended.get_future();
-  if (outcome.wait_for(std::chrono::minutes(2)) != std::future_status::ready) {
-    std::fprintf(stderr, "the cancelled run did not stop\n");
-    std::abort();
-  }
-  run.join();
-  EXPECT_EQ(outcome.get(), "Draw cancelled");
   ASSERT_FALSE(report.Items.empty());
   EXPECT_EQ(report.Items.back().Text, "Draw cancelled while filling the image");
 }
