@@ -6,9 +6,10 @@ namespace {
 // What the run does in each phase, indexed by TDrawPhase.
 constexpr TTemplate kPhaseWords[] = {
     NLT_TR("DrawStep", "reading the panel"),         NLT_TR("DrawStep", "tracing the grid"),
-    NLT_TR("DrawStep", "tracing the smooth images"), NLT_TR("DrawStep", "drawing the axes"),
-    NLT_TR("DrawStep", "drawing the axes"),          NLT_TR("DrawStep", "drawing the triangle"),
-    NLT_TR("DrawStep", "compiling the formulas"),    NLT_TR("DrawStep", "tracing edge %1 of 3")};
+    NLT_TR("DrawStep", "tracing the smooth images"), NLT_TR("DrawStep", "filling the image"),
+    NLT_TR("DrawStep", "drawing the axes"),          NLT_TR("DrawStep", "drawing the axes"),
+    NLT_TR("DrawStep", "drawing the triangle"),      NLT_TR("DrawStep", "compiling the formulas"),
+    NLT_TR("DrawStep", "tracing edge %1 of 3")};
 
 // The phases whose progress line tells how far along they are.
 bool CountsPercent(TDrawPhase phase) {

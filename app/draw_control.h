@@ -15,6 +15,7 @@ enum class TDrawPhase : uint8_t {
   Reading,
   Grid,
   SmoothImages,
+  Fill,
   AxisX,
   AxisY,
   Triangle,

@@ -12,6 +12,7 @@
 #include "app/draw_control.h"
 #include "app/evaluation_tally.h"
 #include "app/fault_cause.h"
+#include "app/fill_report.h"
 #include "app/formula_roles.h"
 #include "app/read_panel.h"
 #include "app/transform_point.h"
@@ -21,6 +22,8 @@
 #include "plot/edge_steps.h"
 #include "plot/pixel_mapping.h"
 #include "view/curve_sampler.h"
+#include "view/fill_mesh.h"
+#include "view/fill_picture.h"
 #include "view/readable_axes.h"
 #include "view/view_map.h"
 
@@ -211,6 +214,34 @@ void DrawAxisLinesAndTriangle(TDraw2D& draw2d, const std::optional<TViewPicture>
   tryDrawing([&] { DrawTriangle(draw2d, view); });
 }
 
+// The fill's mesh and whether the picture holds all of it.
+struct TFillLayer {
+  TFillMesh Mesh;
+  bool Complete = true;
+};
+
+// The fill of the triangle's image on draw2d, under the axes, as the view options ask.
+std::optional<TFillLayer> DrawFillLayer(TDraw2D& draw2d, const TDrawHooks& hooks) {
+  if (!hooks.View.Fill) return std::nullopt;
+  const TFormulaVariables parameters = draw2d.FormulaVariables();
+  const TViewMap map(Formula1, Formula2, hooks.View.Morph, parameters);
+  TFillMesh mesh =
+      BuildFillMesh(map, FormulaAreaStretch(Formula1, Formula2, hooks.View.Morph, parameters),
+                    draw2d.PointA, draw2d.PointB, draw2d.PointC, TPixelMapping::Of(draw2d));
+  const bool complete =
+      DrawFill(draw2d, mesh, RGBColor(kImageColor.Red, kImageColor.Green, kImageColor.Blue));
+  return TFillLayer{std::move(mesh), complete};
+}
+
+// Hands the fill's mesh vertices to curves as the curve "m", their t 0, after every other curve.
+void NotifyFillVertices(const std::optional<TFillLayer>& fill, const TCurveObserver& curves) {
+  if (!fill || !curves) return;
+  const std::vector<TFillVertex>& vertices = fill->Mesh.Vertices;
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    curves("m", static_cast<int>(i), TCurveRow{0, vertices[i].Point, vertices[i].Image, false});
+  }
+}
+
 void Run(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report, const TDrawHooks& hooks,
          TRunSteps& steps) {
   report.Items.clear();
@@ -226,6 +257,7 @@ void Run(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report, const T
   TEvaluationTally tally;
   std::optional<TViewPicture> view;
   std::vector<TReportItem> jumps;  // lines of the classic images across a break
+  std::optional<TFillLayer> fill;
   const TSampleObserver* observer = hooks.Samples ? &hooks.Samples : nullptr;
   bool triangleDrawn = false;
   try {
@@ -237,6 +269,8 @@ void Run(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report, const T
     // With every option off it draws what the classic Draw draws, the same way.
     view.emplace(draw2d, hooks.View, Formula1, Formula2, EdgePaths(draw2d), hooks.Curves, tracing);
     view->DrawGrid(draw2d);
+    if (hooks.View.Fill) steps.Enter({TDrawPhase::Fill});
+    fill = DrawFillLayer(draw2d, hooks);
 
     SetColor(draw2d, kAxesColor);
     draw2d.Canvas().SetPenWidth(draw2d.Scaled(1));
@@ -281,6 +315,7 @@ void Run(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report, const T
       }
     }
     view->DrawLabels(draw2d);
+    NotifyFillVertices(fill, hooks.Curves);
   } catch (const TFloatFault& fault) {
     // A fault ends the run, but what was found before it is still reported, and why it came.
     AddEvaluationItems(tally, report);
@@ -296,6 +331,12 @@ void Run(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report, const T
   AddEvaluationItems(tally, report);
   report.Items.insert(report.Items.end(), jumps.begin(), jumps.end());
   AddSamplingItem(view, report);
+  if (fill) {
+    if (std::optional<TReportItem> item = FillItem(fill->Mesh)) {
+      report.Items.push_back(std::move(*item));
+    }
+    if (!fill->Complete) report.Items.push_back(FillCutShortItem());
+  }
   // Every drawing call of TDraw2D has told the window about its change, the last Polyline too.
 }
 

@@ -29,9 +29,9 @@ struct TDrawHooks {
   // Handed each sampled point in the run's order as soon as it is mapped.
   TSampleObserver Samples = {};
   // The view options. With every one off the Draw is the classic one, pixel for pixel.
-  // Otherwise the grid comes first (under the axes), then the axes, the triangle, the images
-  // (the smooth curves, or the Draw's samples morphed, in the edges' own colours with labels)
-  // and the labels last; fit and equal are not applied here (see ApplyWindowOptions).
+  // Otherwise the grid comes first (under the axes), then the fill, the axes, the triangle, the
+  // images (the smooth curves, or the Draw's samples morphed, in the edges' own colours with
+  // labels) and the labels last; fit and equal are not applied here (see ApplyWindowOptions).
   TViewOptions View = {};
   // Sees every point of the curves the view options draw; Samples still sees the Draw's own.
   TCurveObserver Curves = {};

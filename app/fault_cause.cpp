@@ -207,7 +207,8 @@ TReportItem FaultCauseItem(const TDraw2D& draw2d, TDrawPhase phase, int edge,
     }
     case TDrawPhase::Formulas: break;  // compiling raises no fault
     case TDrawPhase::Grid:
-    case TDrawPhase::SmoothImages: break;  // there a fault only leaves a point without value
+    case TDrawPhase::SmoothImages:
+    case TDrawPhase::Fill: break;  // there a fault only leaves a point without value
   }
   return {{}, ""};
 }

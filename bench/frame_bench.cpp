@@ -7,11 +7,13 @@
 // texts, the triangle and the labels into a QImage of the same size and format. The cases:
 // classic (today's Draw), grid20 (--grid 20 --smooth --labels), grid20wave (the same with a
 // wave for P'[1]), grid20at1000 (grid20 on a 1000 x 1000 picture, which must also take at
-// most 16 ms, a frame of a 60 Hz screen) and param (grid20 of the rotation by a parameter R, one
-// slider tick: each frame moves R by 0.01, and must take at most 16 ms). Readout/move times one
-// move of the pointer over the grid20 picture (the reading and its texts) and Readout/prepare
-// what the first move after a Draw adds; each must take at most 16 ms. After the run the ratios
-// and times are printed.
+// most 16 ms, a frame of a 60 Hz screen), param (grid20 of the rotation by a parameter R, one
+// slider tick: each frame moves R by 0.01, and must take at most 16 ms) and fill (the default
+// Draw with --fill, against muparser mapping the same mesh's vertices and QPainter filling its
+// pieces in their shades over the classic frame; at most 0.5 x the peer and 16 ms).
+// Readout/move times one move of the pointer over the grid20 picture (the reading and its texts)
+// and Readout/prepare what the first move after a Draw adds; each must take at most 16 ms. After
+// the run the ratios and times are printed.
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 #include <QtGui/QFont>
@@ -21,6 +23,7 @@
 #include <QtGui/QPainter>
 #include <QtGui/QPen>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -30,12 +33,16 @@
 
 #include "app/draw_report.h"
 #include "app/draw_run.h"
+#include "app/formula_globals.h"
 #include "app/panel_texts.h"
 #include "app/parameters.h"
 #include "app/readout.h"
 #include "bench/axes_scene.h"
 #include "bench/ratio_reporter.h"
 #include "plot/draw2d.h"
+#include "view/fill_mesh.h"
+#include "view/fill_picture.h"
+#include "view/view_map.h"
 #include "view/view_picture.h"
 
 namespace {
@@ -46,6 +53,7 @@ struct TFrameCase {
   const char* Muparser1;  // the same formula for muparser, in x, y and t
   bool Explore;           // --grid 20 --smooth --labels
   int Size = 500;         // the picture's width and height
+  bool Fill = false;      // --fill
   // P'[2] for both, and the parameter R, which the frames move by kParamTick when given.
   const char* Formula2 = "sqrt(P[1])+P[1]*P[2]-1";
   const char* Muparser2 = "sqrt(x)+x*y-1";
@@ -58,8 +66,9 @@ const TFrameCase kCases[] = {
     {"grid20wave", "SIN(P[1])*COS(P[2])+EXP(-(P[1]*P[1]+P[2]*P[2]))/(1+SQR(T))",
      "sin(x)*cos(y)+exp(-(x*x+y*y))/(1+sqr(t))", true},
     {"grid20at1000", "P[1]^2-2*sqrt(P[2])+2", "x^2-2*sqrt(y)+2", true, 1000},
-    {"param", "P[1]*COS(R)-P[2]*SIN(R)", "x*cos(r)-y*sin(r)", true, 500, "P[1]*SIN(R)+P[2]*COS(R)",
-     "x*sin(r)+y*cos(r)", 0.5},
+    {"param", "P[1]*COS(R)-P[2]*SIN(R)", "x*cos(r)-y*sin(r)", true, 500, false,
+     "P[1]*SIN(R)+P[2]*COS(R)", "x*sin(r)+y*cos(r)", 0.5},
+    {"fill", "P[1]^2-2*sqrt(P[2])+2", "x^2-2*sqrt(y)+2", false, 500, true},
 };
 // What one slider tick moves R by.
 constexpr double kParamTick = 0.01;
@@ -92,6 +101,7 @@ TViewOptions Options(const TFrameCase& frame) {
     options.Smooth = true;
     options.Labels = true;
   }
+  options.Fill = frame.Fill;
   return options;
 }
 
@@ -118,6 +128,9 @@ struct TPeerScene {
   std::vector<QColor> TriangleColors;
   std::vector<TPeerCurve> EdgeCurves;
   std::vector<std::pair<QPoint, QString>> Labels;
+  // The fill's mesh: its vertices and its pieces as three indices each.
+  std::vector<TPoint3> MeshVertices;
+  std::vector<std::array<uint32_t, 3>> MeshPieces;
 };
 
 QColor ToQColor(TColorRef color) {
@@ -138,6 +151,7 @@ TPeerScene DescribeFrame(const TFrameCase& frame) {
   std::vector<TPeerCurve> curves;
   std::vector<std::string> names;
   const TCurveObserver keepCurve = [&](const std::string& name, int index, const TCurveRow& p) {
+    if (name == "m") return;
     if (index == 0) {
       curves.emplace_back();
       names.push_back(name);
@@ -186,6 +200,15 @@ TPeerScene DescribeFrame(const TFrameCase& frame) {
                               QString(names[k]) + QChar(0x2032)});
     }
   }
+  if (frame.Fill) {
+    const TFormulaVariables parameters = draw.FormulaVariables();
+    const TViewMap map(Formula1, Formula2, std::nullopt, parameters);
+    const TFillMesh mesh =
+        BuildFillMesh(map, FormulaAreaStretch(Formula1, Formula2, std::nullopt, parameters),
+                      draw.PointA, draw.PointB, draw.PointC, TPixelMapping::Of(draw));
+    for (const TFillVertex& vertex : mesh.Vertices) scene.MeshVertices.push_back(vertex.Point);
+    for (const TFillPiece& piece : mesh.Pieces) scene.MeshPieces.push_back(piece.Corners);
+  }
   return scene;
 }
 
@@ -227,6 +250,37 @@ void DrawPeerCurve(QPainter& painter, TPeerMap& map, const TPeerScene& scene,
                      std::nearbyint(scene.ShiftY - scene.ScaleY * y));
   }
   flush();
+}
+
+// Maps the mesh's vertices with muparser and fills each piece in a light shade of its stretch,
+// measured by its corners' images, orange where it is turned over.
+void FillPeerMesh(QPainter& painter, TPeerMap& map, const TPeerScene& scene,
+                  std::vector<QPointF>& images, std::vector<bool>& valued) {
+  images.resize(scene.MeshVertices.size());
+  valued.resize(scene.MeshVertices.size());
+  for (size_t i = 0; i < scene.MeshVertices.size(); ++i) {
+    map.X = scene.MeshVertices[i].x, map.Y = scene.MeshVertices[i].y, map.T = 0;
+    const double x = map.First.Eval();
+    const double y = map.Second.Eval();
+    valued[i] = std::isfinite(x) && std::isfinite(y);
+    images[i] = QPointF(scene.ScaleX * x + scene.ShiftX, scene.ShiftY - scene.ScaleY * y);
+  }
+  painter.setPen(Qt::NoPen);
+  for (const std::array<uint32_t, 3>& piece : scene.MeshPieces) {
+    if (!valued[piece[0]] || !valued[piece[1]] || !valued[piece[2]]) continue;
+    const TPoint3 p = scene.MeshVertices[piece[0]], q = scene.MeshVertices[piece[1]],
+                  r = scene.MeshVertices[piece[2]];
+    const QPointF a = images[piece[0]], b = images[piece[1]], c = images[piece[2]];
+    const double area = (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+    // On the picture y runs down: the signed area changes sign.
+    const double image = -((b.x() - a.x()) * (c.y() - a.y()) - (b.y() - a.y()) * (c.x() - a.x())) /
+                         (scene.ScaleX * scene.ScaleY);
+    const double stretch = image / area;
+    const int shade = FillShade(stretch);
+    painter.setBrush(ToQColor(FillColor(RGBColor(160, 0, 160), stretch < 0, shade, false)));
+    const QPointF corners[] = {a, b, c};
+    painter.drawConvexPolygon(corners, 3);
+  }
 }
 
 void TimeOurs(benchmark::State& state, const TFrameCase* frame) {
@@ -311,10 +365,13 @@ void TimePeer(benchmark::State& state, const TFrameCase* frame) {
   painter.setBackground(QBrush(Qt::white));
   std::vector<QPointF> run;
   int ticks = 0;
+  std::vector<QPointF> meshImages;
+  std::vector<bool> valued;
   for (auto _ : state) {
     if (frame->R) map.R = *frame->R + ticks * kParamTick;
     ticks = 1 - ticks;
     painter.fillRect(image.rect(), Qt::white);
+    if (frame->Fill) FillPeerMesh(painter, map, scene, meshImages, valued);
     painter.setPen(QPen(ToQColor(kGridColor), 1));
     for (const QLine& line : scene.GridLines) painter.drawLine(line);
     for (const TPeerCurve& curve : scene.GridCurves) {
@@ -346,7 +403,7 @@ void TimePeer(benchmark::State& state, const TFrameCase* frame) {
   for (const auto* curves : {&scene.GridCurves, &scene.EdgeCurves}) {
     for (const TPeerCurve& curve : *curves) points += curve.Points.size();
   }
-  state.counters["points"] = static_cast<double>(points);
+  state.counters["points"] = static_cast<double>(points + scene.MeshVertices.size());
 }
 
 }  // namespace
@@ -374,7 +431,9 @@ int main(int argc, char** argv) {
     if (std::string(frame.Name) == "grid20" || std::string(frame.Name) == "grid20at1000") {
       target = 0.5;
     }
-    if (std::string(frame.Name) == "grid20at1000" || std::string(frame.Name) == "param") {
+    if (std::string(frame.Name) == "fill") target = 0.5;
+    if (std::string(frame.Name) == "grid20at1000" || std::string(frame.Name) == "param" ||
+        std::string(frame.Name) == "fill") {
       times.push_back({prefix + "nltransform", kFrameSeconds, true});
     }
     if (std::string(frame.Name) == "grid20wave") target = 1.0;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "canvas/bitmap.h"
 #include "canvas/canvas_recording.h"
@@ -37,6 +38,11 @@ class TCanvas {
   // Also records each line, dot, rectangle and text in recording, which must outlive the
   // canvas or be replaced first; nullptr (at creation) records nothing.
   void SetRecording(TCanvasRecording* recording) { Recording_ = recording; }
+  // Adds item, which the caller painted into the bitmap itself, to the recording, if any.
+  void Record(TCanvasItem item) {
+    if (Recording_ != nullptr) Recording_->Items.push_back(std::move(item));
+  }
+  bool Recording() const { return Recording_ != nullptr; }
 
   void SetPenColor(TColorRef color) { PenColor_ = color; }
   // A pen of width w paints, for every pixel (x, y) of the one-pixel line, the w x w square

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "canvas/color.h"
@@ -17,6 +18,7 @@ struct TCanvasItem {
     Rectangle,  // (X1, Y1) .. (X2, Y2), corners in order, Fill inside a frame of Color and Width
     Text,       // Text in its box (X1, Y1) .. (X2, Y2) of Fill; Color the font's, Width the cell
                 // height, Baseline the row of the baseline
+    Shape,      // Polygons filled in Fill, multiplied into what lies below (white keeps Fill)
   };
   TKind Kind = TKind::Line;
   int64_t X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
@@ -25,6 +27,8 @@ struct TCanvasItem {
   int Width = 1;
   int64_t Baseline = 0;
   std::string Text = {};
+  // A shape's polygons, corners in pixels as the canvas takes them (a pixel's centre is whole).
+  std::vector<std::vector<std::pair<double, double>>> Polygons = {};
 };
 
 // The calls in the order they were made.

@@ -125,6 +125,23 @@ std::string SvgDocument(const TCanvasRecording& recording, int width, int height
         }
         break;
       }
+      case Shape: {
+        // One path whose subpaths may overlap: each covers its area once, as on the bitmap.
+        out += "<path fill=\"" + Color(item.Fill) + "\" style=\"mix-blend-mode:multiply\" d=\"";
+        char corner[64];
+        for (const auto& polygon : item.Polygons) {
+          char command = 'M';
+          for (const auto& [x, y] : polygon) {
+            // The pixel's centre lies half a unit in from its corner.
+            std::snprintf(corner, sizeof corner, "%c%.1f %.1f", command, x + 0.5, y + 0.5);
+            out += corner;
+            command = 'L';
+          }
+          if (!polygon.empty()) out += 'Z';
+        }
+        out += "\"/>\n";
+        break;
+      }
       case Text: {
         out += Rect(item.X1, item.Y1, item.X2, item.Y2, item.Fill);
         if (item.Text.find_first_not_of(' ') == std::string::npos) break;

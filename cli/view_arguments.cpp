@@ -78,6 +78,6 @@ std::string ViewOptionsHelp() {
   }
   help +=
       "Fit and equal set the window before the Draw (fit first); the grid lies under the\n"
-      "axes, then come the triangle, the images and the labels.\n";
+      "fill, the fill under the axes, then come the triangle, the images and the labels.\n";
   return help;
 }

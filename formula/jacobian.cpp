@@ -174,12 +174,13 @@ void DifferentiateOperator(uint8_t tag, TDual& left, const TDual& right, double 
   }
 }
 
-// The evaluator's value for the subexpression in slots first ... last of code.
+// The evaluator's value for the subexpression in slots first ... last of code, run from part,
+// whose slots it overwrites up to the end it marks after them. A program runs up to its first
+// end, so part is filled once per formula, not once per subexpression.
 double SubexpressionValue(const TFormulaVariables& variables, const TFormulaCode& code,
-                          std::size_t first, std::size_t last) {
-  TFormulaCode part;
-  part.fill(TFormulaSlot{.Tag = tagEnd});
+                          std::size_t first, std::size_t last, TFormulaCode& part) {
   for (std::size_t i = first; i <= last; ++i) part[i - first] = code[i];
+  if (last - first + 1 < part.size()) part[last - first + 1] = TFormulaSlot{.Tag = tagEnd};
   std::string error;
   return EvalFormula(variables, part, error);
 }
@@ -222,7 +223,10 @@ TFormulaDerivatives DifferentiateFormula(const TFormulaVariables& variables,
   // The evaluator ran the whole program without an error, so every slot finds its operands,
   // the program ends with exactly one value, and each subexpression evaluates without error or
   // fault, being a step the whole program took with the same operands.
-  TDual stack[256];
+  // Every slot of the stack is written before it is read, and part is rewritten for each
+  // subexpression: kept per thread, they are not cleared (20 KB) at every call.
+  thread_local TDual stack[256];
+  thread_local TFormulaCode part;
   int depth = 0;
   for (std::size_t i = 0; i < code.size() && code[i].Tag != tagEnd; ++i) {
     const uint8_t tag = code[i].Tag;
@@ -233,7 +237,7 @@ TFormulaDerivatives DifferentiateFormula(const TFormulaVariables& variables,
     } else if (IsOperator(tag)) {
       const TDual right = stack[--depth];
       TDual& left = stack[depth - 1];
-      const double value = SubexpressionValue(variables, code, left.Start, i);
+      const double value = SubexpressionValue(variables, code, left.Start, i, part);
       if (!IsConstant(left) || !IsConstant(right)) {
         DifferentiateOperator(tag, left, right, value);
         left.ReadsX = left.ReadsX || right.ReadsX;
@@ -247,7 +251,7 @@ TFormulaDerivatives DifferentiateFormula(const TFormulaVariables& variables,
         DifferentiateFunction(tag, top);
         KeepUnreadAtZero(top);
       }
-      top.Value = SubexpressionValue(variables, code, top.Start, i);
+      top.Value = SubexpressionValue(variables, code, top.Start, i, part);
     }
   }
   result.DX = RoundDerivative(stack[0].DX);

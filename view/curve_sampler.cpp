@@ -5,14 +5,13 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
-#include <exception>
 #include <optional>
-#include <system_error>
 #include <thread>
 
 #include "canvas/pixel_box.h"
 #include "fp/cancel.h"
 #include "plot/edge_steps.h"
+#include "view/two_threads.h"
 
 namespace {
 
@@ -338,32 +337,7 @@ std::vector<size_t> SampleCurves(const TViewMap& map, std::span<const TViewPath>
     work();
     return limitedPaths();
   }
-  std::exception_ptr helperFailure;
-  std::optional<std::thread> helper;
-  try {
-    helper.emplace([&, token = CurrentCancelToken()] {
-      // The helper answers the same cancel as the thread it helps.
-      std::optional<TCancelScope> scope;
-      if (token != nullptr) scope.emplace(*token);
-      try {
-        work();
-      } catch (...) {
-        helperFailure = std::current_exception();
-        failed = true;
-      }
-    });
-  } catch (const std::system_error&) {
-    // No thread to be had (short of memory or of threads): this one samples every path.
-  }
-  try {
-    work();
-  } catch (...) {
-    failed = true;
-    if (helper) helper->join();
-    throw;
-  }
-  if (helper) helper->join();
-  if (helperFailure) std::rethrow_exception(helperFailure);
+  RunOnTwoThreads(work, failed);
   return limitedPaths();
 }
 

@@ -19,7 +19,7 @@ std::string RangeText(double value) {
 
 }  // namespace
 
-const std::array<TViewOptionRow, 7> kViewOptionRows = {{
+const std::array<TViewOptionRow, 8> kViewOptionRows = {{
     {NLT_TR("ViewOption", "labels").Text, "", TViewOptionKind::Switch, 0, 0, 0,
      NLT_TR("ViewOption",
             "the letters A, B, C at the vertices and A', B', C' at their images; each edge and its "
@@ -76,6 +76,14 @@ const std::array<TViewOptionRow, 7> kViewOptionRows = {{
      [](TViewOptions& o) { o.Axes = TAxesStyle::Classic; },
      [](const TViewOptions& o) { return o.Axes == TAxesStyle::Readable; },
      {NLT_TR("ViewOption", "classic").Text, NLT_TR("ViewOption", "readable").Text}},
+    {NLT_TR("ViewOption", "fill").Text, "", TViewOptionKind::Switch, 0, 0, 0,
+     NLT_TR("ViewOption",
+            "the image of the triangle's inside, light where the map stretches area and dark where "
+            "it squeezes it, orange where it reverses orientation, darker where covered twice; the "
+            "fold curve dashed")
+         .Text,
+     [](TViewOptions& o, double) { o.Fill = true; }, [](TViewOptions& o) { o.Fill = false; },
+     [](const TViewOptions& o) { return o.Fill; }},
 }};
 
 bool SetViewOption(TViewOptions& options, const TViewOptionRow& row, std::string_view value,

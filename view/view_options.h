@@ -20,12 +20,14 @@ struct TViewOptions {
   bool Fit = false;             // a window that holds the triangle and its image
   bool Equal = false;           // one unit as long on x as on y
   TAxesStyle Axes = TAxesStyle::Classic;
+  bool Fill = false;  // the image of the triangle's inside, shaded by det J
 
   // Whether any option is on.
   bool AnyOn() const { return ChangesDrawing() || Fit || Equal; }
   // Whether the Draw itself changes (fit and equal only change the window beforehand).
   bool ChangesDrawing() const {
-    return Labels || Smooth || Grid != 0 || Morph.has_value() || Axes != TAxesStyle::Classic;
+    return Labels || Smooth || Grid != 0 || Morph.has_value() || Axes != TAxesStyle::Classic ||
+           Fill;
   }
   bool operator==(const TViewOptions&) const = default;
 };
@@ -52,7 +54,7 @@ struct TViewOptionRow {
 };
 
 // Every view option, in the order the help lists them.
-extern const std::array<TViewOptionRow, 7> kViewOptionRows;
+extern const std::array<TViewOptionRow, 8> kViewOptionRows;
 
 // Turns the option of row on in options; value is the text of its argument (ignored for a
 // switch). A Count is a whole number and an Amount a decimal number, both written as a number

@@ -222,6 +222,10 @@
         <source>Draw: %1, %2%</source>
         <translation>Kreslení: %1, %2 %</translation>
     </message>
+    <message>
+        <source>filling the image</source>
+        <translation>vyplňování obrazu</translation>
+    </message>
 </context>
 <context>
     <name>Examples</name>
@@ -660,6 +664,22 @@ Velká a malá písmena jsou totéž; desetinná čárka platí jako tečka (2,5
         <source>Fit: no tidy window holds the triangle and its image, which lie too far out for one; the window is kept as typed</source>
         <translation>Přizpůsobit: žádné úhledné okno nepojme trojúhelník i jeho obraz, které leží příliš daleko; okno zůstává, jak je zadáno</translation>
     </message>
+    <message>
+        <source>Fill: the image&apos;s area is %1, the triangle&apos;s %2; the map folds along a curve through (%3, %4)</source>
+        <translation>Výplň: obsah obrazu je %1, obsah trojúhelníku %2; zobrazení se přehýbá podél křivky procházející bodem (%3, %4)</translation>
+    </message>
+    <message>
+        <source>Fill: the image&apos;s area is %1, the triangle&apos;s %2; the map reverses orientation</source>
+        <translation>Výplň: obsah obrazu je %1, obsah trojúhelníku %2; zobrazení obrací orientaci</translation>
+    </message>
+    <message>
+        <source>Fill: the image&apos;s area is %1, the triangle&apos;s %2</source>
+        <translation>Výplň: obsah obrazu je %1, obsah trojúhelníku %2</translation>
+    </message>
+    <message>
+        <source>Fill: the pieces&apos; images cover the picture too many times over; some are left out</source>
+        <translation>Výplň: obrazy dílků pokrývají obrázek příliš mnohokrát; některé jsou vynechány</translation>
+    </message>
 </context>
 <context>
     <name>TControl_Panel</name>
@@ -1007,6 +1027,14 @@ Zrušit nebo Escape kreslení zastaví.</translation>
     <message>
         <source>readable</source>
         <translation>čitelné</translation>
+    </message>
+    <message>
+        <source>fill</source>
+        <translation>výplň</translation>
+    </message>
+    <message>
+        <source>the image of the triangle&apos;s inside, light where the map stretches area and dark where it squeezes it, orange where it reverses orientation, darker where covered twice; the fold curve dashed</source>
+        <translation>vnitřek obrazu trojúhelníku, světlý tam, kde zobrazení plochu roztahuje, a tmavý tam, kde ji stlačuje, oranžový tam, kde obrací orientaci, tmavší tam, kde je pokrytý dvakrát; křivka přehybu čárkovaně</translation>
     </message>
 </context>
 </TS>

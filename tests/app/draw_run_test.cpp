@@ -624,8 +624,9 @@ TEST_F(TriangleRun, ACancelledRunKeepsWhatWasDrawnAndSaysWhereItStopped) {
 }
 
 TEST_F(TriangleRun, ACancelWhileTheViewTracesItsCurvesSaysWhichCurves) {
-  // Every point of the grid, or of the edges, is a power of 2^31 - 1 steps: the view's sampling,
-  // which comes before the axes, is where the cancel finds the run.
+  // Every point of the grid, of the edges or of the fill's mesh is a power of 2^31 - 1 steps:
+  // the view's sampling, or the fill, which come before the axes, is where the cancel finds the
+  // run.
   TPanelTexts slowGrid = SlowTexts();
   slowGrid[EditX1] = "1.0000001";
   slowGrid[EditX2] = "1.0000002";
@@ -633,6 +634,8 @@ TEST_F(TriangleRun, ACancelWhileTheViewTracesItsCurvesSaysWhichCurves) {
   grid.Grid = 4;
   TViewOptions smooth;
   smooth.Smooth = true;
+  TViewOptions fill;
+  fill.Fill = true;
   struct TCase {
     const char* Name;
     TPanelTexts Texts;
@@ -646,6 +649,8 @@ TEST_F(TriangleRun, ACancelWhileTheViewTracesItsCurvesSaysWhichCurves) {
        "Draw cancelled while tracing the grid"},
       {"smooth", SlowTexts(), smooth, TDrawPhase::SmoothImages,
        "Draw: tracing the smooth images, 0%", "Draw cancelled while tracing the smooth images"},
+      {"fill", SlowTexts(), fill, TDrawPhase::Fill, "Draw: filling the image",
+       "Draw cancelled while filling the image"},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);

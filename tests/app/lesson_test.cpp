@@ -112,7 +112,8 @@ TEST(Lesson, WritesACommentThenEveryKeyInTableOrder) {
             "morph = 0.1\n"
             "fit = off\n"
             "equal = off\n"
-            "axes = classic\n");
+            "axes = classic\n"
+            "fill = off\n");
 }
 
 TEST(Lesson, ReadsAHandWrittenFile) {

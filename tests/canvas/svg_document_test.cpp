@@ -135,4 +135,20 @@ TEST(SvgDocument, RecordingLeavesTheBitmapAsItWouldBe) {
   EXPECT_TRUE(plain.Bytes() == recorded.Bytes());
 }
 
+TEST(SvgDocument, AShapeIsOnePathOfItsPolygonsMultipliedIntoWhatLiesBelow) {
+  const std::string shapes = Shapes([](TCanvas& c) {
+    c.Record({.Kind = TCanvasItem::TKind::Shape,
+              .Fill = RGBColor(255, 128, 0),
+              .Polygons = {{{1, 1}, {4, 1}, {1, 3.25}}, {{-0.5, -0.5}, {0.5, -0.5}, {0, 0.5}}}});
+    // Recorded only while there is a recording.
+    c.SetRecording(nullptr);
+    c.Record(
+        {.Kind = TCanvasItem::TKind::Shape, .Fill = 0, .Polygons = {{{0, 0}, {1, 0}, {0, 1}}}});
+  });
+  // Each corner half a unit in, at the centre of its pixel, as the lines' ends are.
+  EXPECT_EQ(shapes,
+            "<path fill=\"#ff8000\" style=\"mix-blend-mode:multiply\" "
+            "d=\"M1.5 1.5L4.5 1.5L1.5 3.8ZM0.0 0.0L1.0 0.0L0.5 1.0Z\"/>\n");
+}
+
 }  // namespace

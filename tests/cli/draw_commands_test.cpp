@@ -273,6 +273,23 @@ TEST(PointsCommand, AFaultEndsTheRowsWhereItHappened) {
             "nltransform points: Floating point overflow\n");
 }
 
+TEST(PointsCommand, FillAddsTheMeshsVertexImagesLastAndItsAreaLine) {
+  const std::vector<std::string> grid = SplitLines(RunCommand({"points", "--grid", "2"}).Out);
+  const TCommandRun run = RunCommand({"points", "--grid", "2", "--fill"});
+  EXPECT_EQ(run.Status, 0);
+  EXPECT_EQ(run.Err, "Fill: the image's area is 65.03, the triangle's 7.5\n");
+  const std::vector<std::string> lines = SplitLines(run.Out);
+  // The barycentric mesh of 64 steps a side has 65 * 66 / 2 vertices, A, B and C first.
+  ASSERT_EQ(lines.size(), grid.size() + 65 * 66 / 2);
+  EXPECT_TRUE(std::equal(grid.begin(), grid.end(), lines.begin()));
+  EXPECT_EQ(lines[grid.size()], "m,0,0,0,0,2,-1");
+  EXPECT_EQ(lines[grid.size() + 1], "m,1,0,4,1,16,5");
+  EXPECT_EQ(lines[grid.size() + 2], "m,2,0,1,4,-1,4");
+  for (size_t i = grid.size(); i < lines.size(); ++i) {
+    ASSERT_EQ(lines[i].rfind("m," + std::to_string(i - grid.size()) + ",0,", 0), 0u) << lines[i];
+  }
+}
+
 TEST(PointsCommand, ViewOptionsAddTheirCurvesAfterTheDrawsOwnRows) {
   const std::vector<std::string> classic = SplitLines(RunCommand({"points"}).Out);
   const TCommandRun run = RunCommand({"points", "--grid", "2", "--morph", "1", "--labels"});

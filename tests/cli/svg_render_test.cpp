@@ -95,6 +95,39 @@ TEST_F(SvgRender, GapsBreakTheImages) {
   EXPECT_NE(escaped.find(", P'[2] = P[1]&lt;&amp;&gt;&quot;2</title>"), std::string::npos);
 }
 
+TEST_F(SvgRender, TheFillIsOnePathPerShadeAndStaysSmall) {
+  const std::vector<std::string> aroundZero = {
+      "--a1", "-1",  "--a2", "-1", "--b1", "1.2", "--b2", "-0.8", "--c1", "0",
+      "--c2", "1.2", "--x1", "-3", "--x2", "3",   "--y1", "-3",   "--y2", "3"};
+  struct TCase {
+    const char* Name;
+    std::vector<std::string> Args;
+  };
+  std::vector<TCase> cases = {
+      {"default", {"--fill"}},
+      {"fold", {"--fill", "--eq1", "P[1]", "--eq2", "P[2]^2"}},
+      {"z squared, large",
+       {"--fill", "--size", "3000", "--eq1", "P[1]^2-P[2]^2", "--eq2", "2*P[1]*P[2]"}},
+  };
+  for (size_t i = 1; i < cases.size(); ++i) {
+    cases[i].Args.insert(cases[i].Args.end(), aroundZero.begin(), aroundZero.end());
+  }
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const std::string svg = Render("fill.svg", c.Args);
+    EXPECT_EQ(Run.Status, 0) << Run.Err;
+    EXPECT_LT(svg.size(), 1'000'000u);
+    const int paths = Count(svg, "path", "style=\"mix-blend-mode:multiply\"");
+    EXPECT_GE(paths, 1);
+    EXPECT_LE(paths, 19);  // nine shades each way and the pixels covered twice
+    // Under the axes and the triangle.
+    EXPECT_LT(svg.find("<path "), svg.find("stroke=\"#ff0000\""));
+    EXPECT_TRUE(svg.ends_with("</svg>\n"));
+  }
+  // Without Fill, no path.
+  EXPECT_EQ(Count(Render("plain.svg", {}), "path"), 0);
+}
+
 TEST_F(SvgRender, TheSuffixChoosesTheFormat) {
   struct TCase {
     std::string Name;

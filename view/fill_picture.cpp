@@ -1,0 +1,429 @@
+// The fill's pixels: every piece's image rasterised into a coverage count, then shaded.
+#include "view/fill_picture.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "canvas/canvas.h"
+#include "canvas/pixel_paint.h"
+#include "fp/cancel.h"
+#include "plot/pixel_mapping.h"
+
+namespace {
+
+// Pixel positions in 1/256 of a pixel, so that the two pieces beside a side decide each pixel
+// on it with the same exact arithmetic.
+constexpr int kSubpixelBits = 8;
+constexpr int64_t kSubpixel = int64_t{1} << kSubpixelBits;
+// Pieces with a corner farther out than this many pixels are left out: far off the picture.
+constexpr long double kFarPixels = 1099511627776.0L;  // 2^40
+
+// The light shades as the share of the colour over white, in 1/1000, from x1/4 to x4.
+constexpr std::array<int, kFillShades> kShadeShare = {470, 430, 390, 350, 310, 270, 230, 190, 150};
+// A pixel covered twice is multiplied by this grey.
+constexpr uint8_t kCoveredGrey = 184;
+constexpr int kClasses = 2 * kFillShades;
+// The rows and pixels the pieces may visit in all: so many times each pixel of the picture, and
+// so many times each row (a thin piece across the picture visits every row it crosses).
+constexpr int64_t kBudgetPerPixel = 64;
+constexpr int64_t kBudgetRows = 4096;
+
+struct TFixed {
+  int64_t X = 0, Y = 0;
+};
+
+// The pieces' classes and how many pieces cover each pixel of the picture, and the rows that
+// some piece covers.
+struct TCoverage {
+  int Width = 0, Height = 0;
+  std::vector<uint8_t> Count;
+  std::vector<uint8_t> Class;
+  int64_t Top = INT64_MAX, Bottom = -1;
+  // How many more rows and pixels the pieces may visit: pieces past it are left out, so that a
+  // map that spreads its pieces' images wide and many times over still ends soon.
+  int64_t Budget = 0;
+};
+
+int64_t FloorDiv(int64_t a, int64_t b) {
+  return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
+// Marks the pixels whose centres lie inside the triangle a, b, c (either orientation); on a side,
+// a pixel belongs to the triangle on its left or above, by the direction of the side, so that
+// two triangles that share the side never both take it. TWide holds the products of the
+// coordinates' differences exactly.
+template <typename TWide>
+void RasteriseIn(TFixed a, TFixed b, TFixed c, uint8_t pieceClass, TCoverage& coverage) {
+  const TWide area =
+      static_cast<TWide>(b.X - a.X) * (c.Y - a.Y) - static_cast<TWide>(b.Y - a.Y) * (c.X - a.X);
+  if (area == 0) return;
+  if (area < 0) std::swap(b, c);
+  const int64_t left =
+      std::max<int64_t>(0, FloorDiv(std::min({a.X, b.X, c.X}) + kSubpixel - 1, kSubpixel));
+  const int64_t right =
+      std::min<int64_t>(coverage.Width - 1, FloorDiv(std::max({a.X, b.X, c.X}), kSubpixel));
+  const int64_t top =
+      std::max<int64_t>(0, FloorDiv(std::min({a.Y, b.Y, c.Y}) + kSubpixel - 1, kSubpixel));
+  const int64_t bottom =
+      std::min<int64_t>(coverage.Height - 1, FloorDiv(std::max({a.Y, b.Y, c.Y}), kSubpixel));
+  if (left > right || top > bottom) return;
+  coverage.Top = std::min(coverage.Top, top);
+  coverage.Bottom = std::max(coverage.Bottom, bottom);
+  struct TSide {
+    TWide Row;    // at the first pixel of the current row
+    TWide StepX;  // one pixel right
+    TWide StepY;  // one pixel down
+    TWide Least;  // 0, or 1 where a pixel on the side belongs to the other triangle
+  };
+  std::array<TSide, 3> sides;
+  const std::array<std::pair<TFixed, TFixed>, 3> ends = {{{a, b}, {b, c}, {c, a}}};
+  for (int k = 0; k < 3; ++k) {
+    const auto [p, q] = ends[k];
+    const int64_t dx = q.X - p.X, dy = q.Y - p.Y;
+    const TWide x0 = static_cast<TWide>(left) * kSubpixel - p.X;
+    const TWide y0 = static_cast<TWide>(top) * kSubpixel - p.Y;
+    sides[k].Row = static_cast<TWide>(dx) * y0 - static_cast<TWide>(dy) * x0;
+    sides[k].StepX = -static_cast<TWide>(dy) * kSubpixel;
+    sides[k].StepY = static_cast<TWide>(dx) * kSubpixel;
+    sides[k].Least = (dy > 0 || (dy == 0 && dx < 0)) ? 0 : 1;
+  }
+  const TWide width = right - left;
+  for (int64_t y = top; y <= bottom && coverage.Budget > 0; ++y) {
+    // Along the row each side's value grows by StepX a pixel: the pixels where it is at least
+    // Least form one run, found by exact division, so that the work is the pixels covered.
+    TWide from = 0, to = width;
+    for (const TSide& side : sides) {
+      const TWide room = side.Row - side.Least;  // at the row's first pixel
+      if (side.StepX == 0) {
+        if (room < 0) to = -1;
+      } else if (side.StepX > 0) {
+        if (room < 0) from = std::max(from, (-room + side.StepX - 1) / side.StepX);
+      } else {
+        to = room < 0 ? TWide{-1} : std::min(to, room / -side.StepX);
+      }
+    }
+    coverage.Budget -= 1 + std::max<int64_t>(0, static_cast<int64_t>(to - from + 1));
+    const size_t row = static_cast<size_t>(y) * static_cast<size_t>(coverage.Width);
+    for (int64_t x = left + static_cast<int64_t>(from); x <= left + static_cast<int64_t>(to); ++x) {
+      const size_t at = row + static_cast<size_t>(x);
+      if (coverage.Count[at] < 255) ++coverage.Count[at];
+      coverage.Class[at] = pieceClass;
+    }
+    for (TSide& side : sides) side.Row += side.StepY;
+  }
+}
+
+// Within this many subpixels of the origin, the products of differences fit in 64 bits.
+constexpr int64_t kNearSubpixels = int64_t{1} << 29;
+
+void Rasterise(TFixed a, TFixed b, TFixed c, uint8_t pieceClass, TCoverage& coverage) {
+  const auto near = [](TFixed p) {
+    return std::abs(p.X) < kNearSubpixels && std::abs(p.Y) < kNearSubpixels;
+  };
+  if (near(a) && near(b) && near(c)) {
+    RasteriseIn<int64_t>(a, b, c, pieceClass, coverage);
+  } else {
+    RasteriseIn<__int128>(a, b, c, pieceClass, coverage);
+  }
+}
+
+uint8_t Multiply(uint8_t below, uint8_t over) {
+  return static_cast<uint8_t>((below * over + 127) / 255);
+}
+
+TColorRef Darker(TColorRef color) {
+  return RGBColor(Multiply(RedOf(color), kCoveredGrey), Multiply(GreenOf(color), kCoveredGrey),
+                  Multiply(BlueOf(color), kCoveredGrey));
+}
+
+// The pixel position of a point of the plane, in subpixels; none when it has no value or lies
+// far out.
+std::optional<TFixed> FixedPixel(const TPixelMapping& mapping, TPoint3 point) {
+  const TExtended x = mapping.X(point.x), y = mapping.Y(point.y);
+  if (!(std::fabs(x) < kFarPixels && std::fabs(y) < kFarPixels)) return std::nullopt;
+  return TFixed{std::llround(x * kSubpixel), std::llround(y * kSubpixel)};
+}
+
+// The fold's segments joined end to end where they meet, each as the segments' indices and
+// whether the segment runs backwards in the chain.
+std::vector<std::vector<std::pair<size_t, bool>>> FoldChains(
+    const std::vector<TFoldSegment>& fold) {
+  using TKey = std::pair<double, double>;
+  std::multimap<TKey, std::pair<size_t, bool>> ends;
+  for (size_t i = 0; i < fold.size(); ++i) {
+    ends.insert({{fold[i].Start.x, fold[i].Start.y}, {i, false}});
+    ends.insert({{fold[i].End.x, fold[i].End.y}, {i, true}});
+  }
+  std::vector<bool> used(fold.size(), false);
+  // The next unused segment with an end at point: the segment, and whether that end is its End.
+  const auto next = [&](TPoint3 point) -> std::optional<std::pair<size_t, bool>> {
+    const auto [first, last] = ends.equal_range({point.x, point.y});
+    for (auto it = first; it != last; ++it) {
+      if (!used[it->second.first]) return it->second;
+    }
+    return std::nullopt;
+  };
+  std::vector<std::vector<std::pair<size_t, bool>>> chains;
+  for (size_t i = 0; i < fold.size(); ++i) {
+    if (used[i]) continue;
+    used[i] = true;
+    std::vector<std::pair<size_t, bool>> forward = {{i, false}}, backward;
+    // Onwards from the End, then back from the Start.
+    for (TPoint3 at = fold[i].End;;) {
+      const auto found = next(at);
+      if (!found) break;
+      used[found->first] = true;
+      // A segment met at its End runs backwards.
+      forward.push_back({found->first, found->second});
+      at = found->second ? fold[found->first].Start : fold[found->first].End;
+    }
+    for (TPoint3 at = fold[i].Start;;) {
+      const auto found = next(at);
+      if (!found) break;
+      used[found->first] = true;
+      // Met at its Start, it runs backwards when read towards the chain's start.
+      backward.push_back({found->first, !found->second});
+      at = found->second ? fold[found->first].Start : fold[found->first].End;
+    }
+    std::reverse(backward.begin(), backward.end());
+    backward.insert(backward.end(), forward.begin(), forward.end());
+    chains.push_back(std::move(backward));
+  }
+  return chains;
+}
+
+// Draws the polyline of points dashed, the dashes running on across its corners; a point without
+// value, or a step longer than the picture, breaks it.
+void DrawDashed(TDraw2D& draw2d, const std::vector<TPoint3>& points) {
+  const TPixelMapping mapping = TPixelMapping::Of(draw2d);
+  TCanvas& canvas = draw2d.Canvas();
+  const double on = draw2d.Scaled(6), off = draw2d.Scaled(4);
+  const double longest = static_cast<double>(mapping.Width) + mapping.Height;
+  double phase = 0;  // how far into the current dash and gap
+  const auto pixel = [](double value) {
+    return static_cast<int32_t>(std::lround(std::clamp(value, -1e7, 1e7)));
+  };
+  for (size_t i = 1; i < points.size(); ++i) {
+    const double x0 = static_cast<double>(mapping.X(points[i - 1].x));
+    const double y0 = static_cast<double>(mapping.Y(points[i - 1].y));
+    const double x1 = static_cast<double>(mapping.X(points[i].x));
+    const double y1 = static_cast<double>(mapping.Y(points[i].y));
+    const double length = std::hypot(x1 - x0, y1 - y0);
+    if (!std::isfinite(length) || length > longest) {
+      phase = 0;
+      continue;
+    }
+    double done = 0;
+    while (done < length) {
+      const bool drawing = phase < on;
+      const double step = std::min(length - done, drawing ? on - phase : on + off - phase);
+      if (drawing) {
+        const double s = done / length, t = (done + step) / length;
+        canvas.MoveTo(pixel(x0 + (x1 - x0) * s), pixel(y0 + (y1 - y0) * s));
+        canvas.LineTo(pixel(x0 + (x1 - x0) * t), pixel(y0 + (y1 - y0) * t));
+      }
+      done += step;
+      phase += step;
+      if (phase >= on + off) phase = 0;
+    }
+  }
+}
+
+void DrawFold(TDraw2D& draw2d, const std::vector<TFoldSegment>& fold) {
+  if (fold.empty()) return;
+  draw2d.Canvas().SetPenColor(kFoldColor);
+  draw2d.Canvas().SetPenWidth(draw2d.Scaled(2));
+  std::vector<TPoint3> line, image;
+  for (const auto& chain : FoldChains(fold)) {
+    line.clear();
+    image.clear();
+    for (size_t k = 0; k < chain.size(); ++k) {
+      const auto [segment, backwards] = chain[k];
+      const TFoldSegment& s = fold[segment];
+      if (k == 0) {
+        line.push_back(backwards ? s.End : s.Start);
+        image.push_back(backwards ? s.ImageEnd : s.ImageStart);
+      }
+      line.push_back(backwards ? s.Start : s.End);
+      image.push_back(backwards ? s.ImageStart : s.ImageEnd);
+    }
+    DrawDashed(draw2d, line);
+    DrawDashed(draw2d, image);
+  }
+}
+
+// The shades from x1/4 to x4 in the lower left corner, the orange row too when some piece is
+// reversed.
+void DrawLegend(TDraw2D& draw2d, TColorRef imageColor, bool reversed) {
+  TCanvas& canvas = draw2d.Canvas();
+  const int margin = draw2d.Scaled(6), pad = draw2d.Scaled(4), swatch = draw2d.Scaled(10);
+  canvas.SetFontHeight(draw2d.Scaled(10));
+  const int text = canvas.TextExtent("\u00d7").Height;
+  const int rows = reversed ? 2 : 1;
+  const int width = 2 * pad + kFillShades * swatch;
+  const int height = 2 * pad + rows * swatch + text;
+  const int left = margin, bottom = draw2d.ImageHeight() - margin, top = bottom - height;
+  canvas.SetPenWidth(draw2d.Scaled(1));
+  canvas.SetPenColor(RGBColor(160, 160, 160));
+  canvas.SetBrushColor(RGBColor(255, 255, 255));
+  canvas.Rectangle(left, top, left + width, bottom);
+  for (int row = 0; row < rows; ++row) {
+    for (int shade = 0; shade < kFillShades; ++shade) {
+      const TColorRef color = FillColor(imageColor, row == 1, shade, false);
+      canvas.SetPenColor(color);
+      canvas.SetBrushColor(color);
+      const int x = left + pad + shade * swatch, y = top + pad + row * swatch;
+      canvas.Rectangle(x, y, x + swatch, y + swatch);
+    }
+  }
+  canvas.SetFontColor(RGBColor(60, 60, 60));
+  canvas.SetBrushColor(RGBColor(255, 255, 255));
+  const int y = top + pad + rows * swatch;
+  const auto write = [&](int shade, const char* words, double align) {
+    const int w = canvas.TextExtent(words).Width;
+    const int x = left + pad + shade * swatch + swatch / 2 - static_cast<int>(w * align);
+    canvas.TextOut(std::clamp(x, left + 1, left + width - 1 - w), y, words);
+  };
+  write(0, "\u00d7\u00bc", 0);
+  write(kFillShades / 2, "\u00d71", 0.5);
+  write(kFillShades - 1, "\u00d74", 1);
+}
+
+}  // namespace
+
+int FillShade(double stretch) {
+  const double halfSteps = std::round(2 * std::log2(std::fabs(stretch)));
+  // NaN and 0 (log2 of 0 is -inf) take the darkest shade.
+  if (!(halfSteps >= -(kFillShades / 2))) return 0;
+  return static_cast<int>(std::min<double>(halfSteps + kFillShades / 2, kFillShades - 1));
+}
+
+TColorRef FillColor(TColorRef imageColor, bool reversed, int shade, bool coveredTwice) {
+  const TColorRef base = reversed ? kFillReversedColor : imageColor;
+  const int share = kShadeShare[static_cast<size_t>(std::clamp(shade, 0, kFillShades - 1))];
+  const auto mix = [share](uint8_t channel) {
+    return static_cast<uint8_t>(255 - ((255 - channel) * share + 500) / 1000);
+  };
+  const TColorRef color = RGBColor(mix(RedOf(base)), mix(GreenOf(base)), mix(BlueOf(base)));
+  return coveredTwice ? Darker(color) : color;
+}
+
+bool DrawFill(TDraw2D& draw2d, const TFillMesh& mesh, TColorRef imageColor) {
+  // Nothing to shade, nothing to explain.
+  if (mesh.Pieces.empty()) return true;
+  const TPixelMapping mapping = TPixelMapping::Of(draw2d);
+  TBitmap& picture = draw2d.Picture();
+  // Kept from one Draw to the next, so that a frame does not take fresh pages from the system.
+  thread_local TCoverage coverage;
+  coverage.Width = picture.Width();
+  coverage.Height = picture.Height();
+  coverage.Top = INT64_MAX;
+  coverage.Bottom = -1;
+  coverage.Budget = kBudgetPerPixel * static_cast<int64_t>(picture.Width()) * picture.Height() +
+                    kBudgetRows * picture.Height();
+  const size_t pixels = static_cast<size_t>(coverage.Width) * static_cast<size_t>(coverage.Height);
+  coverage.Count.assign(pixels, 0);
+  coverage.Class.resize(pixels);
+
+  std::vector<std::optional<TFixed>> fixed(mesh.Vertices.size());
+  for (size_t i = 0; i < mesh.Vertices.size(); ++i) {
+    if (mesh.Vertices[i].HasValue()) fixed[i] = FixedPixel(mapping, mesh.Vertices[i].Image);
+  }
+  TCanvas& canvas = draw2d.Canvas();
+  const bool recording = canvas.Recording();
+  std::array<std::vector<std::vector<std::pair<double, double>>>, kClasses> shapes;
+  std::vector<uint32_t> outline;
+  bool complete = true;
+  for (size_t p = 0; p < mesh.Pieces.size(); ++p) {
+    if ((p & 255) == 255) ThrowIfCancelled();
+    if (coverage.Budget <= 0) {
+      complete = false;
+      break;
+    }
+    const TFillPiece& piece = mesh.Pieces[p];
+    mesh.Outline(piece, outline);
+    const bool inside = std::all_of(outline.begin(), outline.end(),
+                                    [&](uint32_t v) { return fixed[v].has_value(); });
+    if (!inside) continue;
+    const uint8_t pieceClass =
+        static_cast<uint8_t>((piece.Reversed() ? kFillShades : 0) + FillShade(piece.Stretch));
+    if (outline.size() == 3) {
+      Rasterise(*fixed[outline[0]], *fixed[outline[1]], *fixed[outline[2]], pieceClass, coverage);
+    } else {
+      // A neighbour was cut finer: a fan from the corners' mean through every point on the
+      // sides, so that the pieces still meet without gaps or overlaps.
+      TFixed centre;
+      for (int k = 0; k < 3; ++k) {
+        centre.X += fixed[piece.Corners[k]]->X / 3;
+        centre.Y += fixed[piece.Corners[k]]->Y / 3;
+      }
+      for (size_t k = 0; k < outline.size(); ++k) {
+        Rasterise(centre, *fixed[outline[k]], *fixed[outline[(k + 1) % outline.size()]], pieceClass,
+                  coverage);
+      }
+    }
+    if (recording) {
+      std::vector<std::pair<double, double>> polygon;
+      for (const uint32_t v : outline) {
+        polygon.emplace_back(static_cast<double>(fixed[v]->X) / kSubpixel,
+                             static_cast<double>(fixed[v]->Y) / kSubpixel);
+      }
+      shapes[pieceClass].push_back(std::move(polygon));
+    }
+  }
+
+  std::array<std::array<TRgb, kClasses>, 2> colors;
+  for (int c = 0; c < kClasses; ++c) {
+    for (int twice = 0; twice < 2; ++twice) {
+      colors[twice][c] = Rgb(FillColor(imageColor, c >= kFillShades, c % kFillShades, twice == 1));
+    }
+  }
+  std::vector<std::vector<std::pair<double, double>>> covered;
+  for (int64_t y = std::max<int64_t>(coverage.Top, 0); y <= coverage.Bottom; ++y) {
+    const size_t row = static_cast<size_t>(y) * static_cast<size_t>(coverage.Width);
+    int runStart = -1;
+    for (int x = 0; x <= coverage.Width; ++x) {
+      const uint8_t count = x < coverage.Width ? coverage.Count[row + x] : 0;
+      if (recording) {
+        if (count >= 2 && runStart < 0) runStart = x;
+        if (count < 2 && runStart >= 0) {
+          covered.push_back({{runStart - 0.5, y - 0.5},
+                             {x - 0.5, y - 0.5},
+                             {x - 0.5, y + 0.5},
+                             {runStart - 0.5, y + 0.5}});
+          runStart = -1;
+        }
+      }
+      if (count == 0) continue;
+      const TRgb color = colors[count >= 2 ? 1 : 0][coverage.Class[row + x]];
+      uint8_t* pixel = PixelAt(picture, x, y);
+      pixel[0] = Multiply(pixel[0], color.Red);
+      pixel[1] = Multiply(pixel[1], color.Green);
+      pixel[2] = Multiply(pixel[2], color.Blue);
+    }
+  }
+  if (recording) {
+    for (int c = 0; c < kClasses; ++c) {
+      if (shapes[c].empty()) continue;
+      canvas.Record({.Kind = TCanvasItem::TKind::Shape,
+                     .Fill = FillColor(imageColor, c >= kFillShades, c % kFillShades, false),
+                     .Polygons = std::move(shapes[c])});
+    }
+    if (!covered.empty()) {
+      canvas.Record({.Kind = TCanvasItem::TKind::Shape,
+                     .Fill = RGBColor(kCoveredGrey, kCoveredGrey, kCoveredGrey),
+                     .Polygons = std::move(covered)});
+    }
+  }
+  DrawFold(draw2d, mesh.Fold);
+  DrawLegend(draw2d, imageColor, mesh.ReversedPieces() > 0);
+  draw2d.Window().PictureChanged();
+  return complete;
+}
