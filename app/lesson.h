@@ -15,7 +15,8 @@ struct TLesson {
   TPanelTexts Texts;
   TViewOptions View;
   bool operator==(const TLesson& other) const {
-    return Texts.Texts == other.Texts.Texts && View == other.View;
+    return Texts.Texts == other.Texts.Texts && Texts.ComplexMode == other.Texts.ComplexMode &&
+           Texts.ComplexFormula == other.Texts.ComplexFormula && View == other.View;
   }
 };
 

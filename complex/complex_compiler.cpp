@@ -9,22 +9,36 @@
 #include "text/number_text.h"
 
 const std::array<TComplexName, 30> kComplexNames = {{
-    {"Z", coZ},           {"X", coX},
-    {"Y", coY},           {"I", coI},
+    {"Z", coZ},
+    {"X", coX},
+    {"Y", coY},
+    {"I", coI},
     {"PI", coNumber, std::numbers::pi},
     {"E", coNumber, std::numbers::e},
-    {"R", coR},           {"S", coS},
-    {"K", coK},           {"N", coN},
-    {"SQRT", coSqrt},     {"EXP", coExp},
-    {"LN", coLn},         {"LOG", coLn},
-    {"SIN", coSin},       {"COS", coCos},
-    {"TAN", coTan},       {"SINH", coSinh},
-    {"COSH", coCosh},     {"TANH", coTanh},
-    {"ARCSIN", coArcSin}, {"ARCCOS", coArcCos},
-    {"ARCTAN", coArcTan}, {"CONJ", coConj},
-    {"RE", coRe},         {"IM", coIm},
-    {"ABS", coAbs},       {"ARG", coArg},
-    {"FA", coEnd},        {"SQR", coEnd},
+    {"R", coR},
+    {"S", coS},
+    {"K", coK},
+    {"N", coN},
+    {"SQRT", coSqrt},
+    {"EXP", coExp},
+    {"LN", coLn},
+    {"LOG", coLn},
+    {"SIN", coSin},
+    {"COS", coCos},
+    {"TAN", coTan},
+    {"SINH", coSinh},
+    {"COSH", coCosh},
+    {"TANH", coTanh},
+    {"ARCSIN", coArcSin},
+    {"ARCCOS", coArcCos},
+    {"ARCTAN", coArcTan},
+    {"CONJ", coConj},
+    {"RE", coRe},
+    {"IM", coIm},
+    {"ABS", coAbs},
+    {"ARG", coArg},
+    {"FA", coEnd},
+    {"SQR", coEnd},
 }};
 
 namespace {
@@ -262,8 +276,8 @@ TComplexCode CompileComplex(std::string_view text, TComplexError& error) {
     if (token.Kind == TTokenKind::BadNumber) {
       return Refuse(error, at, TTranslatable(kBadNumber, {std::string(spelled)}));
     }
-    const bool operandStart = token.Kind == TTokenKind::Number ||
-                              token.Kind == TTokenKind::Name || token.Kind == TTokenKind::Open;
+    const bool operandStart = token.Kind == TTokenKind::Number || token.Kind == TTokenKind::Name ||
+                              token.Kind == TTokenKind::Open;
     if (token.Kind == TTokenKind::End && !any) return Refuse(error, 0, kEmpty);
     any = true;
     if (expectOperand) {
@@ -305,9 +319,7 @@ TComplexCode CompileComplex(std::string_view text, TComplexError& error) {
         at = open + 1;
         continue;
       }
-      case TTokenKind::Open:
-        room = writer.Push(0, scBracket, at);
-        break;
+      case TTokenKind::Open: room = writer.Push(0, scBracket, at); break;
       case TTokenKind::Close:
         room = writer.SendOutWhile(scAll);
         if (room && !writer.TopIsBracket()) return Refuse(error, at, kUnopened);

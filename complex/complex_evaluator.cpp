@@ -181,8 +181,7 @@ TComplex DerivativeOf(uint8_t op, TComplex value, TComplex a, TComplex da, TComp
       return value * (db * std::log(a) + b * da / a);
     }
     case coNeg: return TComplex(0.0 - da.real(), 0.0 - da.imag());
-    case coSqrt:
-      return IsZero(value) ? Chain(da, kNoDerivative) : Chain(da, one / (2.0 * value));
+    case coSqrt: return IsZero(value) ? Chain(da, kNoDerivative) : Chain(da, one / (2.0 * value));
     case coExp: return Chain(da, value);
     case coLn: return Chain(da, one / a);
     case coSin: return Chain(da, std::cos(a));

@@ -106,7 +106,9 @@ TEST(ComplexValues, TableOfValues) {
       {"(z+1/z)/2", {2.0, 0.0}, {1.25, 0.0}},
   };
   for (const TValueCase& c : cases) {
-    SCOPED_TRACE(std::string(c.Formula) + " at " + std::to_string(c.Z.real()) + (std::signbit(c.Z.imag()) ? " -" : " +") + std::to_string(std::abs(c.Z.imag())) + "i");
+    SCOPED_TRACE(std::string(c.Formula) + " at " + std::to_string(c.Z.real()) +
+                 (std::signbit(c.Z.imag()) ? " -" : " +") + std::to_string(std::abs(c.Z.imag())) +
+                 "i");
     const std::optional<TComplex> value = Eval(c.Formula, c.Z);
     if (c.Expected.real() == kNone) {
       EXPECT_FALSE(value.has_value());
@@ -158,7 +160,7 @@ TEST(ComplexValues, MalformedProgramsGiveNoValue) {
   EXPECT_FALSE(EvalComplex(code, {}).has_value());  // an operator without operands
   code[0] = {coZ, 0.0};
   code[1] = {coZ, 0.0};
-  EXPECT_FALSE(EvalComplex(code, {}).has_value());  // a value to spare
+  EXPECT_FALSE(EvalComplex(code, {}).has_value());    // a value to spare
   for (TComplexSlot& slot : code) slot = {coZ, 0.0};  // no coEnd, 256 values
   EXPECT_FALSE(EvalComplex(code, {}).has_value());
   EXPECT_FALSE(DifferentiateComplex(code, {}).Value.has_value());
