@@ -1,6 +1,7 @@
 // Running a compiled w = f(z) with std::complex<double>, for its value and for f'(z).
 #include "complex/complex_evaluator.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -87,6 +88,21 @@ inline std::optional<TComplex> Apply(uint8_t op, TComplex a, TComplex b) {
   }
 }
 
+// The value of + - * / ^ on a and b, with the square, the commonest power, taken straight.
+inline std::optional<TComplex> Binary(uint8_t op, TComplex a, TComplex b) {
+  switch (op) {
+    case coAdd: return a + b;
+    case coSub: return a - b;
+    case coMul: return a * b;
+    case coDiv:
+      if (IsZero(b)) return std::nullopt;
+      return a / b;
+    default:
+      if (b.real() == 2 && b.imag() == 0) return a * a;
+      return Power(a, b);
+  }
+}
+
 // The value a leaf slot pushes: a number, i, the point or a parameter.
 inline TComplex Leaf(const TComplexSlot& slot, const TComplexVariables& variables) {
   switch (slot.Op) {
@@ -104,9 +120,16 @@ inline TComplex Leaf(const TComplexSlot& slot, const TComplexVariables& variable
 
 // How many values an operation takes: two for + - * / ^, one for the prefix minus and the
 // functions, none for a leaf.
+constexpr std::array<uint8_t, 256> MakeOperands() {
+  std::array<uint8_t, 256> operands{};
+  for (int op = coAdd; op <= coPow; ++op) operands[op] = 2;
+  for (int op = coNeg; op <= kLastComplexFunction; ++op) operands[op] = 1;
+  return operands;
+}
+constexpr std::array<uint8_t, 256> kOperands = MakeOperands();
+
 inline int Operands(uint8_t op) {
-  if (op >= coAdd && op <= coPow) return 2;
-  return op >= coNeg && op <= kLastComplexFunction ? 1 : 0;
+  return kOperands[op];
 }
 
 // The evaluator's stack: plain doubles, so that a run writes only what it uses.
@@ -121,30 +144,37 @@ constexpr size_t kStackSize = 256;
 std::optional<TComplex> EvalComplex(const TComplexCode& code, const TComplexVariables& variables) {
   TRawComplex stack[kStackSize];
   size_t depth = 0;
-  for (const TComplexSlot& slot : code) {
-    if (slot.Op == coEnd) break;
-    const int operands = Operands(slot.Op);
-    TComplex value;
+  const auto pop = [&] {
+    const TRawComplex top = stack[--depth];
+    return TComplex(top.Re, top.Im);
+  };
+  for (size_t i = 0; i < code.size(); ++i) {
+    const uint8_t op = code[i].Op;
+    if (op == coEnd) break;
+    const int operands = Operands(op);
+    // A program the compiler made always finds its operands and room; any other gives no value.
+    if (depth < static_cast<size_t>(operands) || depth == kStackSize) return std::nullopt;
+    std::optional<TComplex> value;
     if (operands == 0) {
-      if (depth == kStackSize) return std::nullopt;
-      value = Leaf(slot, variables);
-    } else {
-      // A program the compiler made always finds its operands; any other gives no value.
-      if (depth < static_cast<size_t>(operands)) return std::nullopt;
-      const TRawComplex last = stack[--depth];
-      TComplex a(last.Re, last.Im);
-      TComplex b;
-      if (operands == 2) {
-        b = a;
-        const TRawComplex first = stack[--depth];
-        a = TComplex(first.Re, first.Im);
+      const TComplex leaf = Leaf(code[i], variables);
+      // A leaf followed by an operator is that operator's second operand: taken at once, without
+      // a trip through the stack (z^2, 1/z).
+      const uint8_t next = i + 1 < code.size() ? code[i + 1].Op : uint8_t{coEnd};
+      if (Operands(next) == 2 && depth >= 1) {
+        if (!IsFinite(leaf)) return std::nullopt;
+        value = Binary(next, pop(), leaf);
+        ++i;
+      } else {
+        value = leaf;
       }
-      const std::optional<TComplex> result = Apply(slot.Op, a, b);
-      if (!result) return std::nullopt;
-      value = *result;
+    } else if (operands == 2) {
+      const TComplex b = pop();
+      value = Binary(op, pop(), b);
+    } else {
+      value = Apply(op, pop(), TComplex());
     }
-    if (!IsFinite(value)) return std::nullopt;
-    stack[depth++] = {value.real(), value.imag()};
+    if (!value || !IsFinite(*value)) return std::nullopt;
+    stack[depth++] = {value->real(), value->imag()};
   }
   if (depth != 1) return std::nullopt;
   return TComplex(stack[0].Re, stack[0].Im);

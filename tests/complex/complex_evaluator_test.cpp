@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -143,6 +144,17 @@ TEST(ComplexValues, PrefixMinusLandsOnTheUpperSideOfACut) {
   EXPECT_EQ(*Eval("SQRT(-4)"), *Eval("SQRT(0-4)"));
   EXPECT_EQ(Eval("-z", {0.0, 0.0})->imag(), 0.0);
   EXPECT_FALSE(std::signbit(Eval("-z", {0.0, 0.0})->imag()));
+}
+
+TEST(ComplexValues, APointWithoutAValueGivesNone) {
+  // 1/z tends to 0 as z grows, but z itself must have a value.
+  const double inf = std::numeric_limits<double>::infinity();
+  for (const char* formula : {"1/z", "z", "0*z", "EXP(-z)"}) {
+    SCOPED_TRACE(formula);
+    EXPECT_FALSE(Eval(formula, {inf, 0.0}).has_value());
+    EXPECT_FALSE(Eval(formula, {std::nan(""), 0.0}).has_value());
+    EXPECT_FALSE(DifferentiateComplex(Compile(formula), {.Z = {inf, 0.0}}).Value.has_value());
+  }
 }
 
 TEST(ComplexValues, ParametersAreRealNumbers) {
