@@ -5,7 +5,10 @@
 
 #include "app/format_number.h"
 #include "app/formula_roles.h"
+#include "app/read_panel.h"
 #include "app/substitute_point.h"
+#include "complex/complex_diagnosis.h"
+#include "plot/draw2d.h"
 
 TMapFormulas MapFormulas(const TPanelTexts& texts) {
   TMapFormulas formulas{SubstitutePoint(texts[FormulaRole(1).Field]),
@@ -24,4 +27,33 @@ TReportItem ComplexNoValueItem(int count, int points, int firstEdge, double firs
                     NLT_TR("Report", "%1: no value at %2 of %3 points, first on edge %4 at T = %5"),
                     {std::string(kComplexFieldName), std::to_string(count), std::to_string(points),
                      std::string(EdgeName(firstEdge)), FormatBrief(firstT)});
+}
+
+std::vector<TReportItem> DiagnoseComplexFormula(const TPanelTexts& texts,
+                                                const TParameters& parameters) {
+  // The numbers as the Draw reads them; their report is the Draw's to give.
+  TDraw2D scratch;
+  TDrawReport ignored;
+  ReadPanelNumbers(texts, scratch, ignored);
+  parameters.ApplyTo(scratch);
+  const std::array<TComplex, 3> triangle = {TComplex(scratch.PointA.x, scratch.PointA.y),
+                                            TComplex(scratch.PointB.x, scratch.PointB.y),
+                                            TComplex(scratch.PointC.x, scratch.PointC.y)};
+  const TComplexVariables values{
+      .R = scratch.VarR, .S = scratch.VarS, .K = scratch.VarK, .N = scratch.VarN};
+  std::vector<TReportItem> items;
+  for (const TFormulaFinding& finding : DiagnoseComplex(texts.ComplexFormula, triangle, values)) {
+    if (finding.Suggestion.empty()) {
+      items.push_back(WordedItem({}, NLT_TR("Report", "%1: %2"),
+                                 {std::string(kComplexFieldName), FindingWording(finding)}));
+      continue;
+    }
+    TReportItem item =
+        WordedItem({}, NLT_TR("Report", "%1: %2; use: %3"),
+                   {std::string(kComplexFieldName), FindingWording(finding), finding.Suggestion});
+    item.Action = TReportAction::UseText;
+    item.UseText = finding.Suggestion;
+    items.push_back(item);
+  }
+  return items;
 }

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "app/draw_report.h"
 #include "app/panel_texts.h"
+#include "app/parameters.h"
 #include "complex/complex_compiler.h"
 #include "view/view_map.h"
 
@@ -16,6 +18,12 @@ TMapFormulas MapFormulas(const TPanelTexts& texts);
 
 // f(z) did not compile: "f(z): column 2: an operator is missing before 'z' (write * ...)".
 TReportItem ComplexCompileItem(const TComplexError& error);
+
+// The diagnosis of f(z) in texts, for DiagnoseFormulas in the complex mode: an error with the
+// mended text offered for one click, or the note of a pole in the triangle (as the panel's
+// numbers give it, with the parameters' values).
+std::vector<TReportItem> DiagnoseComplexFormula(const TPanelTexts& texts,
+                                                const TParameters& parameters);
 
 // f(z) had no value at count of points sampled points, first on edge firstEdge at T = firstT:
 // "f(z): no value at 1 of 600 points, first on edge AB at T = 0.5".

@@ -1,12 +1,14 @@
 // Reading and compiling w = f(z) by operator precedence into postfix slots.
 #include "complex/complex_compiler.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <numbers>
 #include <string>
 
 #include "text/number_text.h"
+#include "text/utf8.h"
 
 const std::array<TComplexName, 30> kComplexNames = {{
     {"Z", coZ},
@@ -90,18 +92,6 @@ size_t NumberEnd(std::string_view text, size_t start) {
   return i;
 }
 
-// The length of the UTF-8 character that starts at start, at least 1 and never past the end.
-size_t CharacterLength(std::string_view text, size_t start) {
-  const auto lead = static_cast<unsigned char>(text[start]);
-  const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-  size_t end = start + 1;
-  while (end < text.size() && end < start + length &&
-         (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
-    ++end;
-  }
-  return end - start;
-}
-
 // The token at start, which is no blank.
 TToken ReadToken(std::string_view text, size_t start) {
   TToken token{TTokenKind::End, start, 0, 0.0};
@@ -141,7 +131,8 @@ TToken ReadToken(std::string_view text, size_t start) {
     case ')': token.Kind = TTokenKind::Close; return token;
     default:
       token.Kind = TTokenKind::Unexpected;
-      token.Length = CharacterLength(text, start);
+      // A malformed byte stands alone.
+      token.Length = std::max<size_t>(CharacterLength(text, start), 1);
       return token;
   }
 }
@@ -242,7 +233,9 @@ class TComplexWriter {
   size_t Depth_ = 0;
 };
 
-TComplexCode Refuse(TComplexError& error, size_t index, TTranslatable message) {
+TComplexCode Refuse(TComplexError& error, size_t index, TComplexProblem problem,
+                    TTranslatable message) {
+  error.Problem = problem;
   error.Column = static_cast<int>(index + 1);
   error.Message = std::move(message);
   TComplexCode empty;
@@ -271,25 +264,30 @@ TComplexCode CompileComplex(std::string_view text, TComplexError& error) {
     const TToken token = ReadToken(text, at);
     const std::string_view spelled = text.substr(token.Start, token.Length);
     if (token.Kind == TTokenKind::Unexpected) {
-      return Refuse(error, at, TTranslatable(kUnexpected, {std::string(spelled)}));
+      return Refuse(error, at, TComplexProblem::Unexpected,
+                    TTranslatable(kUnexpected, {std::string(spelled)}));
     }
     if (token.Kind == TTokenKind::BadNumber) {
-      return Refuse(error, at, TTranslatable(kBadNumber, {std::string(spelled)}));
+      return Refuse(error, at, TComplexProblem::BadNumber,
+                    TTranslatable(kBadNumber, {std::string(spelled)}));
     }
     const bool operandStart = token.Kind == TTokenKind::Number || token.Kind == TTokenKind::Name ||
                               token.Kind == TTokenKind::Open;
-    if (token.Kind == TTokenKind::End && !any) return Refuse(error, 0, kEmpty);
+    if (token.Kind == TTokenKind::End && !any)
+      return Refuse(error, 0, TComplexProblem::Empty, kEmpty);
     any = true;
     if (expectOperand) {
       if (token.Kind == TTokenKind::Operator && (text[at] == '-' || text[at] == '+')) {
         // A prefix plus changes nothing; a prefix minus waits for its operand.
-        if (text[at] == '-' && !writer.Push(coNeg, scNeg, at)) return Refuse(error, at, kTooLong);
+        if (text[at] == '-' && !writer.Push(coNeg, scNeg, at))
+          return Refuse(error, at, TComplexProblem::TooLong, kTooLong);
         at += 1;
         continue;
       }
-      if (!operandStart) return Refuse(error, at, kMissingOperand);
+      if (!operandStart) return Refuse(error, at, TComplexProblem::MissingOperand, kMissingOperand);
     } else if (operandStart) {
-      return Refuse(error, at, TTranslatable(kMissingOperator, {std::string(spelled)}));
+      return Refuse(error, at, TComplexProblem::MissingOperator,
+                    TTranslatable(kMissingOperator, {std::string(spelled)}));
     }
 
     bool room = true;
@@ -302,7 +300,8 @@ TComplexCode CompileComplex(std::string_view text, TComplexError& error) {
         const std::string upper = Upper(spelled);
         const TComplexName* name = FindName(upper);
         if (name == nullptr) {
-          return Refuse(error, at, TTranslatable(kUnknownName, {std::string(spelled)}));
+          return Refuse(error, at, TComplexProblem::UnknownName,
+                        TTranslatable(kUnknownName, {std::string(spelled)}));
         }
         if (!IsFunction(name->Op)) {
           room = writer.Emit(name->Op, name->Value);
@@ -313,7 +312,8 @@ TComplexCode CompileComplex(std::string_view text, TComplexError& error) {
         size_t open = token.Start + token.Length;
         while (open < text.size() && IsBlank(text[open])) ++open;
         if (open >= text.size() || text[open] != '(') {
-          return Refuse(error, at, TTranslatable(kNoBrackets, {upper}));
+          return Refuse(error, at, TComplexProblem::NoBrackets,
+                        TTranslatable(kNoBrackets, {upper}));
         }
         room = writer.Push(name->Op, scFunction, at) && writer.Push(0, scBracket, open);
         at = open + 1;
@@ -322,7 +322,8 @@ TComplexCode CompileComplex(std::string_view text, TComplexError& error) {
       case TTokenKind::Open: room = writer.Push(0, scBracket, at); break;
       case TTokenKind::Close:
         room = writer.SendOutWhile(scAll);
-        if (room && !writer.TopIsBracket()) return Refuse(error, at, kUnopened);
+        if (room && !writer.TopIsBracket())
+          return Refuse(error, at, TComplexProblem::Unopened, kUnopened);
         if (room) {
           writer.Pop();
           room = writer.SendOutWhile(scFunction);
@@ -335,12 +336,14 @@ TComplexCode CompileComplex(std::string_view text, TComplexError& error) {
         break;
       }
       case TTokenKind::End:
-        if (!writer.SendOutWhile(scAll)) return Refuse(error, at, kTooLong);
-        if (!writer.Empty()) return Refuse(error, writer.LowestBracket(), kUnclosed);
+        if (!writer.SendOutWhile(scAll))
+          return Refuse(error, at, TComplexProblem::TooLong, kTooLong);
+        if (!writer.Empty())
+          return Refuse(error, writer.LowestBracket(), TComplexProblem::Unclosed, kUnclosed);
         return writer.Code();
       default: break;
     }
-    if (!room) return Refuse(error, at, kTooLong);
+    if (!room) return Refuse(error, at, TComplexProblem::TooLong, kTooLong);
     at = token.Start + token.Length;
   }
 }

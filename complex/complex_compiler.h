@@ -20,8 +20,24 @@ struct TComplexName {
 // Every name the language knows, the variables and constants first, then the functions.
 extern const std::array<TComplexName, 30> kComplexNames;
 
+// The kinds of problem the compiler finds, for the diagnosis's mends.
+enum class TComplexProblem {
+  None,
+  Empty,
+  Unexpected,  // a character that no token begins with
+  BadNumber,
+  UnknownName,
+  MissingOperand,
+  MissingOperator,  // two operands side by side
+  NoBrackets,       // a function without '(' after it
+  Unopened,
+  Unclosed,
+  TooLong,
+};
+
 // Why a text did not compile, and where.
 struct TComplexError {
+  TComplexProblem Problem = TComplexProblem::None;
   // 1-based column (in bytes) of the first character concerned; 0 when the text compiled.
   int Column = 0;
   // What is wrong, in English with its arguments; empty when the text compiled.

@@ -114,6 +114,8 @@ TEST(ComplexOption, ReportsAndRefusals) {
   EXPECT_EQ(bad.Status, 0);
   EXPECT_NE(bad.Err.find("f(z): column 2: an operator is missing before 'z'"), std::string::npos)
       << bad.Err;
+  // The diagnosis before the run offers the mend.
+  EXPECT_NE(bad.Err.find("(write * between factors); use: 2*z\n"), std::string::npos) << bad.Err;
   EXPECT_EQ(bad.Err.find("no value at"), std::string::npos) << bad.Err;
   EXPECT_EQ(Lines(bad.Out)[1], "1,0,0,0,0,nan,nan");
 
@@ -122,6 +124,9 @@ TEST(ComplexOption, ReportsAndRefusals) {
       RunCommand({"points", "--complex", "1/z", "--a1", "0", "--a2", "0", "--size", "60"});
   EXPECT_EQ(pole.Status, 0);
   EXPECT_NE(pole.Err.find("f(z): no value at 2 of 600 points, first on edge AB at T = 0"),
+            std::string::npos)
+      << pole.Err;
+  EXPECT_NE(pole.Err.find("f(z): f has no value at z = 0, which lies in the triangle"),
             std::string::npos)
       << pole.Err;
   EXPECT_EQ(Lines(pole.Out).size(), 601u);
