@@ -34,7 +34,10 @@ bool ReadDrawOptions(std::string_view command, const std::vector<std::string>& a
   // --complex alone after an --example without a complex form (or with one, but a later one
   // without) leaves f(z) empty.
   if (texts.ComplexMode && texts.ComplexFormula.empty()) {
-    ReportUsageError(command, "--complex without TEXT needs an --example with a complex form", err);
+    ReportUsageError(command,
+                     "--complex without TEXT needs an --example with a complex form (or f in the "
+                     "lesson)",
+                     err);
     status = kExitUsage;
     return false;
   }
