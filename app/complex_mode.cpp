@@ -29,8 +29,8 @@ TReportItem ComplexNoValueItem(int count, int points, int firstEdge, double firs
                      std::string(EdgeName(firstEdge)), FormatBrief(firstT)});
 }
 
-std::vector<TReportItem> DiagnoseComplexFormula(const TPanelTexts& texts,
-                                                const TParameters& parameters) {
+std::vector<TFormulaFinding> ComplexFindings(const TPanelTexts& texts,
+                                             const TParameters& parameters) {
   // The numbers as the Draw reads them; their report is the Draw's to give.
   TDraw2D scratch;
   TDrawReport ignored;
@@ -41,8 +41,13 @@ std::vector<TReportItem> DiagnoseComplexFormula(const TPanelTexts& texts,
                                             TComplex(scratch.PointC.x, scratch.PointC.y)};
   const TComplexVariables values{
       .R = scratch.VarR, .S = scratch.VarS, .K = scratch.VarK, .N = scratch.VarN};
+  return DiagnoseComplex(texts.ComplexFormula, triangle, values);
+}
+
+std::vector<TReportItem> DiagnoseComplexFormula(const TPanelTexts& texts,
+                                                const TParameters& parameters) {
   std::vector<TReportItem> items;
-  for (const TFormulaFinding& finding : DiagnoseComplex(texts.ComplexFormula, triangle, values)) {
+  for (const TFormulaFinding& finding : ComplexFindings(texts, parameters)) {
     if (finding.Suggestion.empty()) {
       items.push_back(WordedItem({}, NLT_TR("Report", "%1: %2"),
                                  {std::string(kComplexFieldName), FindingWording(finding)}));

@@ -19,6 +19,11 @@ TMapFormulas MapFormulas(const TPanelTexts& texts);
 // f(z) did not compile: "f(z): column 2: an operator is missing before 'z' (write * ...)".
 TReportItem ComplexCompileItem(const TComplexError& error);
 
+// The findings of DiagnoseComplex for f(z) in texts, with the triangle as the panel's numbers
+// give it and the parameters' values.
+std::vector<TFormulaFinding> ComplexFindings(const TPanelTexts& texts,
+                                             const TParameters& parameters);
+
 // The diagnosis of f(z) in texts, for DiagnoseFormulas in the complex mode: an error with the
 // mended text offered for one click, or the note of a pole in the triangle (as the panel's
 // numbers give it, with the parameters' values).
