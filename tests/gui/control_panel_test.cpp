@@ -30,6 +30,7 @@
 #include "app/panel_texts.h"
 #include "canvas/bitmap.h"
 #include "canvas/color.h"
+#include "complex/complex_help.h"
 #include "formula/formula_help.h"
 #include "gui/draw2d_window.h"
 #include "gui/panel_layout.h"
@@ -634,7 +635,7 @@ TEST_F(ControlPanelTest, TheHelpButtonOpensTheCheatSheetBesideThePanel) {
   EXPECT_FALSE(help->isModal());  // the formulas can be typed while it is open
   auto* text = help->findChild<QPlainTextEdit*>("FormulaHelpText");
   ASSERT_NE(text, nullptr);
-  EXPECT_EQ(text->toPlainText().toStdString(), FormulaHelpText());
+  EXPECT_EQ(text->toPlainText().toStdString(), FormulaHelpText() + "\n" + ComplexHelpText());
 
   // Closed and asked for again, the same sheet comes back.
   help->close();
