@@ -17,7 +17,7 @@ struct THelpLine {
 };
 
 constexpr THelpLine kValues[] = {
-    {"z", NLT_TR("ComplexHelp", "the point being mapped, x + iy")},
+    {"z", NLT_TR("ComplexHelp", "the point being mapped, x + i*y")},
     {"x  y", NLT_TR("ComplexHelp", "its real and imaginary parts, the point's coordinates")},
     {"i", NLT_TR("ComplexHelp", "the imaginary unit")},
     {"PI  E", NLT_TR("ComplexHelp", "3.141592653589793 and 2.718281828459045: E^z is EXP(z)")},
@@ -42,7 +42,7 @@ constexpr THelpLine kFunctions[] = {
     {"ARCTAN", NLT_TR("ComplexHelp",
                       "arc tangent; cuts along the imaginary axis below -i and "
                       "above i; no value at i and -i")},
-    {"CONJ", NLT_TR("ComplexHelp", "complex conjugate: CONJ(z) is x - iy")},
+    {"CONJ", NLT_TR("ComplexHelp", "complex conjugate: CONJ(z) is x - i*y")},
     {"RE  IM", NLT_TR("ComplexHelp", "real part and imaginary part, as real numbers")},
     {"ABS", NLT_TR("ComplexHelp", "modulus, the distance from 0")},
     {"ARG", NLT_TR("ComplexHelp",
@@ -77,9 +77,9 @@ std::string ComplexHelpText(TTranslator translate) {
   std::string text =
       line(NLT_TR("ComplexHelp", "The complex mode: w = f(z)")) + "\n\n" +
       line(NLT_TR("ComplexHelp",
-                  "f(z) gives the image w = Re f + i Im f of each point z = x + iy of the "
-                  "triangle's\nedges. It is computed with std::complex<double>, not by the exact "
-                  "engine of the real\nformulas: the last digits may differ from theirs.")) +
+                  "f(z) gives the image w = RE(f) + i*IM(f) of each point z = x + i*y of the "
+                  "triangle's\nedges. It is computed with 'std::complex<double>', not by the "
+                  "exact engine of the\nreal formulas: the last digits may differ from theirs.")) +
       "\n\n" + line(NLT_TR("ComplexHelp", "Values")) + "\n";
   for (const THelpLine& value : kValues) {
     text += "  " + Padded(value.Names, 10) + line(value.Meaning) + "\n";

@@ -51,10 +51,6 @@
 <context>
     <name>ComplexHelp</name>
     <message>
-        <source>the point being mapped, x + iy</source>
-        <translation>zobrazovaný bod, x + iy</translation>
-    </message>
-    <message>
         <source>its real and imaginary parts, the point&apos;s coordinates</source>
         <translation>jeho reálná a imaginární část, souřadnice bodu</translation>
     </message>
@@ -111,10 +107,6 @@
         <translation>arkus tangens; řezy podél imaginární osy pod -i a nad i; v i a -i nemá hodnotu</translation>
     </message>
     <message>
-        <source>complex conjugate: CONJ(z) is x - iy</source>
-        <translation>komplexně sdružené číslo: CONJ(z) je x - iy</translation>
-    </message>
-    <message>
         <source>real part and imaginary part, as real numbers</source>
         <translation>reálná a imaginární část jako reálná čísla</translation>
     </message>
@@ -156,19 +148,11 @@
     </message>
     <message>
         <source>Where f has no value (a division by 0, a pole, a result beyond the double range) the image breaks.</source>
-        <translation>Kde f nemá hodnotu (dělení nulou, pól, výsledek mimo rozsah double), obraz se přeruší.</translation>
+        <translation>Kde f nemá hodnotu (dělení nulou, pól, výsledek mimo rozsah čísel), obraz se přeruší.</translation>
     </message>
     <message>
         <source>The complex mode: w = f(z)</source>
         <translation>Komplexní režim: w = f(z)</translation>
-    </message>
-    <message>
-        <source>f(z) gives the image w = Re f + i Im f of each point z = x + iy of the triangle&apos;s
-edges. It is computed with std::complex&lt;double&gt;, not by the exact engine of the real
-formulas: the last digits may differ from theirs.</source>
-        <translation>f(z) dává obraz w = Re f + i Im f každého bodu z = x + iy hran trojúhelníku.
-Počítá se s std::complex&lt;double&gt;, ne přesným jádrem reálných vzorců: poslední
-cifry se od jejich mohou lišit.</translation>
     </message>
     <message>
         <source>Values</source>
@@ -181,6 +165,22 @@ cifry se od jejich mohou lišit.</translation>
     <message>
         <source>Operators and powers</source>
         <translation>Operátory a mocniny</translation>
+    </message>
+    <message>
+        <source>the point being mapped, x + i*y</source>
+        <translation>zobrazovaný bod, x + i*y</translation>
+    </message>
+    <message>
+        <source>complex conjugate: CONJ(z) is x - i*y</source>
+        <translation>komplexně sdružené číslo: CONJ(z) je x - i*y</translation>
+    </message>
+    <message>
+        <source>f(z) gives the image w = RE(f) + i*IM(f) of each point z = x + i*y of the triangle&apos;s
+edges. It is computed with &apos;std::complex&lt;double&gt;&apos;, not by the exact engine of the
+real formulas: the last digits may differ from theirs.</source>
+        <translation>f(z) dává obraz w = RE(f) + i*IM(f) každého bodu z = x + i*y hran trojúhelníku.
+Počítá se s &apos;std::complex&lt;double&gt;&apos;, ne přesným jádrem reálných vzorců: poslední
+cifry se od jejich mohou lišit.</translation>
     </message>
 </context>
 <context>
