@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/examples.h"
+#include "complex/complex_help.h"
 #include "tests/support/command_run.h"
 
 namespace {
@@ -179,6 +180,13 @@ TEST(ComplexOption, Eval) {
     EXPECT_EQ(run.Out, c.Out);
     EXPECT_EQ(run.Err, "");
   }
+}
+
+TEST(ComplexOption, HelpComplexIsTheCheatSheet) {
+  const TCommandRun run = RunCommand({"help", "complex"});
+  EXPECT_EQ(run.Status, 0);
+  EXPECT_EQ(run.Out, ComplexHelpText());
+  EXPECT_NE(run.Out.find("LN(-1) = i*PI"), std::string::npos);
 }
 
 }  // namespace
