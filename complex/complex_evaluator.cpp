@@ -54,9 +54,8 @@ std::optional<TComplex> Power(TComplex a, TComplex b) {
   return std::exp(b * std::log(a));
 }
 
-// The value of one operation on a (its only or first operand) and b (its second); nothing where
-// the operation has no value there.
-inline std::optional<TComplex> Apply(uint8_t op, TComplex a, TComplex b) {
+// The value of + - * / ^ on a and b, with the square, the commonest power, taken straight.
+inline std::optional<TComplex> Binary(uint8_t op, TComplex a, TComplex b) {
   switch (op) {
     case coAdd: return a + b;
     case coSub: return a - b;
@@ -64,7 +63,21 @@ inline std::optional<TComplex> Apply(uint8_t op, TComplex a, TComplex b) {
     case coDiv:
       if (IsZero(b)) return std::nullopt;
       return a / b;
-    case coPow: return Power(a, b);
+    default:
+      if (b.real() == 2 && b.imag() == 0) return a * a;
+      return Power(a, b);
+  }
+}
+
+// The value of one operation on a (its only or first operand) and b (its second); nothing where
+// the operation has no value there.
+inline std::optional<TComplex> Apply(uint8_t op, TComplex a, TComplex b) {
+  switch (op) {
+    case coAdd:
+    case coSub:
+    case coMul:
+    case coDiv:
+    case coPow: return Binary(op, a, b);
     // 0 - a rather than -a, so that -1 is -1 + 0i and lies on the upper side of a cut, as 0 - 1.
     case coNeg: return TComplex(0.0 - a.real(), 0.0 - a.imag());
     case coSqrt: return std::sqrt(a);
@@ -85,21 +98,6 @@ inline std::optional<TComplex> Apply(uint8_t op, TComplex a, TComplex b) {
     case coAbs: return TComplex(std::abs(a), 0.0);
     case coArg: return TComplex(std::arg(a), 0.0);
     default: return std::nullopt;
-  }
-}
-
-// The value of + - * / ^ on a and b, with the square, the commonest power, taken straight.
-inline std::optional<TComplex> Binary(uint8_t op, TComplex a, TComplex b) {
-  switch (op) {
-    case coAdd: return a + b;
-    case coSub: return a - b;
-    case coMul: return a * b;
-    case coDiv:
-      if (IsZero(b)) return std::nullopt;
-      return a / b;
-    default:
-      if (b.real() == 2 && b.imag() == 0) return a * a;
-      return Power(a, b);
   }
 }
 
