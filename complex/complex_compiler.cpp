@@ -10,7 +10,7 @@
 #include "text/number_text.h"
 #include "text/utf8.h"
 
-const std::array<TComplexName, 30> kComplexNames = {{
+const std::array<TComplexName, 28> kComplexNames = {{
     {"Z", coZ},
     {"X", coX},
     {"Y", coY},
@@ -39,16 +39,13 @@ const std::array<TComplexName, 30> kComplexNames = {{
     {"IM", coIm},
     {"ABS", coAbs},
     {"ARG", coArg},
-    {"FA", coEnd},
-    {"SQR", coEnd},
 }};
 
 namespace {
 
-// The real engine's FA and SQR are no names here: looked up, they are unknown.
 const TComplexName* FindName(std::string_view upper) {
   for (const TComplexName& name : kComplexNames) {
-    if (name.Name == upper) return name.Op == coEnd ? nullptr : &name;
+    if (name.Name == upper) return &name;
   }
   return nullptr;
 }

@@ -18,7 +18,7 @@ struct TComplexName {
 };
 
 // Every name the language knows, the variables and constants first, then the functions.
-extern const std::array<TComplexName, 30> kComplexNames;
+extern const std::array<TComplexName, 28> kComplexNames;
 
 // The kinds of problem the compiler finds, for the diagnosis's mends.
 enum class TComplexProblem {

@@ -28,7 +28,7 @@ std::string Upper(std::string_view text) {
 // The names that are values, which a run of letters may be several of side by side ("iz").
 bool IsValueName(std::string_view upper) {
   for (const TComplexName& name : kComplexNames) {
-    if (name.Name == upper) return name.Op < kFirstComplexFunction && name.Op != coEnd;
+    if (name.Name == upper) return name.Op < kFirstComplexFunction;
   }
   return false;
 }
@@ -53,6 +53,16 @@ size_t RunEnd(std::string_view text, size_t start) {
   size_t end = start;
   while (end < text.size() && IsNameOrNumberCharacter(text[end])) ++end;
   return end;
+}
+
+// The index of the ')' that closes the '(' at open, if there is one.
+std::optional<size_t> ClosingBracket(std::string_view text, size_t open) {
+  int depth = 0;
+  for (size_t i = open; i < text.size(); ++i) {
+    if (text[i] == '(') ++depth;
+    if (text[i] == ')' && --depth == 0) return i;
+  }
+  return std::nullopt;
 }
 
 // The text with one mend of the problem error found at its column, or nothing when no rule
@@ -81,6 +91,13 @@ std::optional<std::string> Mend(const std::string& text, const TComplexError& er
     // Before a bracket a name is a function; else letters side by side are values ("iz").
     const bool beforeBracket = end < text.size() && text[end] == '(';
     const std::string upper = Upper(typed);
+    // The real formulas' square: SQR(a) is (a)^2, not SQRT, one slip away.
+    if (upper == "SQR" && beforeBracket) {
+      const std::optional<size_t> close = ClosingBracket(text, end);
+      if (!close) return std::nullopt;
+      return text.substr(0, at) + text.substr(end, *close + 1 - end) + "^2" +
+             text.substr(*close + 1);
+    }
     std::optional<std::string> function;
     for (const TComplexName& name : kComplexNames) {
       if (name.Op >= kFirstComplexFunction && IsOneSlipApart(upper, name.Name)) {

@@ -33,6 +33,8 @@ TEST(ComplexDiagnosis, ErrorsAndTheirMends) {
       {"sni(z)", 1, "SIN(z)"},
       {"exq(z)", 1, "EXP(z)"},
       {"zz", 1, "z*z"},
+      {"SQR(z+1)*2", 1, "(z+1)^2*2"},
+      {"sqr(SQR(z))", 1, "((z)^2)^2"},
       {"PIz", 1, "PI*z"},
       {"foo(z)", 1, ""},
       {"z+", 3, ""},
