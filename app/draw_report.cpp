@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/complex_mode.h"
 #include "app/format_number.h"
 #include "app/formula_roles.h"
 #include "formula/alphabet.h"
@@ -172,6 +173,7 @@ TReportItem DiagnosisItem(int formula, const TFormulaFinding& finding) {
 }
 
 std::vector<TReportItem> DiagnoseFormulas(const TPanelTexts& texts, const TParameters& parameters) {
+  if (texts.ComplexMode) return DiagnoseComplexFormula(texts, parameters);
   std::string given;
   for (size_t i = 0; i < kParameters.size(); ++i) {
     if (parameters.Values[i]) given += kParameters[i].Name;

@@ -82,7 +82,8 @@ TReportItem SamplingLimitItem(bool grid, const std::vector<int>& edges);
 // What the diagnosis of formula 1 or 2 found, as one line, with the mended text where there is
 // one: "P'[1]: column 7: blanks are not allowed in a formula; use: P[1]^2-P[2]^2".
 TReportItem DiagnosisItem(int formula, const TFormulaFinding& finding);
-// The diagnosis of both formula texts of texts, P'[1]'s findings first. It runs before a Draw
+// The diagnosis of both formula texts of texts, P'[1]'s findings first (in the complex mode, of
+// f(z) alone). It runs before a Draw
 // and changes nothing in what is drawn. A parameter that parameters gives a value is not warned of.
 std::vector<TReportItem> DiagnoseFormulas(const TPanelTexts& texts,
                                           const TParameters& parameters = {});

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/complex_mode.h"
 #include "app/draw_control.h"
 #include "app/evaluation_tally.h"
 #include "app/fault_cause.h"
@@ -103,10 +104,32 @@ class TRunSteps {
   TDrawControl* Control_;
 };
 
+// The complex mode's part of a run: f(z)'s map, and the sampled points where f had no value.
+struct TComplexRun {
+  std::optional<TViewMap> Map;
+  bool Compiled = false;  // else every point lacks a value, which the compile item explains
+  int NoValue = 0;
+  int FirstEdge = 0;
+  double FirstT = 0.0;
+
+  // The image of P by f, as TransformPoint gives the real pair's (VarX and VarY set to P).
+  TPoint3 Image(TDraw2D& draw2d, TPoint3 P, int edge) {
+    draw2d.VarX = P.x;
+    draw2d.VarY = P.y;
+    const TPoint3 image = Map->Image(P, draw2d.VarT);
+    if (!std::isfinite(image.x) && NoValue++ == 0) {
+      FirstEdge = edge;
+      FirstT = draw2d.VarT;
+    }
+    return image;
+  }
+};
+
 // Samples edge from T = VarT on, mapping each point into MappedPoints and noting its T in ts,
 // until the running sum T exceeds 1. Returns the count of points: 200 with a step of 0.005.
 int SampleEdge(TDraw2D& draw2d, const TEdge& edge, TEvaluationTally& tally,
-               const TSampleObserver* observer, TRunSteps& steps, std::vector<double>& ts) {
+               const TSampleObserver* observer, TRunSteps& steps, std::vector<double>& ts,
+               TComplexRun* complex) {
   ts.clear();
   const TPoint3 start = draw2d.*edge.Start;
   const TPoint3 end = draw2d.*edge.End;
@@ -124,7 +147,8 @@ int SampleEdge(TDraw2D& draw2d, const TEdge& edge, TEvaluationTally& tally,
     // The difference first, then the product, then the sum, as one extended expression.
     point.x = StoreDouble((static_cast<TExtended>(end.x) - start.x) * t + start.x);
     point.y = StoreDouble((static_cast<TExtended>(end.y) - start.y) * t + start.y);
-    draw2d.MappedPoints[i] = TransformPoint(draw2d, point, tally);
+    draw2d.MappedPoints[i] = complex != nullptr ? complex->Image(draw2d, point, edge.Number)
+                                                : TransformPoint(draw2d, point, tally);
     ++tally.Points;
     if (observer != nullptr) {
       (*observer)(TSample{edge.Number, i, draw2d.VarT, point, draw2d.MappedPoints[i]});
@@ -145,7 +169,7 @@ constexpr size_t kJumpSearchShare = 20'000;
 // line only. map is made at the first pair that needs it.
 std::optional<double> ClassicJump(const TDraw2D& draw2d, const TEdge& edge, int count,
                                   const std::vector<double>& ts, const TViewOptions& view,
-                                  std::optional<TViewMap>& map) {
+                                  const TMapFormulas& formulas, std::optional<TViewMap>& map) {
   const TPixelMapping mapping = TPixelMapping::Of(draw2d);
   const auto drawn = [&](int i) {
     if (!view.Morph) return draw2d.MappedPoints[i];
@@ -160,7 +184,7 @@ std::optional<double> ClassicJump(const TDraw2D& draw2d, const TEdge& edge, int 
     if (bothHaveValues &&
         (std::fabs(mapping.X(point.x) - mapping.X(previous.x)) > mapping.Width / 2.0L ||
          std::fabs(mapping.Y(point.y) - mapping.Y(previous.y)) > mapping.Height / 2.0L)) {
-      if (!map) map.emplace(Formula1, Formula2, view.Morph, draw2d.FormulaVariables());
+      if (!map) map.emplace(formulas, view.Morph, draw2d.FormulaVariables());
       const std::optional<double> jump =
           FirstBreak(*map, path, mapping, ts[i - 1], ts[i], kJumpSearchShare);
       if (jump) return jump;
@@ -260,6 +284,10 @@ void Run(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report, const T
   std::optional<TFillLayer> fill;
   const TSampleObserver* observer = hooks.Samples ? &hooks.Samples : nullptr;
   bool triangleDrawn = false;
+  // The formulas as the panel's reading left them; in the complex mode f(z) maps the points.
+  const TMapFormulas formulas{
+      Formula1, Formula2, texts.ComplexMode ? std::optional(texts.ComplexFormula) : std::nullopt};
+  std::optional<TComplexRun> complex;
   try {
     draw2d.SetScale(draw2d.XMin, draw2d.XMax, draw2d.YMin, draw2d.YMax);
     const TTracingObserver tracing = [&steps](TViewTracing part, int percent) {
@@ -267,7 +295,7 @@ void Run(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report, const T
                    static_cast<uint16_t>(percent)});
     };
     // With every option off it draws what the classic Draw draws, the same way.
-    view.emplace(draw2d, hooks.View, Formula1, Formula2, EdgePaths(draw2d), hooks.Curves, tracing);
+    view.emplace(draw2d, hooks.View, formulas, EdgePaths(draw2d), hooks.Curves, tracing);
     view->DrawGrid(draw2d);
     if (hooks.View.Fill) steps.Enter({TDrawPhase::Fill});
     fill = DrawFillLayer(draw2d, hooks);
@@ -296,21 +324,31 @@ void Run(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report, const T
     draw2d.VarT = 0;
     // After the last compilation FormulaError holds its outcome only; a failure of formula 2
     // holds back every evaluation of both formulas.
-    for (const TFormulaRole& formula : kFormulaRoles) Compile(draw2d, formula, report);
-    if (Code1Compiled && !Code2Compiled) report.Items.push_back(HeldBackItem());
+    if (formulas.Complex) {
+      TComplexError error;
+      CompileComplex(*formulas.Complex, error);
+      if (error.Failed()) report.Items.push_back(ComplexCompileItem(error));
+      complex.emplace();
+      complex->Compiled = !error.Failed();
+      complex->Map.emplace(formulas, std::nullopt, draw2d.FormulaVariables());
+    } else {
+      for (const TFormulaRole& formula : kFormulaRoles) Compile(draw2d, formula, report);
+      if (Code1Compiled && !Code2Compiled) report.Items.push_back(HeldBackItem());
+    }
 
     std::vector<double> ts;
     std::optional<TViewMap> jumpMap;
     for (const TEdge& edge : kEdges) {
       // T restarts at 0 on every edge; the first edge starts from the VarT set above.
       if (edge.Number > 1) draw2d.VarT = 0;
-      const int count = SampleEdge(draw2d, edge, tally, observer, steps, ts);
+      const int count =
+          SampleEdge(draw2d, edge, tally, observer, steps, ts, complex ? &*complex : nullptr);
       view->DrawEdgeImage(draw2d, edge.Number - 1, count,
                           RGBColor(draw2d.ColorR, draw2d.ColorG, draw2d.ColorB), hooks.Curves);
       // Smooth draws no such line.
       if (hooks.View.Smooth) continue;
       if (const std::optional<double> t =
-              ClassicJump(draw2d, edge, count, ts, hooks.View, jumpMap)) {
+              ClassicJump(draw2d, edge, count, ts, hooks.View, formulas, jumpMap)) {
         jumps.push_back(JumpItem(edge.Number, *t));
       }
     }
@@ -329,6 +367,10 @@ void Run(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report, const T
     throw;
   }
   AddEvaluationItems(tally, report);
+  if (complex && complex->Compiled && complex->NoValue > 0) {
+    report.Items.push_back(
+        ComplexNoValueItem(complex->NoValue, tally.Points, complex->FirstEdge, complex->FirstT));
+  }
   report.Items.insert(report.Items.end(), jumps.begin(), jumps.end());
   AddSamplingItem(view, report);
   if (fill) {

@@ -17,6 +17,8 @@ struct TExample {
   // The texts in the order of kPanelFields: A, B, C, the window, then P'[1] and P'[2]. Every
   // formula compiles and has a value at every point the Draw samples (no pole on the triangle).
   std::array<std::string_view, kPanelFieldCount> Texts;
+  // The same map as w = f(z) for the complex mode, where it has one; "" otherwise.
+  std::string_view Complex = {};
 };
 
 inline constexpr size_t kExampleCount = 10;
@@ -25,5 +27,6 @@ extern const std::array<TExample, kExampleCount> kExamples;
 // The example called name, or nullptr.
 const TExample* FindExample(std::string_view name);
 
-// Sets all twelve fields of texts to those of example.
+// Sets all twelve fields of texts to those of example, and its complex form (which may be "");
+// the mode stays as it is.
 void ApplyExample(const TExample& example, TPanelTexts& texts);

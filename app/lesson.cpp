@@ -23,6 +23,27 @@ constexpr size_t kMaxLessonBytes = size_t{1} << 20;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kFirstLine = "# nltransform lesson\n";
 
+// The keys of the complex mode, written only by a lesson in that mode: "mode = complex" and f(z).
+constexpr std::string_view kModeKey = "mode";
+constexpr std::string_view kComplexModeWord = "complex";
+constexpr std::string_view kClassicModeWord = "classic";
+constexpr std::string_view kComplexFormulaKey = "f";
+
+// Reads the value of a key of the complex mode into texts; false with the problem in error.
+bool ReadComplexKey(std::string_view key, const std::string& value, TPanelTexts& texts,
+                    std::string& error) {
+  if (key == kComplexFormulaKey) {
+    texts.ComplexFormula = value;
+    return true;
+  }
+  if (value != kComplexModeWord && value != kClassicModeWord) {
+    error = "mode: '" + value + "' is not complex or classic";
+    return false;
+  }
+  texts.ComplexMode = value == kComplexModeWord;
+  return true;
+}
+
 // The bytes a file may not hold as they are: the control characters but tab. A text that holds
 // one is written with it escaped.
 bool IsControl(unsigned char c) {
@@ -177,7 +198,8 @@ bool ReadLine(std::string_view line, TLesson& lesson, std::map<std::string, size
   for (const TViewOptionRow& row : kViewOptionRows) {
     if (row.Name == key) option = &row;
   }
-  if (field == nullptr && option == nullptr) {
+  const bool complexKey = key == kModeKey || key == kComplexFormulaKey;
+  if (field == nullptr && option == nullptr && !complexKey) {
     error = UnknownKey(key);
     return false;
   }
@@ -188,6 +210,7 @@ bool ReadLine(std::string_view line, TLesson& lesson, std::map<std::string, size
   }
   std::string value;
   if (!ReadValue(TrimBlanks(line.substr(equals + 1)), value, error)) return false;
+  if (complexKey) return ReadComplexKey(key, value, lesson.Texts, error);
   if (field != nullptr) {
     lesson.Texts[field->Field] = value;
     return true;
@@ -231,6 +254,11 @@ std::string WriteLesson(const TLesson& lesson) {
   std::string text(kFirstLine);
   for (const TPanelFieldRow& row : kPanelFields) {
     text += std::string(row.Option) + " = " + WriteValue(lesson.Texts[row.Field]) + "\n";
+  }
+  if (lesson.Texts.ComplexMode) {
+    text += std::string(kModeKey) + " = " + std::string(kComplexModeWord) + "\n";
+    text +=
+        std::string(kComplexFormulaKey) + " = " + WriteValue(lesson.Texts.ComplexFormula) + "\n";
   }
   const TViewOptions& view = lesson.View;
   for (const TViewOptionRow& row : kViewOptionRows) {

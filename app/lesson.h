@@ -15,22 +15,26 @@ struct TLesson {
   TPanelTexts Texts;
   TViewOptions View;
   bool operator==(const TLesson& other) const {
-    return Texts.Texts == other.Texts.Texts && View == other.View;
+    return Texts.Texts == other.Texts.Texts && Texts.ComplexMode == other.Texts.ComplexMode &&
+           Texts.ComplexFormula == other.Texts.ComplexFormula && View == other.View;
   }
 };
 
 // Reads the text of a lesson file. Its keys are the command-line names of the twelve fields
-// (a1 ... y2, eq1, eq2) and of the view options (labels, smooth, grid, morph, fit, equal, axes); a
+// (a1 ... y2, eq1, eq2), "mode" (complex or classic) and "f" (the formula f(z)) of the complex
+// mode, and of the view options (labels, smooth, grid, morph, fit, equal, axes); a
 // key that is missing keeps its value in a new TLesson. Lines that are blank or start with '#' are
 // skipped. An unknown key, a key given twice, a malformed line or a value its option does not
 // take is refused: false, with "line N: ..." in error, and lesson unchanged.
 bool ReadLesson(std::string_view text, TLesson& lesson, std::string& error);
 
 // The text of lesson as a file: a comment line, then every key in the order of the tables, so
-// that ReadLesson gives back exactly lesson. A field's text is written bare when it reads back as
-// it stands, else in double quotes with \\, \" and \xHH escapes (a text that is empty, begins
-// or ends with a blank, begins with '"', or holds a control character or bytes that are not
-// UTF-8); the morph is the shortest number that reads back the same, the axes their word
+// that ReadLesson gives back exactly lesson; "mode = complex" and "f" after the fields only in the
+// complex mode, so that a classic lesson reads as it always has. A field's text is written bare
+// when it reads back as it stands, else in double quotes with \\, \" and \xHH escapes (a text that
+// is empty, begins or ends with a blank, begins with '"', or holds a control character or bytes
+// that are not UTF-8); the morph is the shortest number that reads back the same, the axes their
+// word
 // ("classic" or "readable"), another option that is off "off".
 std::string WriteLesson(const TLesson& lesson);
 

@@ -20,4 +20,8 @@ struct TPanelTexts {
   }
 
   std::array<std::string, kPanelFieldCount> Texts;
+  // The mode of the map: P'[1] and P'[2] (the classic, false), or w = f(z) with f typed in
+  // ComplexFormula (true). Each mode keeps its texts while the other is in use.
+  bool ComplexMode = false;
+  std::string ComplexFormula = "z^2";
 };

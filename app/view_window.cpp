@@ -7,11 +7,10 @@
 #include <initializer_list>
 #include <vector>
 
+#include "app/complex_mode.h"
 #include "app/draw_report.h"
 #include "app/format_number.h"
-#include "app/formula_roles.h"
 #include "app/read_panel.h"
-#include "app/substitute_point.h"
 #include "app/text_to_number.h"
 #include "view/fit_window.h"
 
@@ -61,9 +60,7 @@ std::optional<TReportItem> ApplyWindow(TPanelTexts& texts, const TViewOptions& o
   if (options.Fit) {
     std::vector<TPoint3> points;
     for (const std::optional<double>& morph : morphs) {
-      const TViewMap map(SubstitutePoint(texts[FormulaRole(1).Field]),
-                         SubstitutePoint(texts[FormulaRole(2).Field]), morph,
-                         scratch.FormulaVariables());
+      const TViewMap map(MapFormulas(texts), morph, scratch.FormulaVariables());
       const std::vector<TPoint3> drawn =
           FitPoints(map, scratch.PointA, scratch.PointB, scratch.PointC);
       points.insert(points.end(), drawn.begin(), drawn.end());

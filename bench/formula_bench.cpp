@@ -5,7 +5,8 @@
 // memory; after timing it prints the ratios. Beside the pairs it times the C library's sine,
 // cosine and exponential in extended precision and in double, which set the floor of any
 // formula built on them, and each elementary function of the engine beside the C library's
-// extended one and MPFR's on the same arguments.
+// extended one and MPFR's on the same arguments, and the complex formulas w = f(z) beside
+// std::complex and muparserx.
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
@@ -20,6 +21,7 @@
 
 #include "app/substitute_point.h"
 #include "bench/allocation_counter.h"
+#include "bench/complex_cases.h"
 #include "bench/native_formulas.h"
 #include "bench/ratio_reporter.h"
 #include "bench/sample_points.h"
@@ -386,6 +388,7 @@ int main(int argc, char** argv) {
     ratios.push_back({prefix + "nltransform", prefix + "libc", 1.0});
     ratios.push_back({prefix + "nltransform", prefix + "mpfr", std::nullopt});
   }
+  if (!RegisterComplexBenchmarks(ratios)) return 1;
   benchmark::RegisterBenchmark("Compile/default/nltransform", TimeCompileNltransform);
   benchmark::RegisterBenchmark("Compile/default/muparser", TimeCompileMuparser);
   ratios.push_back({"Compile/default/nltransform", "Compile/default/muparser", std::nullopt});

@@ -29,7 +29,7 @@ constexpr TCommand kCommands[] = {
     {"render", "run one Draw and write the picture as PNG, SVG or GIF, or the morph as a GIF",
      RunRenderCommand},
     {"points", "run one Draw and print its sampled points as CSV", RunPointsCommand},
-    {"help", "print a cheat-sheet: 'help formulas'", RunHelpCommand},
+    {"help", "print a cheat-sheet: 'help formulas' or 'help complex'", RunHelpCommand},
 };
 
 void PrintUsage(std::ostream& out) {

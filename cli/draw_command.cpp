@@ -31,6 +31,16 @@ bool ReadDrawOptions(std::string_view command, const std::vector<std::string>& a
     status = kExitUsage;
     return false;
   }
+  // --complex alone after an --example without a complex form (or with one, but a later one
+  // without) leaves f(z) empty.
+  if (texts.ComplexMode && texts.ComplexFormula.empty()) {
+    ReportUsageError(command,
+                     "--complex without TEXT needs an --example with a complex form (or f in the "
+                     "lesson)",
+                     err);
+    status = kExitUsage;
+    return false;
+  }
   return true;
 }
 

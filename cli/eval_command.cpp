@@ -6,6 +6,8 @@
 #include "cli/commands.h"
 #include "cli/options.h"
 #include "cli/parameter_option.h"
+#include "complex/complex_compiler.h"
+#include "complex/complex_evaluator.h"
 #include "formula/compiler.h"
 #include "formula/evaluator.h"
 #include "fp/float_fault.h"
@@ -13,14 +15,18 @@
 namespace {
 
 constexpr std::string_view kEvalHelp =
-    "Usage: nltransform eval [--x V] [--y V] [--t V] [--param NAME=V]... [--] FORMULA...\n"
+    "Usage: nltransform eval [--complex] [--x V] [--y V] [--t V] [--param NAME=V]... [--]\n"
+    "                        FORMULA...\n"
     "Evaluates each FORMULA, written as in a formula field (in P[1], P[2] or X, Y, T), at\n"
     "the point X, Y with the edge parameter T; R, S, Z, K and N are 0 unless --param gives\n"
     "them a value.\n"
     "Prints one line per formula: the value, a tab and the formula's error text (empty when\n"
     "there is none); or 'fault', a tab and the floating-point fault that ended it.\n"
+    "With --complex each FORMULA is w = f(z) at z = X + iY, and its line holds the real part,\n"
+    "a tab, the imaginary part, a tab and the message (empty when there is none).\n"
     "\n"
     "Options:\n"
+    "  --complex            the formulas are complex: w = f(z)\n"
     "  --x V, --y V, --t V  the values of X, Y and T (decimal numbers such as -2.5; default 0)\n";
 
 constexpr std::string_view kEvalHelpEnd =
@@ -30,12 +36,35 @@ constexpr std::string_view kEvalHelpEnd =
     "Exit status: 0; 3 when a floating-point fault ended a formula; 2 for a usage error or\n"
     "output that could not be written.\n";
 
+// One line of eval --complex: "re<TAB>im<TAB>message".
+void PrintComplex(const std::string& formula, const TFormulaVariables& variables,
+                  std::ostream& out) {
+  TComplexError error;
+  const TComplexCode code = CompileComplex(formula, error);
+  if (error.Failed()) {
+    out << "nan\tnan\tcolumn " << error.Column << ": " << error.Message.Text() << '\n';
+    return;
+  }
+  const std::optional<TComplex> w = EvalComplex(code, {.Z = {variables.X, variables.Y},
+                                                       .R = variables.R,
+                                                       .S = variables.S,
+                                                       .K = variables.K,
+                                                       .N = variables.N});
+  if (!w) {
+    out << "nan\tnan\tno value\n";
+    return;
+  }
+  out << FormatNumber(w->real()) << '\t' << FormatNumber(w->imag()) << "\t\n";
+}
+
 }  // namespace
 
 int RunEvalCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   TFormulaVariables variables;
   TParameters parameters;
-  const std::array<TOption, 4> options = {{{.Name = "x", .Number = &variables.X},
+  bool complex = false;
+  const std::array<TOption, 5> options = {{{.Name = "complex", .Seen = &complex},
+                                           {.Name = "x", .Number = &variables.X},
                                            {.Name = "y", .Number = &variables.Y},
                                            {.Name = "t", .Number = &variables.T},
                                            ParameterOption(parameters)}};
@@ -56,6 +85,10 @@ int RunEvalCommand(const std::vector<std::string>& args, std::ostream& out, std:
   int status = kExitSuccess;
   for (size_t i = first; i < args.size(); ++i) {
     // Each formula has its own error text, so one failure never stops the next.
+    if (complex) {
+      PrintComplex(args[i], variables, out);
+      continue;
+    }
     std::string error;
     try {
       const TFormulaCode code = CompileFormula(SubstitutePoint(args[i]), error);

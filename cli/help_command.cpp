@@ -3,6 +3,7 @@
 
 #include "cli/commands.h"
 #include "cli/options.h"
+#include "complex/complex_help.h"
 #include "formula/formula_help.h"
 
 namespace {
@@ -13,6 +14,7 @@ constexpr std::string_view kHelpHelp =
     "\n"
     "Topics:\n"
     "  formulas  what a formula may hold, how it reads, and what it does not accept\n"
+    "  complex   the complex mode's formula f(z): its values, functions, branch cuts and powers\n"
     "\n"
     "Exit status: 0; 2 for a usage error.\n";
 
@@ -32,6 +34,10 @@ int RunHelpCommand(const std::vector<std::string>& args, std::ostream& out, std:
   if (args.size() - first > 1) {
     ReportUsageError("help", "one topic at a time", err);
     return kExitUsage;
+  }
+  if (args[first] == "complex") {
+    out << ComplexHelpText();
+    return kExitSuccess;
   }
   if (args[first] != "formulas") {
     ReportUsageError("help", "unknown topic '" + args[first] + "'", err);

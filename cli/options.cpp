@@ -82,6 +82,8 @@ TOptionsOutcome ReadOptions(std::string_view command, const std::vector<std::str
     std::string value;
     if (equals != std::string::npos) {
       value = arg.substr(equals + 1);
+    } else if (option->OptionalValue && (i + 1 == args.size() || args[i + 1].starts_with("--"))) {
+      value.clear();
     } else if (i + 1 < args.size()) {
       value = args[++i];
     } else {

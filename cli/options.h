@@ -22,6 +22,9 @@ struct TOption {
   std::string* Text = nullptr;
   std::function<bool(const std::string& value, std::string& message)> Apply = nullptr;
   bool* Seen = nullptr;
+  // An Apply whose value may be left out: the next argument is its value unless there is none or
+  // it begins with "--" (then Apply is given ""); "--name=VALUE" gives it as always.
+  bool OptionalValue = false;
 };
 
 enum class TOptionsOutcome { Operands, Help, UsageError };

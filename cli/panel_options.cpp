@@ -23,6 +23,17 @@ std::string ExampleNames() {
   return names;
 }
 
+// The names of the examples with a complex form: "rotation, scaling, ...".
+std::string ComplexExampleNames() {
+  std::string names;
+  for (const TExample& example : kExamples) {
+    if (example.Complex.empty()) continue;
+    if (!names.empty()) names += ", ";
+    names += example.Name;
+  }
+  return names;
+}
+
 }  // namespace
 
 std::vector<TOption> PanelFieldOptions(TPanelTexts& texts, TViewArguments& view) {
@@ -40,6 +51,16 @@ std::vector<TOption> PanelFieldOptions(TPanelTexts& texts, TViewArguments& view)
          ApplyExample(*example, texts);
          return true;
        }});
+  // --complex TEXT: the complex mode with f(z) = TEXT; --complex alone: the complex mode with
+  // the f(z) the fields hold, which --example sets to its complex form.
+  options.push_back({.Name = "complex",
+                     .Apply =
+                         [&texts](const std::string& formula, std::string&) {
+                           texts.ComplexMode = true;
+                           if (!formula.empty()) texts.ComplexFormula = formula;
+                           return true;
+                         },
+                     .OptionalValue = true});
   options.push_back(
       {.Name = "load", .Apply = [&texts, &view](const std::string& path, std::string& message) {
          TLesson lesson;
@@ -92,6 +113,12 @@ std::string PanelOptionsHelp() {
     column += example.Name.size() + 1;
   }
   help += '\n';
+  const std::string_view complex = "--complex [TEXT]";
+  help += "  " + std::string(complex) + std::string(kHelpColumn - complex.size(), ' ') +
+          "the complex mode: w = f(z) with f typed as TEXT maps the points instead of\n" +
+          std::string(kHelpColumn + 2, ' ') + "--eq1 and --eq2 (default " +
+          TPanelTexts().ComplexFormula + "); alone, the complex form of --example\n" +
+          std::string(kHelpColumn + 2, ' ') + "(" + ComplexExampleNames() + ")\n";
   const std::string_view load = "--load FILE";
   help += "  " + std::string(load) + std::string(kHelpColumn - load.size(), ' ') +
           "the twelve fields and view options of a lesson file (*.nlt); keys it\n" +

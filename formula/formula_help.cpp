@@ -55,12 +55,6 @@ constexpr THelpExample Examples[] = {
      NLT_TR("FormulaHelp", "the complex exponential")},
 };
 
-// text and blanks up to width characters, at least one.
-std::string Padded(std::string_view text, size_t width) {
-  const size_t length = CharacterCount(text);
-  return std::string(text) + std::string(std::max(width, length + 1) - length, ' ');
-}
-
 // A variable or two that mean the same, and what they read.
 struct THelpVariable {
   TTemplate Names;
@@ -75,6 +69,11 @@ constexpr THelpVariable Variables[] = {
 };
 
 }  // namespace
+
+std::string Padded(std::string_view text, size_t width) {
+  const size_t length = CharacterCount(text);
+  return std::string(text) + std::string(std::max(width, length + 1) - length, ' ');
+}
 
 std::span<const THelpReading> HelpReadings() {
   return Readings;

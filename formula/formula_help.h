@@ -37,6 +37,9 @@ std::span<const THelpExample> HelpExamples();
 // The meaning of entry index of FunctionNames; "" for "E", which names nothing.
 std::string_view FunctionMeaning(size_t index);
 
+// text and blanks up to width characters, at least one: the sheets line their columns up so.
+std::string Padded(std::string_view text, size_t width);
+
 // The whole cheat-sheet, each line ending in '\n', in English or with its words translated by
 // translate; the columns stay lined up in characters.
 std::string FormulaHelpText(TTranslator translate = nullptr);

@@ -2,7 +2,8 @@
 # Fuzzes for a bounded time on a work copy of a target's seeds: formula_fuzz (the formula engine)
 # takes fuzz/corpus/ and fuzz/regressions/, draw_fuzz (the whole Draw) fuzz/corpus/draw/ and
 # fuzz/regressions/draw/, lesson_fuzz (lesson files) fuzz/corpus/lesson/ and
-# fuzz/regressions/lesson/.
+# fuzz/regressions/lesson/, complex_fuzz (w = f(z)) fuzz/corpus/complex/ and
+# fuzz/regressions/complex/ with its own dictionary.
 # Usage: fuzz/run.sh BINARY SECONDS. Exits non-zero on any finding; the inputs that showed it
 # stay in fuzz/corpus-work/NAME/findings/ and belong in the target's regressions folder.
 set -euo pipefail
@@ -22,6 +23,10 @@ case "$name" in
   lesson_fuzz)
     sub="/lesson"
     dict=()
+    ;;
+  complex_fuzz)
+    sub="/complex"
+    dict=(-dict="$here/complex.dict")
     ;;
   *)
     echo "$0: no seeds for $name" >&2

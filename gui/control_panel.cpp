@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
@@ -22,6 +23,7 @@
 #include <string>
 #include <utility>
 
+#include "app/complex_mode.h"
 #include "app/draw_control.h"
 #include "app/draw_report.h"
 #include "app/examples.h"
@@ -71,6 +73,14 @@ TControl_Panel::TControl_Panel() {
   connect(UseEq1, &QPushButton::clicked, this, [this] { UseSuggestion(1); });
   connect(UseEq2, &QPushButton::clicked, this, [this] { UseSuggestion(2); });
   connect(HelpButton, &QPushButton::clicked, this, [this] { ShowFormulaHelp(); });
+  // The user's choice is a step and draws; a lesson's or an undo's only shows its fields.
+  connect(ModeBox, &QComboBox::currentIndexChanged, this, [this] { ShowMode(); });
+  connect(ModeBox, &QComboBox::activated, this, [this] {
+    RecordStep(TStepKind::Typing);
+    ShowModified();
+    Triangle();
+  });
+  ShowMode();
 
   View->Changed = [this] {
     const TViewOptions& recorded = Steps_->Recorded().View;
@@ -110,15 +120,16 @@ TControl_Panel::TControl_Panel() {
   // Draw is the default button: Enter in any field runs it.
   Start_Button->setDefault(true);
   // A field's typing is one step once the field is left or the Draw runs.
-  for (const TPanelFieldRow& row : kPanelFields) {
-    connect(Field(row.Field), &QLineEdit::returnPressed, this, [this] {
+  std::vector<QLineEdit*> fields = {EditF};
+  for (const TPanelFieldRow& row : kPanelFields) fields.push_back(Field(row.Field));
+  for (QLineEdit* field : fields) {
+    connect(field, &QLineEdit::returnPressed, this, [this] {
       RecordStep(TStepKind::Typing);
       Triangle();
     });
-    connect(Field(row.Field), &QLineEdit::editingFinished, this,
-            [this] { RecordStep(TStepKind::Typing); });
-    connect(Field(row.Field), &QLineEdit::textChanged, this, [this] { ShowModified(); });
-    Field(row.Field)->installEventFilter(this);
+    connect(field, &QLineEdit::editingFinished, this, [this] { RecordStep(TStepKind::Typing); });
+    connect(field, &QLineEdit::textChanged, this, [this] { ShowModified(); });
+    field->installEventFilter(this);
   }
 
   ContentHeight_ = GrownHeight({});
@@ -159,6 +170,7 @@ TControl_Panel::TControl_Panel() {
 TControl_Panel::~TControl_Panel() {
   // A field that loses the focus as the windows go records no step.
   for (const TPanelFieldRow& row : kPanelFields) Field(row.Field)->disconnect(this);
+  EditF->disconnect(this);
   // The run's thread is waited for before the windows go.
   Worker_.reset();
   Draw2D = nullptr;
@@ -287,6 +299,8 @@ TPanelTexts TControl_Panel::ReadTexts() const {
   TPanelTexts texts;
   for (const TPanelFieldRow& row : kPanelFields)
     texts[row.Field] = Field(row.Field)->text().toStdString();
+  texts.ComplexMode = ComplexMode();
+  texts.ComplexFormula = EditF->text().toStdString();
   return texts;
 }
 
@@ -295,6 +309,24 @@ void TControl_Panel::WriteTexts(const TPanelTexts& texts) {
     const QString text = QString::fromStdString(texts[row.Field]);
     if (Field(row.Field)->text() != text) Field(row.Field)->setText(text);
   }
+  const QString formula = QString::fromStdString(texts.ComplexFormula);
+  if (EditF->text() != formula) EditF->setText(formula);
+  ModeBox->setCurrentIndex(texts.ComplexMode ? 1 : 0);
+}
+
+bool TControl_Panel::ComplexMode() const {
+  return ModeBox->currentIndex() == 1;
+}
+
+void TControl_Panel::ShowMode() {
+  const bool complex = ComplexMode();
+  for (QWidget* classic :
+       std::initializer_list<QWidget*>{EditEq1, EditEq2, StaticText9, StaticText10, DiagnosisEq2}) {
+    classic->setVisible(!complex);
+  }
+  if (complex) UseEq2->hide();
+  EditF->setVisible(complex);
+  StaticTextF->setVisible(complex);
 }
 
 void TControl_Panel::ShowReport(const TDrawReport& report) {
@@ -323,7 +355,9 @@ void TControl_Panel::ShowReportActions(const TDrawReport& report) {
     button->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 0 4px; }"));
     if (item.Action == TReportAction::UseText) {
       const QString text = QString::fromStdString(item.UseText);
-      const std::string_view label = PanelField(item.Fields.front()).Label;
+      // An item that concerns no field is f(z)'s.
+      const std::string_view label =
+          item.Fields.empty() ? kComplexFieldName : PanelField(item.Fields.front()).Label;
       button->setText(tr("Use: %1").arg(text));
       button->setToolTip(
           tr("Puts %1 into %2 and draws").arg(text, QString::fromUtf8(label.data(), label.size())));
@@ -343,7 +377,8 @@ void TControl_Panel::ShowReportActions(const TDrawReport& report) {
 
 void TControl_Panel::TakeAction(const TReportItem& item) {
   if (item.Action == TReportAction::UseText) {
-    Field(item.Fields.front())->setText(QString::fromStdString(item.UseText));
+    QLineEdit* field = item.Fields.empty() ? EditF : Field(item.Fields.front());
+    field->setText(QString::fromStdString(item.UseText));
     Triangle();
   } else if (item.Action == TReportAction::TurnSmoothOn) {
     // The View section draws on the change.
@@ -395,7 +430,7 @@ QLineEdit* TControl_Panel::Field(TPanelField field) const {
 }
 
 TControl_Panel::TFormulaControls TControl_Panel::FormulaControls(int formula) const {
-  if (formula == 1) return {EditEq1, DiagnosisEq1, UseEq1};
+  if (formula == 1) return {ComplexMode() ? EditF : EditEq1, DiagnosisEq1, UseEq1};
   return {EditEq2, DiagnosisEq2, UseEq2};
 }
 
@@ -403,8 +438,14 @@ void TControl_Panel::ShowDiagnosis(const TPanelTexts& texts) {
   bool focused = false;
   for (const TFormulaRole& role : kFormulaRoles) {
     const TFormulaControls controls = FormulaControls(role.Number);
-    const std::string& typed = texts[role.Field];
-    const std::vector<TFormulaFinding> findings = DiagnoseFormula(typed);
+    // In the complex mode f(z) is the one formula, in P'[1]'s place.
+    const std::string& typed = texts.ComplexMode ? texts.ComplexFormula : texts[role.Field];
+    std::vector<TFormulaFinding> findings;
+    if (!texts.ComplexMode) {
+      findings = DiagnoseFormula(typed);
+    } else if (role.Number == 1) {
+      findings = ComplexFindings(texts, {});
+    }
     QStringList lines;
     QString suggestion;
     const TFormulaFinding* marked = nullptr;
@@ -455,7 +496,13 @@ void TControl_Panel::ShowFormulaHelp() {
 void TControl_Panel::UseExample(const TExample& example) {
   RecordStep(TStepKind::Typing);
   TPanelTexts texts = ReadTexts();
+  const std::string formula = texts.ComplexFormula;
   ApplyExample(example, texts);
+  // A map without a complex form is shown by the two real formulas; f(z) keeps its text.
+  if (example.Complex.empty()) {
+    texts.ComplexFormula = formula;
+    texts.ComplexMode = false;
+  }
   WriteTexts(texts);
   RecordStep(TStepKind::Example);
   Triangle();

@@ -20,6 +20,7 @@
 #include "gui/recent_lessons.h"
 
 class QAction;
+class QComboBox;
 class QDialog;
 class QMenu;
 class QLabel;
@@ -82,6 +83,12 @@ class TControl_Panel final : public QWidget {
   QLabel* StaticText10;
   QLabel* StaticText11;
   QLabel* StaticText12;
+  // The map's mode, "Two real formulas" or "w = f(z)"; choosing one draws. In the complex mode
+  // the field f(z) with its label stands where P'[1] stood, and P'[1] and P'[2] are hidden with
+  // their texts kept; f's diagnosis shows under it, in P'[1]'s place.
+  QComboBox* ModeBox;
+  QLineEdit* EditF;
+  QLabel* StaticTextF;
   // What the last Draw found wrong, one line per finding; empty after a clean Draw. The fields
   // concerned get a red frame. A Draw that takes longer than 0.2 s shows its progress here.
   QPlainTextEdit* Report;
@@ -145,9 +152,9 @@ class TControl_Panel final : public QWidget {
   void Exit();
   // Shows the panel, which closing only hides, in front of the plot window.
   void ShowPanel();
-  // The twelve input texts as they are now.
+  // The twelve input texts, the mode and f(z) as they are now.
   TPanelTexts ReadTexts() const;
-  // Sets the fields whose text differs from texts.
+  // Sets the fields whose text differs from texts, and the mode.
   void WriteTexts(const TPanelTexts& texts);
 
   TDraw2DWindow& PlotWindow() { return *PlotWindow_; }
@@ -211,6 +218,10 @@ class TControl_Panel final : public QWidget {
     QPushButton* Use;
   };
   TFormulaControls FormulaControls(int formula) const;
+  // Whether the complex mode is chosen.
+  bool ComplexMode() const;
+  // Shows the fields of the mode: f(z) in the complex mode, P'[1] and P'[2] otherwise.
+  void ShowMode();
 
   // Shows under each formula field what is wrong with its text and offers the suggestion; the
   // first character concerned is selected with the cursor before it, and the first field with

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QVBoxLayout>
 
+#include "complex/complex_help.h"
 #include "formula/formula_help.h"
 #include "gui/translation.h"
 
@@ -18,7 +19,9 @@ QDialog* MakeFormulaHelpDialog(QWidget* parent) {
   dialog->setObjectName(QStringLiteral("FormulaHelp"));
   dialog->setWindowTitle(QCoreApplication::translate("TControl_Panel", "Formulas"));
   auto* text =
-      new QPlainTextEdit(QString::fromStdString(FormulaHelpText(&TranslateTemplate)), dialog);
+      new QPlainTextEdit(QString::fromStdString(FormulaHelpText(&TranslateTemplate) + "\n" +
+                                                ComplexHelpText(&TranslateTemplate)),
+                         dialog);
   text->setObjectName(QStringLiteral("FormulaHelpText"));
   text->setReadOnly(true);
   text->setLineWrapMode(QPlainTextEdit::NoWrap);

@@ -1,6 +1,7 @@
 // The control panel's layout table and the making of each control from its row.
 #include "gui/panel_layout.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFont>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <type_traits>
 
 #include "app/panel_fields.h"
+#include "app/panel_texts.h"
 #include "gui/control_panel.h"
 
 namespace {
@@ -69,6 +71,7 @@ const auto kRows = std::to_array<TLayoutRow>({
      {91, 13, 59, 27},
      QT_TRANSLATE_NOOP("TControl_Panel", "Exit"),
      Keep<&P::Button1>},
+    {"ModeBox", ModeChoice, {156, 15, 118, 23}, "", Keep<&P::ModeBox>, TGrowth::Stretch},
     {"StaticText1", FieldLabel, {33, 163 + kBelowEq2, 20, 20}, "A=", Keep<&P::StaticText1>},
     {"StaticText3", FieldLabel, {33, 215 + kBelowEq2, 20, 20}, "C=", Keep<&P::StaticText3>},
     {"StaticText4",
@@ -98,6 +101,8 @@ const auto kRows = std::to_array<TLayoutRow>({
     {"EditEq2", Edit, kEq2Place, "", Keep<&P::EditEq2>, TGrowth::Stretch},
     {"StaticText9", FieldLabel, {13, 78, 41, 20}, "P' [1]=", Keep<&P::StaticText9>},
     {"StaticText10", FieldLabel, {13, 104 + kBelowEq1, 41, 20}, "P' [2]=", Keep<&P::StaticText10>},
+    {"EditF", ComplexEdit, kEq1Place, "", Keep<&P::EditF>, TGrowth::Stretch},
+    {"StaticTextF", FieldLabel, {13, 78, 41, 20}, "f(z)=", Keep<&P::StaticTextF>},
     {"StaticText11", Credit, {183, 222 + kBelowEq2, 11, 15}, "\u00a9", Keep<&P::StaticText11>},
     {"StaticText12",
      Credit,
@@ -130,6 +135,14 @@ const auto kRows = std::to_array<TLayoutRow>({
      QT_TRANSLATE_NOOP("TControl_Panel", "Examples"),
      Keep<&P::ExamplesButton>},
 });
+
+}  // namespace
+
+const std::array<const char*, 2> kMapModes = {
+    QT_TRANSLATE_NOOP("TControl_Panel", "Two real formulas"),
+    QT_TRANSLATE_NOOP("TControl_Panel", "w = f(z)")};
+
+namespace {
 
 // The caption in the panel's context: the translation where the program has one.
 QString Caption(const char* caption) {
@@ -198,6 +211,17 @@ QWidget* MakeUnplaced(QWidget* panel, const TLayoutRow& row) {
       auto* strip = new QWidget(panel);
       strip->hide();
       return strip;
+    }
+    case ModeChoice: {
+      auto* box = new QComboBox(panel);
+      for (const char* mode : kMapModes) box->addItem(Caption(mode));
+      return box;
+    }
+    case ComplexEdit: {
+      auto* edit = new QLineEdit(QString::fromStdString(TPanelTexts().ComplexFormula), panel);
+      edit->setFont(panel->font());
+      edit->hide();
+      return edit;
     }
     case Heading:
     case FieldLabel:

@@ -3,6 +3,7 @@
 
 #include <QFont>
 #include <QRect>
+#include <array>
 #include <span>
 
 #include "gui/view_section.h"
@@ -31,18 +32,23 @@ inline constexpr int kMenuTop = kClientHeight + TViewSection::kHeight + kViewMar
 // their place: a heading or the credit grows to the right, a label in front of a field to the
 // left, away from the field.
 enum class TControlKind {
-  Button,      // a push button with the caption
-  Edit,        // the edit field of the panel field of the row's name, with its initial text
-  Heading,     // a static text in the form's text size
-  FieldLabel,  // the same, in front of a field
-  Credit,      // a static text in the small size of the credit line
-  Report,      // the report of the last Draw
-  Diagnosis,   // the diagnosis under a formula field: two lines, or as many as its text needs
-  Suggestion,  // the button under a diagnosis that puts the suggested text in; hidden at first
-  Actions,     // under the report, the buttons of its one-click mends; none at first
-  View,        // the View section; its place gives left, top and width
-  Menu,        // a tool button that opens its menu
+  Button,       // a push button with the caption
+  Edit,         // the edit field of the panel field of the row's name, with its initial text
+  Heading,      // a static text in the form's text size
+  FieldLabel,   // the same, in front of a field
+  Credit,       // a static text in the small size of the credit line
+  Report,       // the report of the last Draw
+  Diagnosis,    // the diagnosis under a formula field: two lines, or as many as its text needs
+  Suggestion,   // the button under a diagnosis that puts the suggested text in; hidden at first
+  Actions,      // under the report, the buttons of its one-click mends; none at first
+  View,         // the View section; its place gives left, top and width
+  Menu,         // a tool button that opens its menu
+  ModeChoice,   // the map's mode: a list of kMapModes' entries, the classic one chosen
+  ComplexEdit,  // the field of f(z), at P'[1]'s place; hidden until the complex mode is chosen
 };
+
+// The entries of the mode switch, in the order of TPanelTexts::ComplexMode (false, then true).
+extern const std::array<const char*, 2> kMapModes;
 
 // How a control follows the panel when it is wider than the layout: it keeps its place, takes
 // the extra width, or moves right by it.

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "complex/complex_compiler.h"
+#include "complex/complex_evaluator.h"
 #include "formula/compiler.h"
 #include "formula/evaluator.h"
 #include "fp/extended.h"
@@ -28,6 +30,28 @@ TViewMap::TViewMap(const std::string& formula1, const std::string& formula2,
   Compiled2_ = error.empty();
 }
 
+TViewMap::TViewMap(const TMapFormulas& formulas, std::optional<double> morph,
+                   const TFormulaVariables& parameters)
+    : TViewMap(formulas.Formula1, formulas.Formula2, morph, parameters) {
+  if (!formulas.Complex) return;
+  ComplexMode_ = true;
+  TComplexError error;
+  const TComplexCode code = CompileComplex(*formulas.Complex, error);
+  if (!error.Failed()) Complex_ = code;
+}
+
+TPoint3 TViewMap::ComplexImage(TPoint3 P) const {
+  TPoint3 image{kNoValue, kNoValue, 0.0};
+  if (!Complex_) return image;
+  const std::optional<TComplex> w = EvalComplex(*Complex_, {.Z = {P.x, P.y},
+                                                            .R = Variables_.R,
+                                                            .S = Variables_.S,
+                                                            .K = Variables_.K,
+                                                            .N = Variables_.N});
+  if (w) image = TPoint3{w->real(), w->imag(), 0.0};
+  return image;
+}
+
 double TViewMap::Evaluate(const TFormulaCode& code, const TFormulaVariables& variables) const {
   std::string error;
   try {
@@ -40,6 +64,7 @@ double TViewMap::Evaluate(const TFormulaCode& code, const TFormulaVariables& var
 }
 
 TPoint3 TViewMap::Image(TPoint3 P, double t) const {
+  if (ComplexMode_) return ComplexImage(P);
   TPoint3 image{kNoValue, kNoValue, 0.0};
   // A failed formula 2 holds back every evaluation, as in the Draw.
   if (!Compiled2_) return image;
@@ -55,6 +80,12 @@ TPoint3 TViewMap::Image(TPoint3 P, double t) const {
 bool TViewMap::DrawnWithValue(TPoint3 P, double t, int& first, TPoint3& drawn) const {
   if (Morph_ && *Morph_ == 0) {
     drawn = TPoint3{P.x, P.y, 0.0};
+    return std::isfinite(drawn.x) && std::isfinite(drawn.y);
+  }
+  if (ComplexMode_) {
+    const TPoint3 image = ComplexImage(P);
+    if (!std::isfinite(image.x)) return false;
+    drawn = Morph_ ? Morph(P, image, *Morph_) : image;
     return std::isfinite(drawn.x) && std::isfinite(drawn.y);
   }
   // An image without a value in a coordinate is drawn without one there, morphed or not.

@@ -4,8 +4,17 @@
 #include <optional>
 #include <string>
 
+#include "complex/complex_code.h"
 #include "formula/formula_code.h"
 #include "plot/point3.h"
+
+// The formulas of a map: the substituted pair P'[1], P'[2], or in the complex mode w = f(z),
+// which then maps P to (Re f, Im f) at z = P[1] + i P[2] instead.
+struct TMapFormulas {
+  std::string Formula1;
+  std::string Formula2;
+  std::optional<std::string> Complex;
+};
 
 // P -> P' by two compiled formulas, with variables of its own for each evaluation, so that one
 // map may be sampled from several threads at once. The engine's rules hold: when formula 2 did
@@ -17,6 +26,10 @@ class TViewMap {
   // Z, K and N read what parameters holds (its X, Y and T are not read).
   TViewMap(const std::string& formula1, const std::string& formula2,
            std::optional<double> morph = std::nullopt, const TFormulaVariables& parameters = {});
+  // The map of formulas: the pair as above, or f(z), which compiles or gives no value anywhere.
+  // f reads R, S, K and N from parameters.
+  explicit TViewMap(const TMapFormulas& formulas, std::optional<double> morph = std::nullopt,
+                    const TFormulaVariables& parameters = {});
 
   // The image of P sampled at parameter t (the formula variable T); x or y is NaN where that
   // coordinate has no value. z is 0.
@@ -36,6 +49,8 @@ class TViewMap {
 
  private:
   double Evaluate(const TFormulaCode& code, const TFormulaVariables& variables) const;
+  // The image of P by f(z), NaN in both coordinates where f has no value.
+  TPoint3 ComplexImage(TPoint3 P) const;
 
   // The variables every evaluation starts from: the parameters, X, Y and T then set.
   TFormulaVariables Variables_{};
@@ -43,5 +58,8 @@ class TViewMap {
   TFormulaCode Code2_{};
   bool Compiled1_ = false;
   bool Compiled2_ = false;
+  // In the complex mode, f's program; nothing when it did not compile.
+  bool ComplexMode_ = false;
+  std::optional<TComplexCode> Complex_;
   std::optional<double> Morph_;
 };

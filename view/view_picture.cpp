@@ -77,6 +77,12 @@ TViewPicture::TViewPicture(const TDraw2D& draw2d, const TViewOptions& options,
                            const std::string& formula1, const std::string& formula2,
                            std::span<const TViewPath> edges, const TCurveObserver& observer,
                            const TTracingObserver& tracing)
+    : TViewPicture(draw2d, options, TMapFormulas{formula1, formula2, std::nullopt}, edges, observer,
+                   tracing) {}
+
+TViewPicture::TViewPicture(const TDraw2D& draw2d, const TViewOptions& options,
+                           const TMapFormulas& formulas, std::span<const TViewPath> edges,
+                           const TCurveObserver& observer, const TTracingObserver& tracing)
     : Options_(options),
       Edges_(edges.begin(), edges.end()),
       Grid_(GridPaths(draw2d.XMin, draw2d.XMax, draw2d.YMin, draw2d.YMax, options.Grid)),
@@ -87,7 +93,7 @@ TViewPicture::TViewPicture(const TDraw2D& draw2d, const TViewOptions& options,
   // The map is compiled only for the curves and the labels: with every option off the Draw is
   // the classic one, which compiles nothing more.
   if (!paths.empty() || Options_.Labels)
-    Map_.emplace(formula1, formula2, options.Morph, draw2d.FormulaVariables());
+    Map_.emplace(formulas, options.Morph, draw2d.FormulaVariables());
   if (paths.empty()) {
     Curves_->clear();
     return;

@@ -53,6 +53,10 @@ class TViewPicture {
   TViewPicture(const TDraw2D& draw2d, const TViewOptions& options, const std::string& formula1,
                const std::string& formula2, std::span<const TViewPath> edges,
                const TCurveObserver& observer, const TTracingObserver& tracing = {});
+  // The same for the map of formulas, which may be w = f(z).
+  TViewPicture(const TDraw2D& draw2d, const TViewOptions& options, const TMapFormulas& formulas,
+               std::span<const TViewPath> edges, const TCurveObserver& observer,
+               const TTracingObserver& tracing = {});
   // Hands the curves' storage on to the next Draw.
   ~TViewPicture();
   TViewPicture(const TViewPicture&) = delete;

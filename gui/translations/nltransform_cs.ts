@@ -2,6 +2,188 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ">
 <context>
+    <name>Complex</name>
+    <message>
+        <source>the formula is empty</source>
+        <translation>vzorec je prázdný</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot stand in a formula</source>
+        <translation>znak &apos;%1&apos; nemůže ve vzorci stát</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number</source>
+        <translation>&apos;%1&apos; není číslo</translation>
+    </message>
+    <message>
+        <source>unknown name &apos;%1&apos;</source>
+        <translation>neznámé jméno &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>a value is missing here</source>
+        <translation>zde chybí hodnota</translation>
+    </message>
+    <message>
+        <source>an operator is missing before &apos;%1&apos; (write * between factors)</source>
+        <translation>před &apos;%1&apos; chybí operátor (mezi činitele napište *)</translation>
+    </message>
+    <message>
+        <source>%1 takes its argument in brackets, as in %1(z)</source>
+        <translation>%1 potřebuje argument v závorkách, např. %1(z)</translation>
+    </message>
+    <message>
+        <source>this &apos;)&apos; closes no &apos;(&apos;</source>
+        <translation>tato &apos;)&apos; neuzavírá žádnou &apos;(&apos;</translation>
+    </message>
+    <message>
+        <source>this &apos;(&apos; is never closed</source>
+        <translation>tato &apos;(&apos; není nikdy uzavřena</translation>
+    </message>
+    <message>
+        <source>the formula is too long (more than 255 steps)</source>
+        <translation>vzorec je příliš dlouhý (víc než 255 kroků)</translation>
+    </message>
+    <message>
+        <source>f has no value at z = 0, which lies in the triangle: the image breaks there</source>
+        <translation>f nemá hodnotu v z = 0, které leží v trojúhelníku: obraz se tam přeruší</translation>
+    </message>
+</context>
+<context>
+    <name>ComplexHelp</name>
+    <message>
+        <source>its real and imaginary parts, the point&apos;s coordinates</source>
+        <translation>jeho reálná a imaginární část, souřadnice bodu</translation>
+    </message>
+    <message>
+        <source>the imaginary unit</source>
+        <translation>imaginární jednotka</translation>
+    </message>
+    <message>
+        <source>3.141592653589793 and 2.718281828459045: E^z is EXP(z)</source>
+        <translation>3.141592653589793 a 2.718281828459045: E^z je EXP(z)</translation>
+    </message>
+    <message>
+        <source>the parameters, real numbers (Z is the point here)</source>
+        <translation>parametry, reálná čísla (Z je zde bod)</translation>
+    </message>
+    <message>
+        <source>principal square root; cut along the negative real axis: SQRT(-4) = 2i</source>
+        <translation>hlavní hodnota druhé odmocniny; řez podél záporné reálné osy: SQRT(-4) = 2i</translation>
+    </message>
+    <message>
+        <source>exponential</source>
+        <translation>exponenciála</translation>
+    </message>
+    <message>
+        <source>principal logarithm; cut along the negative real axis: LN(-1) = i*PI; LN(0) has no value</source>
+        <translation>hlavní hodnota logaritmu; řez podél záporné reálné osy: LN(-1) = i*PI; LN(0) nemá hodnotu</translation>
+    </message>
+    <message>
+        <source>sine and cosine</source>
+        <translation>sinus a kosinus</translation>
+    </message>
+    <message>
+        <source>tangent</source>
+        <translation>tangens</translation>
+    </message>
+    <message>
+        <source>hyperbolic sine and cosine</source>
+        <translation>hyperbolický sinus a kosinus</translation>
+    </message>
+    <message>
+        <source>hyperbolic tangent</source>
+        <translation>hyperbolický tangens</translation>
+    </message>
+    <message>
+        <source>arc sine; cuts along the real axis left of -1 and right of 1</source>
+        <translation>arkus sinus; řezy podél reálné osy vlevo od -1 a vpravo od 1</translation>
+    </message>
+    <message>
+        <source>arc cosine; the same cuts as ARCSIN</source>
+        <translation>arkus kosinus; tytéž řezy jako ARCSIN</translation>
+    </message>
+    <message>
+        <source>arc tangent; cuts along the imaginary axis below -i and above i; no value at i and -i</source>
+        <translation>arkus tangens; řezy podél imaginární osy pod -i a nad i; v i a -i nemá hodnotu</translation>
+    </message>
+    <message>
+        <source>real part and imaginary part, as real numbers</source>
+        <translation>reálná a imaginární část jako reálná čísla</translation>
+    </message>
+    <message>
+        <source>modulus, the distance from 0</source>
+        <translation>absolutní hodnota, vzdálenost od 0</translation>
+    </message>
+    <message>
+        <source>argument, from -PI to PI; cut along the negative real axis; ARG(0) is 0</source>
+        <translation>argument, od -PI do PI; řez podél záporné reálné osy; ARG(0) je 0</translation>
+    </message>
+    <message>
+        <source>+ - * / and ^ bind as in the real formulas; a product needs its *.</source>
+        <translation>+ - * / a ^ váží jako v reálných vzorcích; součin potřebuje své *.</translation>
+    </message>
+    <message>
+        <source>-z is 0 - z, so that -1 is -1 + 0i: LN(-1) = i*PI, SQRT(-4) = 2i.</source>
+        <translation>-z je 0 - z, takže -1 je -1 + 0i: LN(-1) = i*PI, SQRT(-4) = 2i.</translation>
+    </message>
+    <message>
+        <source>z^w with w a whole number multiplies: z^2 is z*z, z^-1 is 1/z, z^0 is 1.</source>
+        <translation>z^w s celým číslem w násobí: z^2 je z*z, z^-1 je 1/z, z^0 je 1.</translation>
+    </message>
+    <message>
+        <source>Any other w gives EXP(w*LN(z)), the principal branch: (-8)^(1/3) = 1 + 1.732i, i^i = 0.2079.</source>
+        <translation>Každé jiné w dává EXP(w*LN(z)), hlavní větev: (-8)^(1/3) = 1 + 1.732i, i^i = 0.2079.</translation>
+    </message>
+    <message>
+        <source>0^w is 0 where the real part of w is positive; otherwise it has no value.</source>
+        <translation>0^w je 0, je-li reálná část w kladná; jinak nemá hodnotu.</translation>
+    </message>
+    <message>
+        <source>A point on a cut takes the side of its imaginary part&apos;s sign, as in C99:</source>
+        <translation>Bod na řezu patří ke straně podle znaménka své imaginární části, jako v C99:</translation>
+    </message>
+    <message>
+        <source>y = 0 the side above, y = -0 the side below: LN(CONJ(-1)) = -i*PI.</source>
+        <translation>y = 0 ke straně nad řezem, y = -0 ke straně pod ním: LN(CONJ(-1)) = -i*PI.</translation>
+    </message>
+    <message>
+        <source>Where f has no value (a division by 0, a pole, a result beyond the double range) the image breaks.</source>
+        <translation>Kde f nemá hodnotu (dělení nulou, pól, výsledek mimo rozsah čísel), obraz se přeruší.</translation>
+    </message>
+    <message>
+        <source>The complex mode: w = f(z)</source>
+        <translation>Komplexní režim: w = f(z)</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Hodnoty</translation>
+    </message>
+    <message>
+        <source>Functions, each with its argument in brackets, and their branch cuts</source>
+        <translation>Funkce, každá s argumentem v závorkách, a jejich řezy</translation>
+    </message>
+    <message>
+        <source>Operators and powers</source>
+        <translation>Operátory a mocniny</translation>
+    </message>
+    <message>
+        <source>the point being mapped, x + i*y</source>
+        <translation>zobrazovaný bod, x + i*y</translation>
+    </message>
+    <message>
+        <source>complex conjugate: CONJ(z) is x - i*y</source>
+        <translation>komplexně sdružené číslo: CONJ(z) je x - i*y</translation>
+    </message>
+    <message>
+        <source>f(z) gives the image w = RE(f) + i*IM(f) of each point z = x + i*y of the triangle&apos;s
+edges. It is computed with &apos;std::complex&lt;double&gt;&apos;, not by the exact engine of the
+real formulas: the last digits may differ from theirs.</source>
+        <translation>f(z) dává obraz w = RE(f) + i*IM(f) každého bodu z = x + i*y hran trojúhelníku.
+Počítá se s &apos;std::complex&lt;double&gt;&apos;, ne přesným jádrem reálných vzorců: poslední
+cifry se od jejich mohou lišit.</translation>
+    </message>
+</context>
+<context>
     <name>Diagnosis</name>
     <message>
         <source>%1 and %2</source>
@@ -680,6 +862,14 @@ Velká a malá písmena jsou totéž; desetinná čárka platí jako tečka (2,5
         <source>Fill: the pieces&apos; images cover the picture too many times over; some are left out</source>
         <translation>Výplň: obrazy dílků pokrývají obrázek příliš mnohokrát; některé jsou vynechány</translation>
     </message>
+    <message>
+        <source>%1: column %2: %3</source>
+        <translation>%1: sloupec %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: no value at %2 of %3 points, first on edge %4 at T = %5</source>
+        <translation>%1: bez hodnoty v %2 z %3 bodů, poprvé na hraně %4 při T = %5</translation>
+    </message>
 </context>
 <context>
     <name>TControl_Panel</name>
@@ -864,6 +1054,14 @@ Zrušit nebo Escape kreslení zastaví.</translation>
     <message>
         <source>Draws the images smooth, broken where they jump</source>
         <translation>Nakreslí obrazy hladce, přerušené tam, kde skáčou</translation>
+    </message>
+    <message>
+        <source>Two real formulas</source>
+        <translation>Dva reálné vzorce</translation>
+    </message>
+    <message>
+        <source>w = f(z)</source>
+        <translation>w = f(z)</translation>
     </message>
 </context>
 <context>

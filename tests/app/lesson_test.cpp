@@ -116,6 +116,40 @@ TEST(Lesson, WritesACommentThenEveryKeyInTableOrder) {
             "fill = off\n");
 }
 
+TEST(Lesson, TheComplexModeIsWrittenOnlyInThatMode) {
+  TLesson classic;
+  classic.Texts.ComplexFormula = "z^3";  // kept by the panel, but not part of a classic lesson
+  const std::string classicText = WriteLesson(classic);
+  EXPECT_EQ(classicText.find("mode"), std::string::npos);
+  EXPECT_EQ(classicText.find("\nf ="), std::string::npos);
+
+  TLesson complex;
+  complex.Texts.ComplexMode = true;
+  complex.Texts.ComplexFormula = "EXP(i*R)*z + 1";
+  const std::string text = WriteLesson(complex);
+  EXPECT_NE(text.find("eq2 = sqrt(P[1])+P[1]*P[2]-1\nmode = complex\nf = EXP(i*R)*z + 1\nlabels"),
+            std::string::npos)
+      << text;
+  TLesson read;
+  std::string error;
+  ASSERT_TRUE(ReadLesson(text, read, error)) << error;
+  EXPECT_EQ(read, complex);
+  EXPECT_FALSE(read == classic);
+
+  // By hand: the keys in any order, "classic" as the other word, f with a blank at its end.
+  ASSERT_TRUE(ReadLesson("f = \"1/z \"\nmode = complex\n", read, error)) << error;
+  EXPECT_TRUE(read.Texts.ComplexMode);
+  EXPECT_EQ(read.Texts.ComplexFormula, "1/z ");
+  ASSERT_TRUE(ReadLesson("mode = classic\n", read, error)) << error;
+  EXPECT_FALSE(read.Texts.ComplexMode);
+  EXPECT_EQ(read.Texts.ComplexFormula, TPanelTexts().ComplexFormula);
+
+  EXPECT_FALSE(ReadLesson("mode = Complex\n", read, error));
+  EXPECT_EQ(error, "line 1: mode: 'Complex' is not complex or classic");
+  EXPECT_FALSE(ReadLesson("f = z\nf = z^2\n", read, error));
+  EXPECT_EQ(error, "line 2: 'f' is given twice (first on line 1)");
+}
+
 TEST(Lesson, ReadsAHandWrittenFile) {
   const std::string text =
       "\xEF\xBB\xBF# a lesson for Monday\r\n"

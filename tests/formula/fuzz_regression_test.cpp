@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz/complex_input.h"
 #include "fuzz/draw_input.h"
 #include "fuzz/fuzz_input.h"
 
@@ -41,6 +42,14 @@ TEST(DrawFuzzRegression, RegressionInputsReplayCleanly) {
 
 TEST(DrawFuzzRegression, SeedCorpusReplaysCleanly) {
   ReplayFolder(kFuzzDir / "corpus" / "draw", ReplayDrawInput);
+}
+
+TEST(ComplexFuzzRegression, RegressionInputsReplayCleanly) {
+  ReplayFolder(kFuzzDir / "regressions" / "complex", ReplayComplexInput);
+}
+
+TEST(ComplexFuzzRegression, SeedCorpusReplaysCleanly) {
+  ReplayFolder(kFuzzDir / "corpus" / "complex", ReplayComplexInput);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QFont>
 #include <QFontInfo>
@@ -25,9 +26,11 @@
 
 #include "app/draw_report.h"
 #include "app/draw_run.h"
+#include "app/examples.h"
 #include "app/panel_texts.h"
 #include "canvas/bitmap.h"
 #include "canvas/color.h"
+#include "complex/complex_help.h"
 #include "formula/formula_help.h"
 #include "gui/draw2d_window.h"
 #include "gui/panel_layout.h"
@@ -252,6 +255,18 @@ TEST_F(ControlPanelTest, HasTheLayoutsControlsInItsOrder) {
         EXPECT_TRUE(control->isHidden());
         break;
       case TControlKind::View: EXPECT_EQ(control, Panel->View); break;
+      case TControlKind::ModeChoice:
+        EXPECT_EQ(control, Panel->ModeBox);
+        EXPECT_EQ(Panel->ModeBox->count(), 2);
+        EXPECT_EQ(Panel->ModeBox->currentText(), "Two real formulas");
+        EXPECT_EQ(control->geometry(), row.Place);
+        break;
+      case TControlKind::ComplexEdit:
+        EXPECT_EQ(control, Panel->EditF);
+        EXPECT_EQ(Panel->EditF->text(), "z^2");
+        EXPECT_TRUE(control->isHidden());
+        EXPECT_EQ(control->geometry(), row.Place);
+        break;
       case TControlKind::Menu:
         ASSERT_TRUE(qobject_cast<QToolButton*>(control));
         EXPECT_EQ(qobject_cast<QToolButton*>(control)->text(), row.Caption);
@@ -259,9 +274,10 @@ TEST_F(ControlPanelTest, HasTheLayoutsControlsInItsOrder) {
         EXPECT_FALSE(qobject_cast<QToolButton*>(control)->menu()->isEmpty());
         break;
     }
-    // Nothing covers another control, the report and the View section included.
+    // Nothing covers another control shown, the report and the View section included; the
+    // complex mode's field stands where P'[1]'s does, hidden.
     for (QWidget* other : controls) {
-      if (other != control) {
+      if (other != control && !other->isHidden() && !control->isHidden()) {
         EXPECT_FALSE(control->geometry().intersects(other->geometry()))
             << other->objectName().toStdString();
       }
@@ -279,11 +295,10 @@ TEST_F(ControlPanelTest, TabMovesThroughButtonsAndFieldsInLayoutOrder) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(Panel.get()));
   Panel->Start_Button->setFocus();
   const QStringList expected = {
-      "EditA1",  "EditA2",     "EditB1",     "EditB2",         "EditC2",      "Button1",
-      "EditC1",  "EditX1",     "EditX2",     "EditY1",         "EditY2",      "EditEq1",
-      "EditEq2", "HelpButton", "labels",     "smooth",         "fit",         "equal",
-      "fill",    "grid",       "gridCount",  "axes",           "morph",       "morphSlider",
-      "Play",    "PlayMenu",   "FileButton", "ExamplesButton", "Start_Button"};
+      "EditA1", "EditA2", "EditB1", "EditB2", "EditC2", "Button1", "ModeBox", "EditC1", "EditX1",
+      "EditX2", "EditY1", "EditY2", "EditEq1", "EditEq2", "HelpButton", "labels", "smooth", "fit",
+      "equal", "fill", "grid", "gridCount", "axes", "morph", "morphSlider", "Play", "PlayMenu",
+      "FileButton", "ExamplesButton", "Start_Button"};
   QStringList visited;
   for (qsizetype i = 0; i < expected.size(); ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -552,6 +567,64 @@ TEST_F(ControlPanelTest, OneClickOnTheSuggestionPutsItInAndDraws) {
   EXPECT_FALSE(Panel->UseEq2->isVisible());
 }
 
+TEST_F(ControlPanelTest, TheComplexModeShowsFAndKeepsTheRealFormulas) {
+  const QString eq1 = Panel->EditEq1->text();
+  const auto choose = [this](int mode) {
+    Panel->ModeBox->setCurrentIndex(mode);
+    emit Panel->ModeBox->activated(mode);
+    WaitForDraw();
+  };
+  choose(1);
+  EXPECT_TRUE(Panel->EditF->isVisible());
+  EXPECT_TRUE(Panel->StaticTextF->isVisible());
+  EXPECT_FALSE(Panel->EditEq1->isVisible());
+  EXPECT_FALSE(Panel->EditEq2->isVisible());
+  EXPECT_FALSE(Panel->StaticText9->isVisible());
+
+  Type(Panel->EditF, "2z");
+  ClickDraw();
+  // f's diagnosis in P'[1]'s place, with its mend; nothing maps the points.
+  EXPECT_TRUE(Panel->DiagnosisEq1->text().contains("an operator is missing before 'z'"))
+      << Panel->DiagnosisEq1->text().toStdString();
+  ASSERT_TRUE(Panel->UseEq1->isVisible());
+  EXPECT_EQ(CountPixels(Picture(), kImageColor), 0);
+  QTest::mouseClick(Panel->UseEq1, Qt::LeftButton);
+  WaitForDraw();
+  EXPECT_EQ(Panel->EditF->text(), "2*z");
+
+  TPanelTexts texts;
+  texts.ComplexMode = true;
+  texts.ComplexFormula = "2*z";
+  EXPECT_EQ(Picture(), DrawWithoutWindows(texts).Picture);
+  EXPECT_GT(CountPixels(Picture(), kImageColor), 0);
+  EXPECT_TRUE(ReportLines().isEmpty()) << ReportLines().join('\n').toStdString();
+  EXPECT_TRUE(Panel->Lesson().Texts.ComplexMode);
+  EXPECT_EQ(Panel->Lesson().Texts.ComplexFormula, "2*z");
+
+  // Back to the real formulas: their texts as they were, f's kept for the next switch.
+  choose(0);
+  EXPECT_TRUE(Panel->EditEq1->isVisible());
+  EXPECT_FALSE(Panel->EditF->isVisible());
+  EXPECT_EQ(Panel->EditEq1->text(), eq1);
+  EXPECT_EQ(Panel->EditF->text(), "2*z");
+  EXPECT_EQ(Picture(), DrawWithoutWindows(TPanelTexts{}).Picture);
+
+  // An example brings its complex form; one without shows the real formulas.
+  choose(1);
+  Panel->UseExample(*FindExample("cube"));
+  WaitForDraw();
+  EXPECT_EQ(Panel->EditF->text(), "z^3");
+  EXPECT_TRUE(Panel->EditF->isVisible());
+  Panel->UseExample(*FindExample("shear"));
+  WaitForDraw();
+  EXPECT_FALSE(Panel->EditF->isVisible());
+  EXPECT_EQ(Panel->EditF->text(), "z^3");
+  // Undo goes back to the cube in the complex mode.
+  Panel->UndoAction->trigger();
+  WaitForDraw();
+  EXPECT_TRUE(Panel->EditF->isVisible());
+}
+
 TEST_F(ControlPanelTest, TheHelpButtonOpensTheCheatSheetBesideThePanel) {
   QTest::mouseClick(Panel->HelpButton, Qt::LeftButton);
   const QList<QDialog*> dialogs = Panel->findChildren<QDialog*>("FormulaHelp");
@@ -561,7 +634,7 @@ TEST_F(ControlPanelTest, TheHelpButtonOpensTheCheatSheetBesideThePanel) {
   EXPECT_FALSE(help->isModal());  // the formulas can be typed while it is open
   auto* text = help->findChild<QPlainTextEdit*>("FormulaHelpText");
   ASSERT_NE(text, nullptr);
-  EXPECT_EQ(text->toPlainText().toStdString(), FormulaHelpText());
+  EXPECT_EQ(text->toPlainText().toStdString(), FormulaHelpText() + "\n" + ComplexHelpText());
 
   // Closed and asked for again, the same sheet comes back.
   help->close();

@@ -279,9 +279,10 @@ class TEnglishWords {
         "equal smooth grid labels morph play stop open save file examples recent export help");
     // Names, units and words that Czech spells as English does.
     for (const char* same :
-         {"nltransform", "min",  "max", "png", "svg", "nlt", "escape", "pi",     "ln",
-          "exp",         "sqrt", "sqr", "sin", "cos", "tan", "abs",    "arcsin", "arccos",
-          "arctan",      "fa",   "px",  "to",  "do",  "pro", "panel",  "pole",   "operand"}) {
+         {"nltransform", "min", "max",    "png",    "svg",    "nlt",     "escape",
+          "pi",          "ln",  "exp",    "sqrt",   "sqr",    "sin",     "cos",
+          "tan",         "abs", "arcsin", "arccos", "arctan", "fa",      "px",
+          "to",          "do",  "pro",    "panel",  "pole",   "operand", "argument"}) {
       Words_.erase(same);
     }
   }
