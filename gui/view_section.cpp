@@ -16,7 +16,7 @@
 
 namespace {
 
-// The slider's steps from S = 0 to S = 1.
+// The slider's steps from amount 0 to 1.
 constexpr int kMorphSteps = 1000;
 // How often a playback draws: about every frame.
 constexpr int kPlayIntervalMs = 16;
@@ -146,8 +146,8 @@ TViewSection::TViewSection(QWidget* panel, int left, int top, int width)
   }
   for (size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 
-  // What the last session left, else every option off. The morph's S is not remembered: each
-  // session starts at S = 1, the map, so that a first Draw never hides what the map does.
+  // What the last session left, else every option off. The morph's amount is not remembered:
+  // each session starts at 1, the map, so that a first Draw never hides what the map does.
   QSettings settings;
   TViewOptions options;
   for (const TViewOptionRow& row : kViewOptionRows) {
