@@ -172,8 +172,8 @@
         <translation>T probíhá od 0 do 1 podél každé hrany</translation>
     </message>
     <message>
-        <source>%1 always reads 0 here</source>
-        <translation>%1 je zde vždy 0</translation>
+        <source>%1 is a parameter: set it below</source>
+        <translation>%1 je parametr: nastavte ho níže</translation>
     </message>
     <message>
         <source>column %1: %2</source>
@@ -779,10 +779,6 @@ Zrušit nebo Escape kreslení zastaví.</translation>
         <translation>Exportovat animaci</translation>
     </message>
     <message>
-        <source>Frames from S = 0 to S = 1:</source>
-        <translation>Počet snímků od S = 0 do S = 1:</translation>
-    </message>
-    <message>
         <source>GIF animations (*.gif)</source>
         <translation>Animace GIF (*.gif)</translation>
     </message>
@@ -821,6 +817,14 @@ Zrušit nebo Escape kreslení zastaví.</translation>
     <message>
         <source>Draws the images smooth, broken where they jump</source>
         <translation>Nakreslí obrazy hladce, přerušené tam, kde skáčou</translation>
+    </message>
+    <message>
+        <source>Frames of the morph from 0 to 1:</source>
+        <translation>Počet snímků přechodu od 0 do 1:</translation>
+    </message>
+    <message>
+        <source>Frames of %1 from %2 to %3:</source>
+        <translation>Počet snímků %1 od %2 do %3:</translation>
     </message>
 </context>
 <context>
@@ -890,6 +894,49 @@ Zrušit nebo Escape kreslení zastaví.</translation>
     </message>
 </context>
 <context>
+    <name>TParameterRows</name>
+    <message>
+        <source>The value of %1 in the formulas</source>
+        <translation>Hodnota %1 ve vzorcích</translation>
+    </message>
+    <message>
+        <source>Where the slider and Play of %1 start</source>
+        <translation>Kde začíná posuvník a přehrávání %1</translation>
+    </message>
+    <message>
+        <source>Where the slider and Play of %1 end</source>
+        <translation>Kde končí posuvník a přehrávání %1</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Přehrát</translation>
+    </message>
+    <message>
+        <source>Runs %1 from min to max in 4 s, over and over</source>
+        <translation>Projde %1 od min do max za 4 s, stále dokola</translation>
+    </message>
+    <message>
+        <source>Export animation…</source>
+        <translation>Exportovat animaci…</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 max</source>
+        <translation>%1 max</translation>
+    </message>
+    <message>
+        <source>%1: the min is not less than the max; the slider keeps %2 … %3</source>
+        <translation>%1: min není menší než max; posuvník zůstává %2 … %3</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+</context>
+<context>
     <name>TPresentationMode</name>
     <message>
         <source>Presentation mode</source>
@@ -950,8 +997,8 @@ Zrušit nebo Escape kreslení zastaví.</translation>
         <translation>přechod</translation>
     </message>
     <message>
-        <source>draw the images of (1 - S) P + S P&apos;: 0 is the triangle itself, 1 the map</source>
-        <translation>kreslit obrazy (1 - S) P + S P&apos;: 0 je samotný trojúhelník, 1 zobrazení</translation>
+        <source>draw the images of (1 - AMOUNT) P + AMOUNT P&apos;: 0 is the triangle itself, 1 the map</source>
+        <translation>kreslit obrazy (1 - MÍRA) P + MÍRA P&apos;: 0 je samotný trojúhelník, 1 zobrazení</translation>
     </message>
     <message>
         <source>fit</source>
