@@ -36,13 +36,13 @@ bool FormulaUsesParameter(std::string_view typed, size_t index) {
 
 void TParameters::ApplyTo(TFormulaVariables& variables) const {
   for (size_t i = 0; i < kParameters.size(); ++i) {
-    if (Values[i]) variables.*kParameters[i].Variable = *Values[i];
+    variables.*kParameters[i].Variable = Values[i].value_or(0);
   }
 }
 
 void TParameters::ApplyTo(TPlotState& state) const {
   for (size_t i = 0; i < kParameters.size(); ++i) {
-    if (Values[i]) state.*kParameters[i].Plot = *Values[i];
+    state.*kParameters[i].Plot = Values[i].value_or(0);
   }
 }
 

@@ -33,7 +33,8 @@ struct TParameters {
   // Gives the parameter named name (exactly as kParameters spells it) value, over any value it
   // had. False, changing nothing, when no parameter has that name.
   bool Set(std::string_view name, double value);
-  // Copies the values given into variables (into state); the other variables keep theirs.
+  // Copies the values given into variables (into state), and 0 for the parameters not given, so
+  // that a state that held a value before reads 0 again; the other variables keep theirs.
   void ApplyTo(TFormulaVariables& variables) const;
   void ApplyTo(TPlotState& state) const;
   bool operator==(const TParameters& other) const = default;
