@@ -460,8 +460,8 @@
         <translation>probíhá od 0 do 1 podél každé hrany</translation>
     </message>
     <message>
-        <source>parameters: 0 unless set on the panel or by --param</source>
-        <translation>parametry: 0, pokud nejsou nastaveny na panelu nebo přes --param</translation>
+        <source>parameters: 0 unless given a value</source>
+        <translation>parametry: 0, dokud nedostanou hodnotu</translation>
     </message>
     <message>
         <source>Formulas</source>
