@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -16,6 +15,7 @@
 #include "app/text_to_number.h"
 #include "app/view_window.h"
 #include "gui/panel_layout.h"
+#include "gui/view_section.h"
 
 namespace {
 
@@ -71,16 +71,8 @@ TParameterRows::TParameterRows(QWidget* panel) : QWidget(panel) {
     row.Play = new QPushButton(tr("Play"), this);
     named(row.Play, "Play");
     row.Play->setToolTip(tr("Runs %1 from min to max in 4 s, over and over").arg(name));
-    // Play's menu opens from a narrow arrow at its right, as the morph's does.
-    row.PlayMenu = new QToolButton(this);
+    row.PlayMenu = TViewSection::MakePlayMenu(this, row.ExportAnimationAction);
     named(row.PlayMenu, "PlayMenu");
-    row.PlayMenu->setArrowType(Qt::DownArrow);
-    row.PlayMenu->setPopupMode(QToolButton::InstantPopup);
-    row.PlayMenu->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
-    row.PlayMenu->setToolTip(tr("Export animation\u2026"));
-    auto* menu = new QMenu(row.PlayMenu);
-    row.ExportAnimationAction = menu->addAction(tr("Export animation\u2026"));
-    row.PlayMenu->setMenu(menu);
     MoveSlider(i);
 
     connect(row.Value, &QLineEdit::textEdited, this, [this, i] { ValueTyped(i); });

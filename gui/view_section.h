@@ -57,6 +57,10 @@ class TViewSection final : public QGroupBox {
   // "Export animation…" in Play's menu; the panel connects it.
   QAction* ExportAnimationAction = nullptr;
 
+  // The arrow beside a Play button, child of parent, whose menu holds "Export animation…",
+  // set in exportAnimation.
+  static QToolButton* MakePlayMenu(QWidget* parent, QAction*& exportAnimation);
+
   // Called after every change the user makes, so that the panel draws again.
   std::function<void()> Changed;
 

@@ -916,10 +916,6 @@ Zrušit nebo Escape kreslení zastaví.</translation>
         <translation>Projde %1 od min do max za 4 s, stále dokola</translation>
     </message>
     <message>
-        <source>Export animation…</source>
-        <translation>Exportovat animaci…</translation>
-    </message>
-    <message>
         <source>%1 min</source>
         <translation>%1 min</translation>
     </message>
