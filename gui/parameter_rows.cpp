@@ -112,7 +112,7 @@ int TParameterRows::NeededHeight() const {
 TParameters TParameterRows::Values() const {
   TParameters values;
   for (size_t i = 0; i < kParameters.size(); ++i) {
-    if (Values_[i] != 0 || std::signbit(Values_[i])) values.Values[i] = Values_[i];
+    if (Given_[i]) values.Values[i] = Values_[i];
   }
   return values;
 }
@@ -121,6 +121,7 @@ void TParameterRows::SetValues(const TParameters& values, const TParameterRanges
   for (size_t i = 0; i < kParameters.size(); ++i) {
     const TRow& row = Rows_[i];
     Values_[i] = values.Values[i].value_or(0);
+    Given_[i] = values.Values[i].has_value();
     Ranges_[i] = ranges[i];
     row.Value->setText(QString::fromStdString(FieldNumberText(Values_[i])));
     row.Min->setText(QString::fromStdString(FieldNumberText(Ranges_[i].Min)));
@@ -221,6 +222,7 @@ void TParameterRows::SetFromSlider(size_t index, int step) {
                                                 : FormatWithinPixel(value, span / kSliderSteps);
   // The Draw reads what the field shows.
   Values_[index] = TextToNumber(text);
+  Given_[index] = true;
   const TRow& row = Rows_[index];
   row.Value->setText(QString::fromStdString(text));
   row.Value->setStyleSheet(QString());
@@ -244,6 +246,7 @@ void TParameterRows::MarkField(QLineEdit* field) {
 void TParameterRows::ValueTyped(size_t index) {
   const TRow& row = Rows_[index];
   Values_[index] = TextToNumber(row.Value->text().toStdString());
+  Given_[index] = true;
   MarkField(row.Value);
   MoveSlider(index);
   UserChanged();

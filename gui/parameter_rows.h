@@ -60,7 +60,8 @@ class TParameterRows final : public QWidget {
   // The height of the rows shown, with a margin under them; 0 when none is.
   int NeededHeight() const;
 
-  // The values as the rows hold them: a value of 0 (not -0) is none given, as at start-up.
+  // The values as the rows hold them: a row's value is given once the user changed it, or a
+  // lesson gave it; before, it reads 0 as at start-up, and a lesson saved leaves it out.
   TParameters Values() const;
   TParameterRanges Ranges() const { return Ranges_; }
   // Shows values and ranges in the rows, as a lesson or an undo gives them; Changed is not called.
@@ -104,6 +105,7 @@ class TParameterRows final : public QWidget {
 
   std::array<TRow, kParameters.size()> Rows_;
   std::array<double, kParameters.size()> Values_{};
+  std::array<bool, kParameters.size()> Given_{};
   TParameterRanges Ranges_{};
   std::array<bool, kParameters.size()> Used_{};
   size_t Playing_ = 0;

@@ -239,6 +239,8 @@ TEST_F(ParameterRowsTest, ALessonSetsTheRowsAndKeepsThem) {
   lesson.Texts = Rotation();
   lesson.Parameters.Set("R", 0.5);
   lesson.Ranges[0] = {-3.14, 3.14};
+  // Given as 0, and used by no formula: kept as given all the same.
+  lesson.Parameters.Set("Z", 0);
   std::string error;
   const std::string path = folder.filePath("turn.nlt").toStdString();
   ASSERT_TRUE(SaveLesson(lesson, path, error)) << error;
