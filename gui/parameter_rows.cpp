@@ -26,7 +26,7 @@ constexpr int kPlayIntervalMs = 16;
 constexpr int kNameWidth = 14;
 constexpr int kValueWidth = 46;
 constexpr int kBoundWidth = 34;
-constexpr int kPlayWidth = 40;
+constexpr int kPlayWidth = 46;
 constexpr int kArrowWidth = 14;
 constexpr int kGap = 3;
 // Under the last row, before the View section.
