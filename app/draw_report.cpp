@@ -112,17 +112,20 @@ std::string Glossed(std::string_view message) {
   return GlossedWording(message).Text();
 }
 
-TReportItem NumberFieldItem(TPanelField field, std::string_view text,
-                            const TNumberReading& reading) {
-  const std::string label = LabelOf(field);
+namespace {
+
+TReportItem NumberItem(std::vector<TPanelField> fields, const TTranslatable& label,
+                       std::string_view text, const TNumberReading& reading) {
   const std::string quoted = QuotedText(text);
   const std::string value = FormatNumber(reading.Value);
   if (const std::optional<std::string> meant = WithDecimalPoint(text)) {
     TReportItem item =
-        WordedItem({field}, NLT_TR("Report", "%1: %2 uses a decimal comma; read as %3. Write %4"),
+        WordedItem(fields, NLT_TR("Report", "%1: %2 uses a decimal comma; read as %3. Write %4"),
                    {label, quoted, value, *meant});
-    item.Action = TReportAction::UseText;
-    item.UseText = *meant;
+    if (!fields.empty()) {
+      item.Action = TReportAction::UseText;
+      item.UseText = *meant;
+    }
     return item;
   }
   TTemplate form = NLT_TR("Report", "%1: %2 has no digits; read as %3");
@@ -134,7 +137,19 @@ TReportItem NumberFieldItem(TPanelField field, std::string_view text,
   } else if (!reading.WellFormed) {
     form = NLT_TR("Report", "%1: %2 is not a well-formed number; read as %3");
   }
-  return WordedItem({field}, form, {label, quoted, value});
+  return WordedItem(fields, form, {label, quoted, value});
+}
+
+}  // namespace
+
+TReportItem NumberFieldItem(TPanelField field, std::string_view text,
+                            const TNumberReading& reading) {
+  return NumberItem({field}, LabelOf(field), text, reading);
+}
+
+TReportItem NumberTextItem(const TTranslatable& label, std::string_view text,
+                           const TNumberReading& reading) {
+  return NumberItem({}, label, text, reading);
 }
 
 TReportItem CompileItem(int formula, std::string_view message) {

@@ -58,6 +58,10 @@ std::string Glossed(std::string_view message);
 // says so and offers that text: "A x: '-1,13' uses a decimal comma; read as 1. Write -1.13".
 TReportItem NumberFieldItem(TPanelField field, std::string_view text,
                             const TNumberReading& reading);
+// The same item for a number field outside the panel's table (a parameter's), named label: it
+// concerns no panel field and offers no mend, but says what the text was meant to be.
+TReportItem NumberTextItem(const TTranslatable& label, std::string_view text,
+                           const TNumberReading& reading);
 // Formula 1 or 2 did not compile: "P'[1]: Chybny vyraz (malformed formula)".
 TReportItem CompileItem(int formula, std::string_view message);
 // Formula 1 compiled but is not evaluated, since formula 2's failure stops every evaluation. The

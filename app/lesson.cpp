@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "app/format_number.h"
+#include "app/parameter_lesson.h"
 #include "io/replace_file.h"
 #include "text/blanks.h"
 #include "text/slip.h"
@@ -199,7 +200,8 @@ bool ReadLine(std::string_view line, TLesson& lesson, std::map<std::string, size
     if (row.Name == key) option = &row;
   }
   const bool complexKey = key == kModeKey || key == kComplexFormulaKey;
-  if (field == nullptr && option == nullptr && !complexKey) {
+  const bool parameter = IsParameterKey(key);
+  if (field == nullptr && option == nullptr && !complexKey && !parameter) {
     error = UnknownKey(key);
     return false;
   }
@@ -215,6 +217,7 @@ bool ReadLine(std::string_view line, TLesson& lesson, std::map<std::string, size
     lesson.Texts[field->Field] = value;
     return true;
   }
+  if (parameter) return ReadParameterKey(key, value, lesson.Parameters, lesson.Ranges, error);
   return SetViewValue(lesson.View, *option, value, error);
 }
 
@@ -276,7 +279,7 @@ std::string WriteLesson(const TLesson& lesson) {
     }
     text += std::string(row.Name) + " = " + value + "\n";
   }
-  return text;
+  return text + ParameterLines(lesson.Parameters, lesson.Ranges);
 }
 
 bool LoadLesson(const std::string& path, TLesson& lesson, std::string& error) {

@@ -7,22 +7,27 @@
 #include <string_view>
 
 #include "app/panel_texts.h"
+#include "app/parameters.h"
 #include "view/view_options.h"
 
 // What a lesson holds. A new one is the panel at start-up: the initial texts, every view option
-// off.
+// off, no parameter given a value and each parameter's range the default.
 struct TLesson {
   TPanelTexts Texts;
   TViewOptions View;
+  TParameters Parameters;
+  TParameterRanges Ranges{};
   bool operator==(const TLesson& other) const {
     return Texts.Texts == other.Texts.Texts && Texts.ComplexMode == other.Texts.ComplexMode &&
-           Texts.ComplexFormula == other.Texts.ComplexFormula && View == other.View;
+           Texts.ComplexFormula == other.Texts.ComplexFormula && View == other.View &&
+           Parameters == other.Parameters && Ranges == other.Ranges;
   }
 };
 
 // Reads the text of a lesson file. Its keys are the command-line names of the twelve fields
 // (a1 ... y2, eq1, eq2), "mode" (complex or classic) and "f" (the formula f(z)) of the complex
-// mode, and of the view options (labels, smooth, grid, morph, fit, equal, axes); a
+// mode, the view options (labels, smooth, grid, morph, fit, equal, axes), and the parameters'
+// keys (R = 0.5, R.range = -3.14 3.14, see app/parameter_lesson.h); a
 // key that is missing keeps its value in a new TLesson. Lines that are blank or start with '#' are
 // skipped. An unknown key, a key given twice, a malformed line or a value its option does not
 // take is refused: false, with "line N: ..." in error, and lesson unchanged.
@@ -34,8 +39,9 @@ bool ReadLesson(std::string_view text, TLesson& lesson, std::string& error);
 // when it reads back as it stands, else in double quotes with \\, \" and \xHH escapes (a text that
 // is empty, begins or ends with a blank, begins with '"', or holds a control character or bytes
 // that are not UTF-8); the morph is the shortest number that reads back the same, the axes their
-// word
-// ("classic" or "readable"), another option that is off "off".
+// word ("classic" or "readable"), another option that is off "off". The parameters' keys follow,
+// only for a parameter given a value or a range other than the default, so that a lesson without
+// them is written as before.
 std::string WriteLesson(const TLesson& lesson);
 
 // Reads the lesson file at path; false with a message for the user in error (which names the

@@ -43,17 +43,17 @@ std::string RecordSvg(TDraw2D& draw2d, const TPanelTexts& texts,
 
 namespace {
 
-// Runs the Draw of texts with view on draw2d, a copy of shown's plot state with a picture of
-// size, lines and texts at scale; a fault ends it as it ended shown's picture.
+// Runs the Draw of texts with view and parameters on draw2d, a copy of shown's plot state with a
+// picture of size, lines and texts at scale; a fault ends it as it ended shown's picture.
 void DrawAgain(TDraw2D& draw2d, const TDraw2D& shown, TPanelTexts texts, const TViewOptions& view,
-               TPictureSize size, double scale) {
+               TPictureSize size, double scale, const TParameters& parameters) {
   if (size != TPictureSize{shown.ImageWidth(), shown.ImageHeight()}) {
-    ApplyWindowOptions(texts, view, size);
+    ApplyWindowOptions(texts, view, size, parameters);
     draw2d.SetPicture(size.Width, size.Height);
   }
   TDrawReport report;
   try {
-    Triangle(draw2d, texts, report, {.View = view, .Scale = scale});
+    Triangle(draw2d, texts, report, {.View = view, .Scale = scale, .Parameters = parameters});
   } catch (const TFloatFault&) {
     // The picture shown ends where the fault came, and so does its drawing.
   }
@@ -62,16 +62,17 @@ void DrawAgain(TDraw2D& draw2d, const TDraw2D& shown, TPanelTexts texts, const T
 }  // namespace
 
 std::string DrawnSvg(const TDraw2D& shown, const TPanelTexts& texts, const TViewOptions& view,
-                     TPictureSize size, double scale) {
+                     TPictureSize size, double scale, const TParameters& parameters) {
   TDraw2D draw2d;
   draw2d.CopyPictureAndState(shown);
-  return RecordSvg(draw2d, texts, [&] { DrawAgain(draw2d, shown, texts, view, size, scale); });
+  return RecordSvg(draw2d, texts,
+                   [&] { DrawAgain(draw2d, shown, texts, view, size, scale, parameters); });
 }
 
 TBitmap DrawnPicture(const TDraw2D& shown, const TPanelTexts& texts, const TViewOptions& view,
-                     TPictureSize size, double scale) {
+                     TPictureSize size, double scale, const TParameters& parameters) {
   TDraw2D draw2d;
   draw2d.CopyPictureAndState(shown);
-  DrawAgain(draw2d, shown, texts, view, size, scale);
+  DrawAgain(draw2d, shown, texts, view, size, scale, parameters);
   return draw2d.Picture();
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/panel_texts.h"
+#include "app/parameters.h"
 #include "canvas/bitmap.h"
 #include "plot/draw2d.h"
 #include "plot/picture_scale.h"
@@ -23,12 +24,13 @@ TPictureFormat PictureFormatOfName(std::string_view name);
 // exception from draw propagates, with the recording taken off the canvas.
 std::string RecordSvg(TDraw2D& draw2d, const TPanelTexts& texts, const std::function<void()>& draw);
 
-// The SVG document of the picture on shown, drawn by a Draw of texts with view: that Draw again,
+// The SVG document of the picture on shown, drawn by a Draw of texts with view and parameters:
+// that Draw again,
 // recorded on a copy of shown's plot state with a picture of size and lines and texts at scale.
 // Where size is not the size of shown's picture, the window is first made equal again for its
 // shape, if view has equal. A fault ends the document where it ended the picture.
 std::string DrawnSvg(const TDraw2D& shown, const TPanelTexts& texts, const TViewOptions& view,
-                     TPictureSize size, double scale);
+                     TPictureSize size, double scale, const TParameters& parameters = {});
 // The same Draw as a picture.
 TBitmap DrawnPicture(const TDraw2D& shown, const TPanelTexts& texts, const TViewOptions& view,
-                     TPictureSize size, double scale);
+                     TPictureSize size, double scale, const TParameters& parameters = {});

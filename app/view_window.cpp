@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <initializer_list>
 #include <vector>
 
 #include "app/complex_mode.h"
@@ -44,23 +43,24 @@ std::string FieldNumberText(double value) {
 
 namespace {
 
-// ApplyWindowOptions with a fit that holds the points drawn with each of morphs.
+// ApplyWindowOptions with a fit that holds the points drawn with each of frames' morph and
+// parameters.
 std::optional<TReportItem> ApplyWindow(TPanelTexts& texts, const TViewOptions& options,
-                                       TPictureSize size, const TParameters& parameters,
-                                       std::initializer_list<std::optional<double>> morphs) {
+                                       TPictureSize size, std::span<const TFrame> frames) {
   if (!options.Fit && !options.Equal) return std::nullopt;
   // The numbers read as the Draw reads them; their report is the Draw's to give. The formula
   // globals belong to the Draw, which may be running meanwhile.
   TDraw2D scratch;
   TDrawReport ignored;
   ReadPanelNumbers(texts, scratch, ignored);
-  parameters.ApplyTo(scratch);
   TWindow window{scratch.XMin, scratch.XMax, scratch.YMin, scratch.YMax};
   std::optional<TReportItem> note;
   if (options.Fit) {
     std::vector<TPoint3> points;
-    for (const std::optional<double>& morph : morphs) {
-      const TViewMap map(MapFormulas(texts), morph, scratch.FormulaVariables());
+    for (const TFrame& frame : frames) {
+      TFormulaVariables variables = scratch.FormulaVariables();
+      frame.Parameters.ApplyTo(variables);
+      const TViewMap map(MapFormulas(texts), frame.View.Morph, variables);
       const std::vector<TPoint3> drawn =
           FitPoints(map, scratch.PointA, scratch.PointB, scratch.PointC);
       points.insert(points.end(), drawn.begin(), drawn.end());
@@ -88,15 +88,22 @@ std::optional<TReportItem> ApplyWindow(TPanelTexts& texts, const TViewOptions& o
 
 std::optional<TReportItem> ApplyWindowOptions(TPanelTexts& texts, const TViewOptions& options,
                                               TPictureSize size, const TParameters& parameters) {
-  return ApplyWindow(texts, options, size, parameters, {options.Morph});
+  const TFrame frame{options, parameters};
+  return ApplyWindow(texts, options, size, {&frame, 1});
 }
 
 std::optional<TReportItem> ApplyPlayWindowOptions(TPanelTexts& texts, const TViewOptions& options,
                                                   TPictureSize size,
                                                   const TParameters& parameters) {
-  // A frame draws (1 - S) P + S P', which lies between P and P' in each coordinate: the points of
-  // S = 0 and S = 1 bound those of every frame between.
-  return ApplyWindow(texts, options, size, parameters, {0.0, 1.0});
+  // A frame draws (1 - a) P + a P', which lies between P and P' in each coordinate: the points of
+  // amounts 0 and 1 bound those of every frame between.
+  return ApplyWindow(texts, options, size, MorphFrames(options, 2, parameters));
+}
+
+std::optional<TReportItem> ApplyFramesWindowOptions(TPanelTexts& texts, const TViewOptions& options,
+                                                    std::span<const TFrame> frames,
+                                                    TPictureSize size) {
+  return ApplyWindow(texts, options, size, frames);
 }
 
 void SetNumberField(TPanelTexts& texts, TPanelField field, double value) {

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 
+#include "app/animation.h"
 #include "app/draw_report.h"
 
 #include "app/panel_texts.h"
@@ -27,11 +29,18 @@ std::optional<TReportItem> ApplyWindowOptions(TPanelTexts& texts, const TViewOpt
                                               TPictureSize size = {},
                                               const TParameters& parameters = {});
 
-// ApplyWindowOptions once for all the frames of a morph's playback, S from 0 to 1: with fit, the
+// ApplyWindowOptions once for all the frames of a morph's playback, amount 0 to 1: with fit, the
 // window holds the triangle and every frame's image, so that the axes stay still while it plays.
 std::optional<TReportItem> ApplyPlayWindowOptions(TPanelTexts& texts, const TViewOptions& options,
                                                   TPictureSize size = {},
                                                   const TParameters& parameters = {});
+
+// ApplyWindowOptions once for all of frames, each with its own view options and parameters (a
+// parameter's animation or playback): with fit, the window holds the triangle and the image of
+// every frame; fit and equal are those of options.
+std::optional<TReportItem> ApplyFramesWindowOptions(TPanelTexts& texts, const TViewOptions& options,
+                                                    std::span<const TFrame> frames,
+                                                    TPictureSize size = {});
 
 // Sets the text of field to FieldNumberText(value), unless it already reads as value (then the
 // text stays as typed).

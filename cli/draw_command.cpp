@@ -14,9 +14,10 @@
 bool ReadDrawOptions(std::string_view command, const std::vector<std::string>& args,
                      std::span<const TOption> extra, std::string_view help,
                      std::string_view statusHelp, TPanelTexts& texts, TViewOptions& view,
-                     std::ostream& out, std::ostream& err, int& status) {
+                     std::ostream& out, std::ostream& err, int& status, TParameters* parameters) {
   TViewArguments viewArguments;
-  std::vector<TOption> options = PanelFieldOptions(texts, viewArguments);
+  TParameters lessonParameters;
+  std::vector<TOption> options = PanelFieldOptions(texts, viewArguments, &lessonParameters);
   options.insert(options.end(), extra.begin(), extra.end());
   for (const TOption& option : viewArguments.Options()) options.push_back(option);
   switch (ReadOptions(command, args, options, err, nullptr)) {
@@ -40,6 +41,11 @@ bool ReadDrawOptions(std::string_view command, const std::vector<std::string>& a
                      err);
     status = kExitUsage;
     return false;
+  }
+  if (parameters != nullptr) {
+    for (size_t i = 0; i < kParameters.size(); ++i) {
+      if (!parameters->Values[i]) parameters->Values[i] = lessonParameters.Values[i];
+    }
   }
   return true;
 }

@@ -18,11 +18,13 @@
 // Reads the options of command, which runs one Draw: the field options, extra and the view
 // options, into texts and view. Returns true when the command goes on; otherwise status is its
 // exit status, after the help (help, the field and view options' help, then statusHelp) on out
-// or a usage error on err.
+// or a usage error on err. With parameters (which extra's --param fills), a lesson's parameters
+// are given to those that no --param gives a value.
 bool ReadDrawOptions(std::string_view command, const std::vector<std::string>& args,
                      std::span<const TOption> extra, std::string_view help,
                      std::string_view statusHelp, TPanelTexts& texts, TViewOptions& view,
-                     std::ostream& out, std::ostream& err, int& status);
+                     std::ostream& out, std::ostream& err, int& status,
+                     TParameters* parameters = nullptr);
 
 // The column, after the two blanks before the options, where the help of each option of render
 // and points starts.

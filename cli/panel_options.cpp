@@ -36,7 +36,8 @@ std::string ComplexExampleNames() {
 
 }  // namespace
 
-std::vector<TOption> PanelFieldOptions(TPanelTexts& texts, TViewArguments& view) {
+std::vector<TOption> PanelFieldOptions(TPanelTexts& texts, TViewArguments& view,
+                                       TParameters* lessonParameters) {
   std::vector<TOption> options;
   for (const TPanelFieldRow& field : kPanelFields) {
     options.push_back({.Name = field.Option, .Text = &texts[field.Field]});
@@ -62,11 +63,13 @@ std::vector<TOption> PanelFieldOptions(TPanelTexts& texts, TViewArguments& view)
                          },
                      .OptionalValue = true});
   options.push_back(
-      {.Name = "load", .Apply = [&texts, &view](const std::string& path, std::string& message) {
+      {.Name = "load",
+       .Apply = [&texts, &view, lessonParameters](const std::string& path, std::string& message) {
          TLesson lesson;
          if (!LoadLesson(path, lesson, message)) return false;
          texts = lesson.Texts;
          view.StartFrom(lesson.View);
+         if (lessonParameters != nullptr) *lessonParameters = lesson.Parameters;
          return true;
        }});
   return options;
@@ -121,8 +124,10 @@ std::string PanelOptionsHelp() {
           std::string(kHelpColumn + 2, ' ') + "(" + ComplexExampleNames() + ")\n";
   const std::string_view load = "--load FILE";
   help += "  " + std::string(load) + std::string(kHelpColumn - load.size(), ' ') +
-          "the twelve fields and view options of a lesson file (*.nlt); keys it\n" +
+          "the twelve fields, view options and parameters of a lesson file\n" +
           std::string(kHelpColumn + 2, ' ') +
-          "lacks take their defaults (options off), options after it override it\n";
+          "(*.nlt); keys it lacks take their defaults (options off), options after\n" +
+          std::string(kHelpColumn + 2, ' ') +
+          "it override it, and --param overrides its parameters wherever it stands\n";
   return help;
 }

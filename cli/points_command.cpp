@@ -51,7 +51,8 @@ int RunPointsCommand(const std::vector<std::string>& args, std::ostream& out, st
                            ParameterOptionHelp(kDrawHelpColumn) +
                            "  --help                  show this help\n";
   int status = kExitSuccess;
-  if (!ReadDrawOptions("points", args, extra, help, kPointsStatus, texts, view, out, err, status)) {
+  if (!ReadDrawOptions("points", args, extra, help, kPointsStatus, texts, view, out, err, status,
+                       &parameters)) {
     return status;
   }
   if (const std::optional<TReportItem> note =

@@ -19,22 +19,28 @@
 namespace {
 
 constexpr std::string_view kRenderHelp =
-    "Usage: nltransform render [FIELD OPTIONS] [VIEW OPTIONS] [--frames N] -o FILE.png|.svg|.gif\n"
+    "Usage: nltransform render [FIELD OPTIONS] [VIEW OPTIONS] [--animate NAME=FROM:TO]\n"
+    "                          [--frames N] -o FILE.png|.svg|.gif\n"
     "Runs one Draw, as the Draw button does, on a fresh white picture (500 x 500 unless --size\n"
     "asks for another) and writes the picture to FILE.png, or as an SVG document of the same\n"
     "lines and texts (the formulas in its title, its size that of the picture) to FILE.svg, or\n"
     "as a GIF picture to FILE.gif. With --frames N it writes an animated GIF of the morph\n"
-    "instead: N Draws from S = 0 to S = 1, which loop and last 2 s in all, in a window that holds\n"
-    "every frame when fit is on. What is wrong with each formula as typed (where, and how to\n"
-    "mend it), then what the run finds wrong with the inputs (numbers that are not well formed,\n"
-    "formulas that do not compile or give messages, the cause of a fault) is printed on stderr,\n"
-    "one line each, once however many frames say it.\n"
+    "instead: N Draws from amount 0 to 1, which loop and last 2 s in all, in a window that holds\n"
+    "every frame when fit is on; with --animate NAME=FROM:TO, of the parameter NAME from FROM\n"
+    "to TO. What is wrong with each formula as typed (where, and how to mend it), then what the\n"
+    "run finds wrong with the inputs (numbers that are not well formed, formulas that do not\n"
+    "compile or give messages, the cause of a fault) is printed on stderr, one line each, once\n"
+    "however many frames say it.\n"
     "\n"
     "Options:\n"
     "  -o FILE, --output FILE  the PNG, SVG or GIF file to write, by its suffix (replaced only\n"
     "                          once complete)\n"
-    "  --frames N              an animation of N frames (1 to 500; one frame is S = 1), written\n"
-    "                          to FILE.gif; --morph is not given with it\n";
+    "  --frames N              an animation of N frames (1 to 500; one frame is the last one),\n"
+    "                          written to FILE.gif: of the morph, without --morph, unless\n"
+    "                          --animate is given\n"
+    "  --animate NAME=FROM:TO  an animation of the parameter NAME from the decimal number FROM\n"
+    "                          to TO (30 frames unless --frames says otherwise), written to\n"
+    "                          FILE.gif; --param gives the other parameters\n";
 
 constexpr std::string_view kRenderStatus =
     "\n"
@@ -52,21 +58,53 @@ std::optional<int> ReadFrameCount(const std::string& text) {
   return static_cast<int>(*number);
 }
 
+// A parameter's run, NAME=FROM:TO: the row of kParameters and its two ends.
+struct TParameterRun {
+  size_t Index = 0;
+  double From = 0;
+  double To = 0;
+};
+
+// Reads the text of --animate; false with the problem in message.
+bool ReadParameterRun(const std::string& text, TParameterRun& run, std::string& message) {
+  const size_t equals = text.find('=');
+  const size_t colon = text.find(':', equals == std::string::npos ? 0 : equals);
+  if (equals == std::string::npos || colon == std::string::npos) {
+    message = "option --animate: '" + text + "' is not NAME=FROM:TO";
+    return false;
+  }
+  const std::string name = text.substr(0, equals);
+  const std::optional<size_t> index = ParameterIndex(name);
+  if (!index) {
+    message = "option --animate: '" + name + "' is no parameter (" + ParameterNames() + ")";
+    return false;
+  }
+  const std::optional<double> from = ReadDecimal(text.substr(equals + 1, colon - equals - 1));
+  const std::optional<double> to = ReadDecimal(text.substr(colon + 1));
+  if (!from || !to) {
+    message = "option --animate: '" + text + "' does not run between two finite decimal numbers";
+    return false;
+  }
+  run = {*index, *from, *to};
+  return true;
+}
+
 // Draws each of frames with RunDraw and writes them to output as an animated GIF. Every frame's
 // Draw reads the same inputs, so what one says the next mostly says again: each line goes to err
 // once. Returns the exit status.
 int RenderAnimation(const std::string& output, const TPanelTexts& texts,
-                    const std::vector<TViewOptions>& frames, const TPictureArguments& picture,
-                    const TParameters& parameters, std::ostream& err) {
+                    const std::vector<TFrame>& frames, const TPictureArguments& picture,
+                    std::ostream& err) {
   TDraw2D draw2d;
   int status = kExitSuccess;
   std::set<std::string> said;
-  const TFrameDraw draw = [&](int, const TViewOptions& view) -> const TBitmap& {
+  const TFrameDraw draw = [&](int, const TFrame& frame) -> const TBitmap& {
     std::ostringstream lines;
     status = std::max(
-        status, RunDraw("render", draw2d, texts, lines,
-                        {.View = view, .Scale = picture.LineScale(), .Parameters = parameters},
-                        picture.Size));
+        status,
+        RunDraw("render", draw2d, texts, lines,
+                {.View = frame.View, .Scale = picture.LineScale(), .Parameters = frame.Parameters},
+                picture.Size));
     std::istringstream in(lines.str());
     for (std::string line; std::getline(in, line);) {
       if (said.insert(line).second) err << line << '\n';
@@ -88,18 +126,22 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
   std::string output;
   std::string frameText;
   bool animated = false;
+  std::string runText;
+  bool parameterRun = false;
   TViewOptions view;
   TPictureArguments picture;
   TParameters parameters;
   std::vector<TOption> extra = picture.Options(true);
   extra.insert(extra.begin(), {{.Name = "output", .Short = 'o', .Text = &output},
-                               {.Name = "frames", .Text = &frameText, .Seen = &animated}});
+                               {.Name = "frames", .Text = &frameText, .Seen = &animated},
+                               {.Name = "animate", .Text = &runText, .Seen = &parameterRun}});
   extra.push_back(ParameterOption(parameters));
   const std::string help = std::string(kRenderHelp) + PictureOptionsHelp(true) +
                            ParameterOptionHelp(kDrawHelpColumn) +
                            "  --help                  show this help\n";
   int status = kExitSuccess;
-  if (!ReadDrawOptions("render", args, extra, help, kRenderStatus, texts, view, out, err, status)) {
+  if (!ReadDrawOptions("render", args, extra, help, kRenderStatus, texts, view, out, err, status,
+                       &parameters)) {
     return status;
   }
   if (output.empty()) {
@@ -112,7 +154,17 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
         "render", "the output file's name must end in .png, .svg or .gif: '" + output + "'", err);
     return kExitUsage;
   }
-  std::vector<TViewOptions> frames = {view};
+  std::vector<TFrame> frames = {{view, parameters}};
+  TParameterRun run;
+  if (parameterRun) {
+    std::string message;
+    if (!ReadParameterRun(runText, run, message)) {
+      ReportUsageError("render", message, err);
+      return kExitUsage;
+    }
+    if (!animated) frameText = std::to_string(kInitialFrames);
+    animated = true;
+  }
   if (animated) {
     const std::optional<int> count = ReadFrameCount(frameText);
     if (!count) {
@@ -124,18 +176,21 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
     }
     if (format != TPictureFormat::Gif) {
       ReportUsageError("render",
-                       "--frames writes an animation: the output file's name must end "
-                       "in .gif: '" +
+                       std::string(parameterRun ? "--animate" : "--frames") +
+                           " writes an animation: the output file's name must end "
+                           "in .gif: '" +
                            output + "'",
                        err);
       return kExitUsage;
     }
-    if (view.Morph) {
-      ReportUsageError("render", "--frames runs the morph from S = 0 to S = 1; leave out --morph",
-                       err);
+    if (parameterRun) {
+      frames = ParameterFrames(view, parameters, run.Index, run.From, run.To, *count);
+    } else if (view.Morph) {
+      ReportUsageError("render", "--frames runs the morph from 0 to 1; leave out --morph", err);
       return kExitUsage;
+    } else {
+      frames = MorphFrames(view, *count, parameters);
     }
-    frames = MorphFrames(view, *count);
   }
 
   // Before the Draw, which may take a while, rather than after it.
@@ -145,11 +200,11 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
     return kExitUsage;
   }
   const std::optional<TReportItem> note =
-      animated ? ApplyPlayWindowOptions(texts, view, picture.Size, parameters)
-               : ApplyWindowOptions(texts, view, picture.Size, parameters);
+      parameterRun ? ApplyFramesWindowOptions(texts, view, frames, picture.Size)
+      : animated   ? ApplyPlayWindowOptions(texts, view, picture.Size, parameters)
+                   : ApplyWindowOptions(texts, view, picture.Size, parameters);
   if (note) err << note->Text << '\n';
-  if (format == TPictureFormat::Gif)
-    return RenderAnimation(output, texts, frames, picture, parameters, err);
+  if (format == TPictureFormat::Gif) return RenderAnimation(output, texts, frames, picture, err);
 
   TDraw2D draw2d;
   const auto draw = [&] {

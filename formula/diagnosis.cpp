@@ -756,7 +756,7 @@ std::vector<TFormulaFinding> DiagnoseFormula(const std::string& typed, std::stri
     return {
         TFormulaFinding{TFindingSeverity::Error, Column(problem->Index), suggestion, explanation}};
   }
-  // Letters the Draw never sets, and T, which it does.
+  // The parameters that the run does not give a value, and T, which it sets.
   std::vector<std::pair<size_t, char>> uses;
   for (char letter : std::string_view("RSZKNT")) {
     if (given.find(letter) != std::string_view::npos) continue;
@@ -765,13 +765,12 @@ std::vector<TFormulaFinding> DiagnoseFormula(const std::string& typed, std::stri
   std::sort(uses.begin(), uses.end());
   std::vector<TFormulaFinding> findings;
   for (const auto& [index, letter] : uses) {
-    const bool note = letter == 'T';
+    // Both say how the formula reads: a parameter is there to be set, not a slip to mend.
     const TTranslatable explanation =
-        note ? TTranslatable(NLT_TR("Diagnosis", "T runs from 0 to 1 along each edge"))
-             : TTranslatable(NLT_TR("Diagnosis", "%1 always reads 0 here"),
-                             {std::string(1, letter)});
-    findings.push_back({note ? TFindingSeverity::Note : TFindingSeverity::Warning, Column(index),
-                        "", explanation});
+        letter == 'T' ? TTranslatable(NLT_TR("Diagnosis", "T runs from 0 to 1 along each edge"))
+                      : TTranslatable(NLT_TR("Diagnosis", "%1 is a parameter: set it below"),
+                                      {std::string(1, letter)});
+    findings.push_back({TFindingSeverity::Note, Column(index), "", explanation});
   }
   return findings;
 }

@@ -23,10 +23,10 @@ struct TFormulaFinding {
 // Examines a formula as typed in a formula field, before P[1] and P[2] become X and Y. When the
 // checker or the compiler refuses the text, or its program would not leave exactly one value (an
 // operand missing or to spare, as in 2P[1] or X+), returns one error about the leftmost problem.
-// Otherwise returns a warning for each of R, S, Z, K and N that the text reads and a note for T,
-// in the order they first appear; given names those of them that the run gives a value, which
-// get no warning. Columns count bytes; all before an error's column is ASCII, so they count
-// characters too. Any bytes are safe; the work is linear in the text's length.
+// Otherwise returns a note for each of R, S, Z, K and N that the text reads ("R is a parameter:
+// set it below") and one for T, in the order they first appear; given names those parameters that
+// the run gives a value, which get no note. Columns count bytes; all before an error's column is
+// ASCII, so they count characters too. Any bytes are safe; the work is linear in the text's length.
 std::vector<TFormulaFinding> DiagnoseFormula(const std::string& typed, std::string_view given = {});
 
 // The finding as one line: "column 7: blanks are not allowed in a formula", or the explanation

@@ -65,7 +65,8 @@ constexpr THelpVariable Variables[] = {
      NLT_TR("FormulaHelp", "the first coordinate of the point being mapped")},
     {NLT_TR("FormulaHelp", "P[2] or Y"), NLT_TR("FormulaHelp", "its second coordinate")},
     {TTemplate{"FormulaHelp", "T"}, NLT_TR("FormulaHelp", "runs from 0 to 1 along each edge")},
-    {TTemplate{"FormulaHelp", "R S Z K N"}, NLT_TR("FormulaHelp", "always read 0")},
+    {TTemplate{"FormulaHelp", "R S Z K N"},
+     NLT_TR("FormulaHelp", "parameters: 0 unless given a value")},
 };
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The control panel's "Export animation…": the morph of the picture shown as an animated GIF,
-// drawn on a thread of its own behind a modal progress box.
+// The control panel's "Export animation…": the morph of the picture shown, or a parameter's run,
+// as an animated GIF, drawn on a thread of its own behind a modal progress box.
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
@@ -16,11 +16,13 @@
 
 #include "app/animation.h"
 #include "app/draw_control.h"
+#include "app/format_number.h"
 #include "app/picture_file.h"
 #include "app/view_window.h"
 #include "fp/cancel.h"
 #include "gui/control_panel.h"
 #include "gui/draw2d_window.h"
+#include "gui/parameter_rows.h"
 #include "gui/view_section.h"
 
 namespace {
@@ -30,11 +32,19 @@ constexpr int kPollIntervalMs = 10;
 
 }  // namespace
 
-void TControl_Panel::ExportAnimation() {
+void TControl_Panel::ExportAnimation(std::optional<size_t> parameter) {
+  QString question = tr("Frames of the morph from 0 to 1:");
+  if (parameter) {
+    const std::string_view name = kParameters[*parameter].Name;
+    const TParameterRange range = Parameters->Ranges()[*parameter];
+    question = tr("Frames of %1 from %2 to %3:")
+                   .arg(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())),
+                        QString::fromStdString(FormatNumber(range.Min)),
+                        QString::fromStdString(FormatNumber(range.Max)));
+  }
   bool accepted = false;
-  const int frames =
-      QInputDialog::getInt(this, tr("Export animation"), tr("Frames from S = 0 to S = 1:"),
-                           kInitialFrames, kFewestFrames, kMostFrames, 1, &accepted);
+  const int frames = QInputDialog::getInt(this, tr("Export animation"), question, kInitialFrames,
+                                          kFewestFrames, kMostFrames, 1, &accepted);
   if (!accepted) return;
   QFileDialog dialog(this, tr("Export animation"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -42,10 +52,11 @@ void TControl_Panel::ExportAnimation() {
   dialog.setDefaultSuffix(QStringLiteral("gif"));
   dialog.selectFile(QStringLiteral("nltransform.gif"));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  ExportAnimationTo(dialog.selectedFiles().constFirst(), frames);
+  ExportAnimationTo(dialog.selectedFiles().constFirst(), frames, parameter);
 }
 
-bool TControl_Panel::ExportAnimationTo(const QString& path, int frames) {
+bool TControl_Panel::ExportAnimationTo(const QString& path, int frames,
+                                       std::optional<size_t> parameter) {
   const QString title = tr("Export animation");
   const auto refuse = [&](const QString& why) {
     QMessageBox::critical(this, title, why);
@@ -63,9 +74,18 @@ bool TControl_Panel::ExportAnimationTo(const QString& path, int frames) {
   }
   // A playback would start Draws beside the frames'.
   View->Stop();
+  Parameters->Stop();
   TPanelTexts texts = Shown_->Texts;
-  ApplyPlayWindowOptions(texts, Shown_->View, PlotWindow_->PictureSize());
-  const std::vector<TViewOptions> views = MorphFrames(Shown_->View, frames);
+  std::vector<TFrame> views;
+  if (parameter) {
+    const TParameterRange range = Parameters->Ranges()[*parameter];
+    views =
+        ParameterFrames(Shown_->View, Shown_->Parameters, *parameter, range.Min, range.Max, frames);
+    ApplyFramesWindowOptions(texts, Shown_->View, views, PlotWindow_->PictureSize());
+  } else {
+    views = MorphFrames(Shown_->View, frames, Shown_->Parameters);
+    ApplyPlayWindowOptions(texts, Shown_->View, PlotWindow_->PictureSize(), Shown_->Parameters);
+  }
 
   // Modal from the start, so that nothing starts a Draw while the frames' thread has the formula
   // engine; the windows still repaint.

@@ -36,6 +36,7 @@
 #include "gui/explore_handlers.h"
 #include "gui/formula_help_dialog.h"
 #include "gui/panel_layout.h"
+#include "gui/parameter_rows.h"
 #include "gui/presentation_mode.h"
 #include "gui/readout_overlay.h"
 #include "gui/translation.h"
@@ -47,9 +48,6 @@ namespace {
 
 // Buttons, fields and the report use the form's font.
 constexpr int kFormFontPixels = 10;
-
-// The style that marks a field the report speaks about.
-const char* const kMarkedField = "QLineEdit { border: 2px solid rgb(220, 0, 0); }";
 
 }  // namespace
 
@@ -103,6 +101,27 @@ TControl_Panel::TControl_Panel() {
     Redraw();
   };
   connect(View->ExportAnimationAction, &QAction::triggered, this, [this] { ExportAnimation(); });
+  // A parameter's slider drag, typing or playback is one step however many values it passes.
+  Parameters->Changed = [this] {
+    RecordStep(TStepKind::Parameter);
+    ShowModified();
+    Redraw();
+  };
+  // One playback at a time: the morph's or a parameter's.
+  Parameters->PlayStarting = [this] {
+    View->Stop();
+    PlayWindowSet_ = false;
+  };
+  connect(View->PlayButton, &QPushButton::clicked, this, [this] { Parameters->Stop(); });
+  Parameters->ExportAnimation = [this](size_t index) { ExportAnimation(index); };
+  // A parameter's row is there while a formula uses it.
+  for (QLineEdit* formula : {EditEq1, EditEq2}) {
+    connect(formula, &QLineEdit::textChanged, this, [this] {
+      Parameters->ShowUsed(EditEq1->text().toStdString(), EditEq2->text().toStdString());
+      PlaceControls();
+    });
+  }
+  Parameters->ShowUsed(EditEq1->text().toStdString(), EditEq2->text().toStdString());
 
   Worker_ = std::make_unique<TDrawWorker>([this](TDrawResult& result) { ShowResult(result); },
                                           [this](const TDrawStep& step) { ShowProgress(step); },
@@ -191,27 +210,42 @@ void TControl_Panel::SetDraw2D() {
 
 void TControl_Panel::Triangle() {
   const TViewOptions view = View->Options();
+  const TParameters parameters = Parameters->Values();
   TPanelTexts texts = ReadTexts();
-  const TLesson asked{texts, view};
+  const TLesson asked{texts, view, parameters, Parameters->Ranges()};
   const TPictureSize size = PlotWindow_->PictureSize();
+  const bool playing = View->Playing() || Parameters->Playing();
   if (HoldWindow_) {
     WindowNote_.reset();
-  } else if (View->Playing() || PlayWindowSet_) {
-    // The axes stay still while the morph plays.
-    if (!PlayWindowSet_) WindowNote_ = ApplyPlayWindowOptions(texts, view, size);
-    PlayWindowSet_ = View->Playing();
+  } else if (playing || PlayWindowSet_) {
+    // The axes stay still while the morph or a parameter plays.
+    if (!PlayWindowSet_) WindowNote_ = ApplyPlayWindow(texts, view, parameters, size);
+    PlayWindowSet_ = playing;
   } else {
-    WindowNote_ = ApplyWindowOptions(texts, view, size);
+    WindowNote_ = ApplyWindowOptions(texts, view, size, parameters);
   }
   WriteTexts(texts);
   AbsorbWindow(asked);
   ShowDiagnosis(texts);
   PlotWindow_->Show();
-  Running_ = {texts, view};
+  Running_ = {texts, view, parameters, asked.Ranges};
   RunningSize_ = {size, PlotWindow_->LineScale()};
-  Worker_->Start(texts, PlotWindow_->State(), view, size, RunningSize_.Scale);
+  Worker_->Start(texts, PlotWindow_->State(), view, size, RunningSize_.Scale, parameters);
   Start_Button->setText(tr("Cancel"));
   Readout_->Clear();
+}
+
+std::optional<TReportItem> TControl_Panel::ApplyPlayWindow(TPanelTexts& texts,
+                                                           const TViewOptions& view,
+                                                           const TParameters& parameters,
+                                                           TPictureSize size) {
+  if (!Parameters->Playing()) return ApplyPlayWindowOptions(texts, view, size, parameters);
+  // The frames of an exported animation stand for the values a playback passes.
+  const size_t row = Parameters->PlayingRow();
+  const TParameterRange range = Parameters->Ranges()[row];
+  const std::vector<TFrame> frames =
+      ParameterFrames(view, parameters, row, range.Min, range.Max, kInitialFrames);
+  return ApplyFramesWindowOptions(texts, view, frames, size);
 }
 
 void TControl_Panel::Redraw() {
@@ -262,12 +296,16 @@ void TControl_Panel::ShowResult(TDrawResult& result) {
   }
   Start_Button->setText(tr("Draw"));
   // What was drawn and found before a fault stays on show behind the error box.
+  const std::vector<TReportItem> parameterItems = Parameters->Problems();
+  result.Report.Items.insert(result.Report.Items.begin(), parameterItems.begin(),
+                             parameterItems.end());
   if (WindowNote_) result.Report.Items.insert(result.Report.Items.begin(), *WindowNote_);
   ShowReport(result.Report);
   PlotWindow_->update();
   if (!result.Fault.empty()) {
     // A playback would draw, and fail, again and again behind the box.
     View->Stop();
+    Parameters->Stop();
     // The engine's text as it stands, and under it why it came, in the user's language.
     QMessageBox box(QMessageBox::Critical, QStringLiteral("nltransform"),
                     QString::fromStdString(result.Fault), QMessageBox::Ok, this);
@@ -279,6 +317,7 @@ void TControl_Panel::ShowResult(TDrawResult& result) {
     box.exec();
   } else if (result.OutOfMemory) {
     View->Stop();
+    Parameters->Stop();
     QMessageBox::critical(this, QStringLiteral("nltransform"),
                           tr("There was not enough memory for this Draw, so it was ended."));
   }
@@ -334,7 +373,7 @@ void TControl_Panel::ShowReport(const TDrawReport& report) {
   QStringList lines;
   for (const TReportItem& item : report.Items) {
     lines << (item.Wording ? Translated(*item.Wording) : QString::fromStdString(item.Text));
-    for (const TPanelField field : item.Fields) Field(field)->setStyleSheet(kMarkedField);
+    for (const TPanelField field : item.Fields) Field(field)->setStyleSheet(kMarkedFieldStyle);
   }
   Report->setPlainText(lines.join(QLatin1Char('\n')));
   ShowReportActions(report);
@@ -404,6 +443,7 @@ void TControl_Panel::PlaceControls() {
   growth.Eq2 = extra(DiagnosisEq2);
   const int buttons = ReportActions->isHidden() ? 0 : ReportActions->property("buttons").toInt();
   if (buttons > 0) growth.Actions = buttons * (kUseHeight + 2) + 2 * 3;
+  growth.Parameters = Parameters->NeededHeight();
   for (const TPlaced& placed : Placed_) {
     placed.Control->setGeometry(GrownPlace(*placed.Row, placed.Initial, growth));
   }
@@ -523,13 +563,15 @@ bool TControl_Panel::CanDrawShownAgain(std::string& error) const {
 
 bool TControl_Panel::ShownSvg(const TExportSize& size, std::string& document, std::string& error) {
   if (!CanDrawShownAgain(error)) return false;
-  document = DrawnSvg(PlotWindow_->State(), Shown_->Texts, Shown_->View, size.Size, size.Scale);
+  document = DrawnSvg(PlotWindow_->State(), Shown_->Texts, Shown_->View, size.Size, size.Scale,
+                      Shown_->Parameters);
   return true;
 }
 
 bool TControl_Panel::ShownPicture(const TExportSize& size, TBitmap& picture, std::string& error) {
   if (!CanDrawShownAgain(error)) return false;
-  picture = DrawnPicture(PlotWindow_->State(), Shown_->Texts, Shown_->View, size.Size, size.Scale);
+  picture = DrawnPicture(PlotWindow_->State(), Shown_->Texts, Shown_->View, size.Size, size.Scale,
+                         Shown_->Parameters);
   return true;
 }
 
@@ -574,10 +616,12 @@ void TControl_Panel::RecordStep(TStepKind kind) {
 }
 
 void TControl_Panel::ShowStep(const TLesson& lesson) {
-  // A playback would move the morph away from the step's at once.
+  // A playback would move the morph or a parameter away from the step's at once.
   View->Stop();
+  Parameters->Stop();
   WriteTexts(lesson.Texts);
   View->SetOptions(lesson.View);
+  Parameters->SetValues(lesson.Parameters, lesson.Ranges);
   ShowModified();
   Triangle();
 }

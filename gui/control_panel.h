@@ -34,6 +34,7 @@ class TDraw2DWindow;
 class TDrawWorker;
 class TExploreHandlers;
 class TPresentationMode;
+class TParameterRows;
 class TReadoutOverlay;
 class TViewSection;
 struct TDrawReport;
@@ -105,6 +106,9 @@ class TControl_Panel final : public QWidget {
   QWidget* ReportActions;
   // Opens the formulas' cheat-sheet in a window of its own, which may stay open.
   QPushButton* HelpButton;
+  // A row for each parameter a formula uses, between the report and the View section; a change
+  // of a value runs the Draw, and any change is a step of the lesson.
+  TParameterRows* Parameters;
   // The view options, under the report; a change runs the Draw.
   TViewSection* View;
   // Under the View section: the File menu (Open, Save, Save As, the recent lessons and Export
@@ -160,7 +164,8 @@ class TControl_Panel final : public QWidget {
   TDraw2DWindow& PlotWindow() { return *PlotWindow_; }
   TPresentationMode& Presentation() { return *Presentation_; }
 
-  // The lesson the panel shows: the twelve texts and the View section's options as they are now.
+  // The lesson the panel shows: the twelve texts, the View section's options and the parameters'
+  // values and ranges as they are now.
   TLesson Lesson() const;
   // Opens the lesson file at path: its texts go into the fields and its options into the View
   // section, it becomes the current file and the Draw runs. A file that cannot be read or is
@@ -198,17 +203,20 @@ class TControl_Panel final : public QWidget {
   const QString& LessonPath() const { return LessonPath_; }
   // Puts example's twelve texts into the fields and draws.
   void UseExample(const TExample& example);
-  // "Export animation…" in the View section's Play menu: asks for the number of frames and a
-  // GIF file's name, then runs ExportAnimationTo; nothing is written when the user cancels.
-  void ExportAnimation();
-  // Writes the morph of the picture shown from S = 0 to S = 1 in frames frames to path as an
+  // "Export animation…" in the View section's Play menu, or in the Play menu of the row of the
+  // parameter of row index of kParameters: asks for the number of frames and a GIF file's name,
+  // then runs ExportAnimationTo; nothing is written when the user cancels.
+  void ExportAnimation(std::optional<size_t> parameter = std::nullopt);
+  // Writes the morph of the picture shown from amount 0 to 1, or with parameter the run of that
+  // parameter from its row's min to its max, in frames frames to path as an
   // animated GIF: the Draws of the picture shown on a thread of their own, in a window that holds
   // every frame when fit is on, while a modal progress box lets the windows repaint and offers
   // Cancel. Returns true when the file is written; otherwise (nothing drawn yet, a Draw under
   // way, a name that does not end in .gif, a file that cannot be written) shows why in a box, or
   // nothing when the user cancelled. A fault in a frame's Draw is shown in a box once the file
   // is written.
-  bool ExportAnimationTo(const QString& path, int frames);
+  bool ExportAnimationTo(const QString& path, int frames,
+                         std::optional<size_t> parameter = std::nullopt);
 
  private:
   // A formula field with its diagnosis label and suggestion button.
@@ -313,6 +321,9 @@ class TControl_Panel final : public QWidget {
   // Set by a playback's first Draw, which fits the window once for all its frames, and cleared by
   // the Draw of its last frame.
   bool PlayWindowSet_ = false;
+  // The fit of a playback, the morph's or a parameter's, for all its frames.
+  std::optional<TReportItem> ApplyPlayWindow(TPanelTexts& texts, const TViewOptions& view,
+                                             const TParameters& parameters, TPictureSize size);
   // After the plot window and the worker, so that it goes first.
   std::unique_ptr<TExploreHandlers> Explore_;
   std::unique_ptr<TPresentationMode> Presentation_;

@@ -33,7 +33,7 @@ TDrawWorker::~TDrawWorker() {
 }
 
 void TDrawWorker::Start(const TPanelTexts& texts, const TDraw2D& shown, const TViewOptions& view,
-                        TPictureSize size, double scale) {
+                        TPictureSize size, double scale, const TParameters& parameters) {
   Stop();
   Control_ = std::make_unique<TDrawControl>();
   Result_ = std::make_unique<TDrawResult>();
@@ -44,11 +44,11 @@ void TDrawWorker::Start(const TPanelTexts& texts, const TDraw2D& shown, const TV
   }
   Done_.store(false);
   ShowingProgress_ = false;
-  Thread_ =
-      std::thread([this, texts, view, scale, control = Control_.get(), result = Result_.get()] {
+  Thread_ = std::thread(
+      [this, texts, view, scale, parameters, control = Control_.get(), result = Result_.get()] {
         try {
           Triangle(*result->Draw2D, texts, result->Report,
-                   {.View = view, .Control = control, .Scale = scale});
+                   {.View = view, .Control = control, .Scale = scale, .Parameters = parameters});
         } catch (const TFloatFault& fault) {
           result->Fault = fault.what();
         } catch (const TDrawCancelled&) {

@@ -12,6 +12,7 @@
 #include "app/draw_control.h"
 #include "app/draw_report.h"
 #include "app/panel_texts.h"
+#include "app/parameters.h"
 #include "plot/draw2d.h"
 #include "plot/picture_scale.h"
 #include "view/view_options.h"
@@ -44,11 +45,11 @@ class TDrawWorker {
   TDrawWorker(const TDrawWorker&) = delete;
   TDrawWorker& operator=(const TDrawWorker&) = delete;
 
-  // Starts a Draw of texts with the view options view on a copy of shown's picture and plot
-  // state, the picture sized to size, with lines and texts at scale. A run under way is
-  // cancelled and waited for first, and its result dropped.
+  // Starts a Draw of texts with the view options view and the parameters' values parameters on
+  // a copy of shown's picture and plot state, the picture sized to size, with lines and texts at
+  // scale. A run under way is cancelled and waited for first, and its result dropped.
   void Start(const TPanelTexts& texts, const TDraw2D& shown, const TViewOptions& view = {},
-             TPictureSize size = {}, double scale = 1);
+             TPictureSize size = {}, double scale = 1, const TParameters& parameters = {});
   // Asks the run under way to stop; it ends within 0.1 s and is handed over like any other.
   // Does nothing when no run is going.
   void Cancel();

@@ -15,6 +15,7 @@
 #include "app/lesson.h"
 #include "gui/control_panel.h"
 #include "gui/draw2d_window.h"
+#include "gui/parameter_rows.h"
 #include "gui/translation.h"
 #include "gui/view_section.h"
 
@@ -63,7 +64,7 @@ void TControl_Panel::FillRecentMenu() {
 }
 
 TLesson TControl_Panel::Lesson() const {
-  return {ReadTexts(), View->Options()};
+  return {ReadTexts(), View->Options(), Parameters->Values(), Parameters->Ranges()};
 }
 
 bool TControl_Panel::OpenLesson(const QString& path) {
@@ -73,11 +74,13 @@ bool TControl_Panel::OpenLesson(const QString& path) {
     QMessageBox::warning(this, tr("Open lesson"), QString::fromStdString(error));
     return false;
   }
-  // A playback would move the morph away from the lesson's at once.
+  // A playback would move the morph or a parameter away from the lesson's at once.
   View->Stop();
+  Parameters->Stop();
   RecordStep(TStepKind::Typing);
   WriteTexts(lesson.Texts);
   View->SetOptions(lesson.View);
+  Parameters->SetValues(lesson.Parameters, lesson.Ranges);
   SetLessonFile(path, lesson);
   RecordStep(TStepKind::Lesson);
   Triangle();

@@ -17,7 +17,8 @@ class TLessonSteps::TStep final : public QUndoCommand {
     switch (Kind_) {
       case TStepKind::Zoom:
       case TStepKind::Morph:
-      case TStepKind::Grid: return static_cast<int>(Kind_);
+      case TStepKind::Grid:
+      case TStepKind::Parameter: return static_cast<int>(Kind_);
       default: return -1;
     }
   }

@@ -7,9 +7,22 @@
 
 #include "app/lesson.h"
 
-// What made a step. Consecutive zoom, morph and grid steps that come within kMergeMs of each other
-// make one step (a turn of the wheel, a slider's drag, a playback); every other step stands alone.
-enum class TStepKind { Typing, Drag, Pan, Zoom, Window, Morph, Grid, View, Example, Lesson };
+// What made a step. Consecutive zoom, morph, grid and parameter steps that come within kMergeMs of
+// each other make one step (a turn of the wheel, a slider's drag, a playback); every other step
+// stands alone.
+enum class TStepKind {
+  Typing,
+  Drag,
+  Pan,
+  Zoom,
+  Window,
+  Morph,
+  Grid,
+  View,
+  Example,
+  Lesson,
+  Parameter
+};
 
 // The lessons the panel has shown, as an undo stack. The lesson recorded last is what the panel
 // showed after the last step; a change since then becomes a step when Record is called.

@@ -19,6 +19,7 @@
 #include "app/panel_fields.h"
 #include "app/panel_texts.h"
 #include "gui/control_panel.h"
+#include "gui/parameter_rows.h"
 
 namespace {
 
@@ -118,6 +119,12 @@ const auto kRows = std::to_array<TLayoutRow>({
     {"UseEq2", Suggestion, SuggestionPlace(kEq2Place), "", Keep<&P::UseEq2>, TGrowth::Stretch},
     {"ReportActions", Actions, kActionsPlace, "", Keep<&P::ReportActions>, TGrowth::Stretch},
     {"HelpButton", Button, {254, 52, 20, 20}, "?", Keep<&P::HelpButton>, TGrowth::MoveRight},
+    {"Parameters",
+     Parameters,
+     {kReportGeometry.left(), kClientHeight, kReportGeometry.width(), 0},
+     "",
+     Keep<&P::Parameters>,
+     TGrowth::Stretch},
     {"View",
      View,
      {kReportGeometry.left(), kClientHeight, kReportGeometry.width(), TViewSection::kHeight},
@@ -200,6 +207,7 @@ QWidget* MakeUnplaced(QWidget* panel, const TLayoutRow& row) {
       return button;
     }
     case View: return new TViewSection(panel, row.Place.left(), row.Place.top(), row.Place.width());
+    case Parameters: return new TParameterRows(panel);
     case Menu: {
       auto* button = new QToolButton(panel);
       button->setText(Caption(row.Caption));
@@ -252,7 +260,10 @@ QRect GrownPlace(const TLayoutRow& row, QRect initial, const TPanelGrowth& growt
   if (top > DiagnosisPlace(kEq1Place).top()) down += growth.Eq1;
   if (top > DiagnosisPlace(kEq2Place).top()) down += growth.Eq2;
   if (top > kActionsPlace.top()) down += growth.Actions;
+  // The View section and the menus make room for the parameters' rows above them.
+  if (top >= kClientHeight && row.Kind != Parameters) down += growth.Parameters;
   initial.translate(0, down);
+  if (row.Kind == Parameters) initial.setHeight(growth.Parameters);
   if (row.Kind == Diagnosis) {
     initial.setHeight(initial.height() +
                       (row.Place == DiagnosisPlace(kEq1Place) ? growth.Eq1 : growth.Eq2));
@@ -264,7 +275,8 @@ QRect GrownPlace(const TLayoutRow& row, QRect initial, const TPanelGrowth& growt
 }
 
 int GrownHeight(const TPanelGrowth& growth) {
-  return kMenuTop + kMenuHeight + kViewMargin + growth.Eq1 + growth.Eq2 + growth.Actions;
+  return kMenuTop + kMenuHeight + kViewMargin + growth.Eq1 + growth.Eq2 + growth.Actions +
+         growth.Parameters;
 }
 
 QWidget* MakeControl(QWidget* panel, const TLayoutRow& row) {

@@ -28,6 +28,9 @@ inline constexpr int kViewMargin = 6;
 inline constexpr int kMenuHeight = 22;
 inline constexpr int kMenuTop = kClientHeight + TViewSection::kHeight + kViewMargin;
 
+// The style that marks a field whose text the report speaks about.
+inline constexpr const char* kMarkedFieldStyle = "QLineEdit { border: 2px solid rgb(220, 0, 0); }";
+
 // What a row makes. Static texts differ in how they make room when their text is wider than
 // their place: a heading or the credit grows to the right, a label in front of a field to the
 // left, away from the field.
@@ -42,6 +45,7 @@ enum class TControlKind {
   Suggestion,   // the button under a diagnosis that puts the suggested text in; hidden at first
   Actions,      // under the report, the buttons of its one-click mends; none at first
   View,         // the View section; its place gives left, top and width
+  Parameters,   // the parameters' rows, above the View section; as tall as the rows shown
   Menu,         // a tool button that opens its menu
   ModeChoice,   // the map's mode: a list of kMapModes' entries, the classic one chosen
   ComplexEdit,  // the field of f(z), at P'[1]'s place; hidden until the complex mode is chosen
@@ -68,12 +72,14 @@ struct TLayoutRow {
 };
 
 // What the panel's contents need beyond the layout: the extra width the user gave the panel,
-// the extra height of each formula's diagnosis and the height of the report's buttons.
+// the extra height of each formula's diagnosis, the height of the report's buttons and that of
+// the parameters' rows shown.
 struct TPanelGrowth {
   int Width = 0;
   int Eq1 = 0;
   int Eq2 = 0;
   int Actions = 0;
+  int Parameters = 0;
 };
 // The place of the control of row, made at initial, for growth: controls under a diagnosis or
 // the report's buttons move down by their extra height, and each follows the width as its row

@@ -16,7 +16,7 @@
 
 namespace {
 
-// The slider's steps from S = 0 to S = 1.
+// The slider's steps from amount 0 to 1.
 constexpr int kMorphSteps = 1000;
 // How often a playback draws: about every frame.
 constexpr int kPlayIntervalMs = 16;
@@ -94,18 +94,9 @@ TViewSection::TViewSection(QWidget* panel, int left, int top, int width)
       MorphSlider->setRange(0, kMorphSteps);
       PlayButton = new QPushButton(tr("Play"), this);
       PlayButton->setObjectName(QStringLiteral("Play"));
-      // Play's menu opens from a narrow arrow at its right, as a split button's does.
-      PlayMenuButton = new QToolButton(this);
+      PlayMenuButton = MakePlayMenu(this, ExportAnimationAction);
       PlayMenuButton->setObjectName(QStringLiteral("PlayMenu"));
-      PlayMenuButton->setArrowType(Qt::DownArrow);
-      PlayMenuButton->setPopupMode(QToolButton::InstantPopup);
-      // The arrow is the button; a second, smaller one in its corner would say it twice.
-      PlayMenuButton->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
-      PlayMenuButton->setToolTip(tr("Export animation\u2026"));
-      auto* playMenu = new QMenu(PlayMenuButton);
-      ExportAnimationAction = playMenu->addAction(tr("Export animation\u2026"));
       ExportAnimationAction->setObjectName(QStringLiteral("ExportAnimation"));
-      PlayMenuButton->setMenu(playMenu);
       const int playWidth = 50;
       const int arrowWidth = 16;
       const int sliderWidth = width - controlLeft - playWidth - arrowWidth - 2 * kMargin;
@@ -146,8 +137,8 @@ TViewSection::TViewSection(QWidget* panel, int left, int top, int width)
   }
   for (size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 
-  // What the last session left, else every option off. The morph's S is not remembered: each
-  // session starts at S = 1, the map, so that a first Draw never hides what the map does.
+  // What the last session left, else every option off. The morph's amount is not remembered:
+  // each session starts at 1, the map, so that a first Draw never hides what the map does.
   QSettings settings;
   TViewOptions options;
   for (const TViewOptionRow& row : kViewOptionRows) {
@@ -188,6 +179,20 @@ TViewSection::TViewSection(QWidget* panel, int left, int top, int width)
   Timer_.setInterval(kPlayIntervalMs);
   connect(&Timer_, &QTimer::timeout, this,
           [this] { PlayStep(static_cast<double>(Clock_.elapsed()) / 1000); });
+}
+
+QToolButton* TViewSection::MakePlayMenu(QWidget* parent, QAction*& exportAnimation) {
+  // Play's menu opens from a narrow arrow at its right, as a split button's does.
+  auto* button = new QToolButton(parent);
+  button->setArrowType(Qt::DownArrow);
+  button->setPopupMode(QToolButton::InstantPopup);
+  // The arrow is the button; a second, smaller one in its corner would say it twice.
+  button->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
+  button->setToolTip(tr("Export animation\u2026"));
+  auto* menu = new QMenu(button);
+  exportAnimation = menu->addAction(tr("Export animation\u2026"));
+  button->setMenu(menu);
+  return button;
 }
 
 TViewOptions TViewSection::Options() const {

@@ -19,10 +19,10 @@ class QSpinBox;
 class QToolButton;
 
 // One check box per row of kViewOptionRows, a spin box for the grid's N and a slider for the
-// morph's S with a Play button, and beside it the arrow of Play's menu, which holds "Export
+// morph's amount with a Play button, and beside it the arrow of Play's menu, which holds "Export
 // animation…"; a two-word option (the axes) is a check box for its second word. The options are
-// read from QSettings when the section is made and written there on every change; the morph's S
-// is not kept, and starts at 1 in each session.
+// read from QSettings when the section is made and written there on every change; the morph's
+// amount is not kept, and starts at 1 in each session.
 class TViewSection final : public QGroupBox {
   Q_DECLARE_TR_FUNCTIONS(TViewSection)
 
@@ -38,13 +38,14 @@ class TViewSection final : public QGroupBox {
   // Shows options in the controls and remembers them; Changed is not called.
   void SetOptions(const TViewOptions& options);
 
-  // Runs S from 0 to 1 in kPlaySeconds, calling Changed at each step; a second Play stops it.
+  // Runs the morph's amount from 0 to 1 in kPlaySeconds, calling Changed at each step; a second
+  // Play stops it.
   void Play();
   bool Playing() const { return Timer_.isActive(); }
   // Ends a playback where it is.
   void Stop();
-  // The step of a playback elapsed seconds after it started: S is set to their share of
-  // kPlaySeconds, and the playback ends once S reaches 1.
+  // The step of a playback elapsed seconds after it started: the amount is set to their share of
+  // kPlaySeconds, and the playback ends once it reaches 1.
   void PlayStep(double elapsed);
 
   // The control of the option named name ("labels", "grid"): its check box.
@@ -55,6 +56,10 @@ class TViewSection final : public QGroupBox {
   QToolButton* PlayMenuButton = nullptr;
   // "Export animation…" in Play's menu; the panel connects it.
   QAction* ExportAnimationAction = nullptr;
+
+  // The arrow beside a Play button, child of parent, whose menu holds "Export animation…",
+  // set in exportAnimation.
+  static QToolButton* MakePlayMenu(QWidget* parent, QAction*& exportAnimation);
 
   // Called after every change the user makes, so that the panel draws again.
   std::function<void()> Changed;
@@ -70,7 +75,7 @@ class TViewSection final : public QGroupBox {
   QCheckBox* CountCheck_ = nullptr;   // the grid's
   QCheckBox* AmountCheck_ = nullptr;  // the morph's
   std::vector<QCheckBox*> ChoiceChecks_;
-  // The morph's S exactly; the slider shows it to a thousandth.
+  // The morph's amount exactly; the slider shows it to a thousandth.
   double Morph_ = 1;
   QTimer Timer_;
   QElapsedTimer Clock_;

@@ -22,8 +22,8 @@ struct TMapFormulas {
 // whose evaluation left a message, or raised a floating-point fault, has no value (NaN).
 class TViewMap {
  public:
-  // Compiles both substituted formula texts. morph, when given, is S of (1 - S) P + S P'. R, S,
-  // Z, K and N read what parameters holds (its X, Y and T are not read).
+  // Compiles both substituted formula texts. morph, when given, is the amount a of (1 - a) P + a
+  // P'. R, S, Z, K and N read what parameters holds (its X, Y and T are not read).
   TViewMap(const std::string& formula1, const std::string& formula2,
            std::optional<double> morph = std::nullopt, const TFormulaVariables& parameters = {});
   // The map of formulas: the pair as above, or f(z), which compiles or gives no value anywhere.
@@ -34,8 +34,9 @@ class TViewMap {
   // The image of P sampled at parameter t (the formula variable T); x or y is NaN where that
   // coordinate has no value. z is 0.
   TPoint3 Image(TPoint3 P, double t) const;
-  // The point drawn for P: its image or, with a morph S, (1 - S) P + S P'; S = 0 gives P itself
-  // and S = 1 the image, both exactly. Without value where the image has none (unless S = 0).
+  // The point drawn for P: its image or, with a morph's amount a, (1 - a) P + a P'; a = 0 gives P
+  // itself and a = 1 the image, both exactly. Without value where the image has none (unless
+  // a = 0).
   TPoint3 Drawn(TPoint3 P, double t) const;
   // Whether the point drawn for P has a value in both coordinates, and then that point, as Drawn
   // gives it, in drawn. Evaluation starts with formula first (1 or 2) and stops at the first

@@ -42,11 +42,12 @@ const std::array<TViewOptionRow, 8> kViewOptionRows = {{
          .Text,
      [](TViewOptions& o, double n) { o.Grid = static_cast<int>(n); },
      [](TViewOptions& o) { o.Grid = 0; }, [](const TViewOptions& o) { return o.Grid != 0; }},
-    {NLT_TR("ViewOption", "morph").Text, "S", TViewOptionKind::Amount, 0, 1, 1,
+    {NLT_TR("ViewOption", "morph").Text, "AMOUNT", TViewOptionKind::Amount, 0, 1, 1,
      NLT_TR("ViewOption",
-            "draw the images of (1 - S) P + S P': 0 is the triangle itself, 1 the map")
+            "draw the images of (1 - AMOUNT) P + AMOUNT P': 0 is the triangle itself, 1 the map")
          .Text,
-     [](TViewOptions& o, double s) { o.Morph = s; }, [](TViewOptions& o) { o.Morph.reset(); },
+     [](TViewOptions& o, double amount) { o.Morph = amount; },
+     [](TViewOptions& o) { o.Morph.reset(); },
      [](const TViewOptions& o) { return o.Morph.has_value(); }},
     {NLT_TR("ViewOption", "fit").Text, "", TViewOptionKind::Switch, 0, 0, 0,
      NLT_TR("ViewOption",

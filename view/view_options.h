@@ -16,7 +16,7 @@ struct TViewOptions {
   bool Labels = false;          // A, B, C at the vertices, A', B', C' at their images
   bool Smooth = false;          // adaptive sampling of the images, broken at jumps
   int Grid = 0;                 // N + 1 lines each way and their images; 0 is off
-  std::optional<double> Morph;  // draw the images of (1 - S) P + S P'; absent is off
+  std::optional<double> Morph;  // draw the images of (1 - amount) P + amount P'; absent is off
   bool Fit = false;             // a window that holds the triangle and its image
   bool Equal = false;           // one unit as long on x as on y
   TAxesStyle Axes = TAxesStyle::Classic;
@@ -38,7 +38,7 @@ enum class TViewOptionKind { Switch, Count, Amount, Choice };
 // One view option as the command line, the panel and lesson files know it.
 struct TViewOptionRow {
   std::string_view Name;      // "grid": the command line spells it "--grid"
-  std::string_view Argument;  // "N", "S", "readable|classic", or empty for a switch
+  std::string_view Argument;  // "N", "AMOUNT", "readable|classic", or empty for a switch
   TViewOptionKind Kind;
   double Min = 0;  // the range of a Count or Amount, both ends included
   double Max = 0;

@@ -165,7 +165,7 @@ void TViewPicture::DrawEdgeImage(TDraw2D& draw2d, int edge, int count, TColorRef
                     BlueOf(color));
     return;
   }
-  // The Draw's own samples, morphed: S = 1 gives back the Draw's images bit for bit.
+  // The Draw's own samples, morphed: amount 1 gives back the Draw's images bit for bit.
   TDraw2D::TPoints morphed{};
   for (int i = 0; i < count; ++i) {
     morphed[i] = TViewMap::Morph(draw2d.EdgePoints[i], draw2d.MappedPoints[i], *Options_.Morph);

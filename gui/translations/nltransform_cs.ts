@@ -354,8 +354,8 @@ cifry se od jejich mohou lišit.</translation>
         <translation>T probíhá od 0 do 1 podél každé hrany</translation>
     </message>
     <message>
-        <source>%1 always reads 0 here</source>
-        <translation>%1 je zde vždy 0</translation>
+        <source>%1 is a parameter: set it below</source>
+        <translation>%1 je parametr: nastavte ho níže</translation>
     </message>
     <message>
         <source>column %1: %2</source>
@@ -646,8 +646,8 @@ cifry se od jejich mohou lišit.</translation>
         <translation>probíhá od 0 do 1 podél každé hrany</translation>
     </message>
     <message>
-        <source>always read 0</source>
-        <translation>jsou vždy 0</translation>
+        <source>parameters: 0 unless given a value</source>
+        <translation>parametry: 0, dokud nedostanou hodnotu</translation>
     </message>
     <message>
         <source>Formulas</source>
@@ -1012,10 +1012,6 @@ Zrušit nebo Escape kreslení zastaví.</translation>
         <translation>Exportovat animaci</translation>
     </message>
     <message>
-        <source>Frames from S = 0 to S = 1:</source>
-        <translation>Počet snímků od S = 0 do S = 1:</translation>
-    </message>
-    <message>
         <source>GIF animations (*.gif)</source>
         <translation>Animace GIF (*.gif)</translation>
     </message>
@@ -1062,6 +1058,14 @@ Zrušit nebo Escape kreslení zastaví.</translation>
     <message>
         <source>w = f(z)</source>
         <translation>w = f(z)</translation>
+    </message>
+    <message>
+        <source>Frames of the morph from 0 to 1:</source>
+        <translation>Počet snímků přechodu od 0 do 1:</translation>
+    </message>
+    <message>
+        <source>Frames of %1 from %2 to %3:</source>
+        <translation>Počet snímků %1 od %2 do %3:</translation>
     </message>
 </context>
 <context>
@@ -1131,6 +1135,45 @@ Zrušit nebo Escape kreslení zastaví.</translation>
     </message>
 </context>
 <context>
+    <name>TParameterRows</name>
+    <message>
+        <source>The value of %1 in the formulas</source>
+        <translation>Hodnota %1 ve vzorcích</translation>
+    </message>
+    <message>
+        <source>Where the slider and Play of %1 start</source>
+        <translation>Kde začíná posuvník a přehrávání %1</translation>
+    </message>
+    <message>
+        <source>Where the slider and Play of %1 end</source>
+        <translation>Kde končí posuvník a přehrávání %1</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Přehrát</translation>
+    </message>
+    <message>
+        <source>Runs %1 from min to max in 4 s, over and over</source>
+        <translation>Projde %1 od min do max za 4 s, stále dokola</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 max</source>
+        <translation>%1 max</translation>
+    </message>
+    <message>
+        <source>%1: the min is not less than the max; the slider keeps %2 … %3</source>
+        <translation>%1: min není menší než max; posuvník zůstává %2 … %3</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+</context>
+<context>
     <name>TPresentationMode</name>
     <message>
         <source>Presentation mode</source>
@@ -1191,8 +1234,8 @@ Zrušit nebo Escape kreslení zastaví.</translation>
         <translation>přechod</translation>
     </message>
     <message>
-        <source>draw the images of (1 - S) P + S P&apos;: 0 is the triangle itself, 1 the map</source>
-        <translation>kreslit obrazy (1 - S) P + S P&apos;: 0 je samotný trojúhelník, 1 zobrazení</translation>
+        <source>draw the images of (1 - AMOUNT) P + AMOUNT P&apos;: 0 is the triangle itself, 1 the map</source>
+        <translation>kreslit obrazy (1 - MÍRA) P + MÍRA P&apos;: 0 je samotný trojúhelník, 1 zobrazení</translation>
     </message>
     <message>
         <source>fit</source>

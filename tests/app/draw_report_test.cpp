@@ -148,7 +148,7 @@ TEST(DrawReport, TheDiagnosisOfBothFormulasComesFirstForP1WithTheMend) {
   texts[TPanelField::EditEq2] = "P[1]^2 - P[2]^2";
   const std::vector<TReportItem> items = DiagnoseFormulas(texts);
   ASSERT_EQ(items.size(), 3u);
-  EXPECT_EQ(items[0].Text, "P'[1]: column 1: R always reads 0 here");
+  EXPECT_EQ(items[0].Text, "P'[1]: column 1: R is a parameter: set it below");
   EXPECT_EQ(items[1].Text, "P'[1]: column 7: T runs from 0 to 1 along each edge");
   EXPECT_EQ(items[2].Text,
             "P'[2]: column 7: blanks are not allowed in a formula; use: P[1]^2-P[2]^2");

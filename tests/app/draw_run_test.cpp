@@ -275,6 +275,20 @@ TEST_F(TriangleRun, VariablesThatNothingSetsReadZero) {
   }
 }
 
+// Also on a plot state whose Draw before gave them values, as the windows' next Draw is.
+TEST_F(TriangleRun, ParametersNotGivenReadZeroAfterADrawThatGaveThem) {
+  Texts[EditEq1] = "R+S+Z+K+N+1";
+  Texts[EditEq2] = "R*S+Z-K*N";
+  TParameters given;
+  for (const TParameterRow& parameter : kParameters) given.Set(parameter.Name, 2);
+  Triangle(Draw2D, Texts, Report, {.Parameters = given});
+  EXPECT_EQ(Draw2D.VarN, 2);
+  RunDraw();
+  ASSERT_EQ(Samples.size(), 600u);
+  EXPECT_EQ(Samples.front().Image.x, 1);
+  EXPECT_EQ(Samples.back().Image.y, 0);
+}
+
 TEST_F(TriangleRun, AnEmptyWindowEndsTheRunWithDivisionByZeroOnAWhitePicture) {
   struct TCase {
     const char* X1;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -150,6 +151,33 @@ TEST(Lesson, TheComplexModeIsWrittenOnlyInThatMode) {
   EXPECT_EQ(error, "line 2: 'f' is given twice (first on line 1)");
 }
 
+// A parameter's keys are written only where it differs from a new lesson, each number the
+// shortest that reads back to the same double.
+TEST(Lesson, ParametersRoundTripAndOnlyTheirChangesAreWritten) {
+  TLesson lesson;
+  lesson.Parameters.Set("R", 0.1 + 0.2);  // 0.30000000000000004, not 0.3
+  lesson.Ranges[0] = {-3.14, 3.14};
+  lesson.Parameters.Set("N", -0.0);
+  lesson.Ranges[3] = {1e-300, 1e300};  // K: a range without a value
+  const std::string text = WriteLesson(lesson);
+  const std::string plain = WriteLesson(TLesson());
+  ASSERT_EQ(text.rfind(plain, 0), 0u) << text;
+  EXPECT_EQ(text.substr(plain.size()),
+            "R = 0.30000000000000004\n"
+            "R.range = -3.14 3.14\n"
+            "K.range = 1e-300 1e+300\n"
+            "N = -0\n");
+  TLesson read;
+  std::string error;
+  ASSERT_TRUE(ReadLesson(text, read, error)) << error;
+  EXPECT_EQ(read, lesson);
+  EXPECT_TRUE(std::signbit(*read.Parameters.Values[4]));
+  EXPECT_FALSE(read.Parameters.Values[1].has_value());
+  // Given as the default explicitly, a range is not written back.
+  ASSERT_TRUE(ReadLesson("S.range = -5 5\nZ = 0", read, error)) << error;
+  EXPECT_EQ(WriteLesson(read), plain + "Z = 0\n");
+}
+
 TEST(Lesson, ReadsAHandWrittenFile) {
   const std::string text =
       "\xEF\xBB\xBF# a lesson for Monday\r\n"
@@ -223,6 +251,24 @@ TEST(Lesson, RefusesAMalformedFileByLineAndChangesNothing) {
       {"a1 = 1\n\xEF\xBB\xBF"
        "a2 = 1",
        2, "unknown key"},
+      // The parameters: a finite decimal number, a range of two with the smaller first.
+      {"R = abc", 1, "R: 'abc' is not a finite decimal number"},
+      {"R = 1e999", 1, "R: '1e999' is not a finite decimal number"},
+      {"S = nan", 1, "is not a finite decimal number"},
+      {"Z = 1,5", 1, "is not a finite decimal number"},
+      {"K =", 1, "K: '' is not a finite decimal number"},
+      {"r = 1", 1, "unknown key 'r'"},
+      {"Q = 1", 1, "unknown key 'Q'"},
+      {"R.rang = 1 2", 1, "unknown key 'R.rang'"},
+      {"R = 1\nR = 2", 2, "'R' is given twice"},
+      {"R.range = 1 2\nR.range = 1 3", 2, "'R.range' is given twice"},
+      {"R.range = 1", 1, "R.range: '1' is not two finite decimal numbers MIN MAX"},
+      {"R.range = 1 2 3", 1, "not two finite decimal numbers"},
+      {"R.range = 1 inf", 1, "not two finite decimal numbers"},
+      {"R.range = -1e999 1", 1, "not two finite decimal numbers"},
+      {"N.range = 2 1", 1, "N.range: the minimum 2 is not less than the maximum 1"},
+      {"N.range = 0 -0", 1, "the minimum 0 is not less than the maximum -0"},
+      {"N.range = 3 3", 1, "not less than"},
   };
   TLesson before;
   before.Texts[TPanelField::EditB1] = "kept";

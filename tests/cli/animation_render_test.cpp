@@ -1,10 +1,12 @@
 // render --frames N -o FILE.gif: the morph as an animated GIF whose frames are the pictures that
-// render draws at the same S, and the refusals of its arguments.
+// render draws at the same amount, --animate NAME=FROM:TO a parameter's run, and the refusals of
+// their arguments.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "app/animation.h"
 #include "canvas/gif_writer.h"
 #include "tests/support/command_run.h"
 #include "tests/support/gif_reader.h"
@@ -87,6 +89,35 @@ TEST_F(AnimationRender, AFaultIsReportedOnceAndEveryFrameWritten) {
   EXPECT_EQ(gif.Frames.size(), 4u);
 }
 
+// --animate runs one parameter, the others as --param gives them; frame k is what render draws
+// with --param at from + k (to - from) / (count - 1).
+TEST_F(AnimationRender, EachFrameOfAParametersRunIsThePictureOfItsValue) {
+  const std::vector<std::string> formulas = {"--eq1",   "P[1]*COS(R)-P[2]*SIN(R)",
+                                             "--eq2",   "K*(P[1]*SIN(R)+P[2]*COS(R))",
+                                             "--param", "K=0.5",
+                                             "--smooth"};
+  std::vector<std::string> args = formulas;
+  args.insert(args.end(), {"--animate", "R=0:3", "--frames", "4", "--param", "R=9"});
+  const TCommandRun run = Render("turn.gif", args);
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.Err, "");
+  TGifContents gif;
+  std::string error;
+  ASSERT_TRUE(ReadGif(PathOf("turn.gif"), gif, error)) << error;
+  ASSERT_EQ(gif.Frames.size(), 4u);
+  const char* values[] = {"R=0", "R=1", "R=2", "R=3"};
+  for (size_t k = 0; k < 4; ++k) {
+    SCOPED_TRACE(values[k]);
+    std::vector<std::string> still = formulas;
+    still.insert(still.end(), {"--param", values[k]});
+    EXPECT_EQ(gif.Frames[k], RenderedPng("still.png", still));
+  }
+  // Without --frames, the frames the windows offer first.
+  ASSERT_EQ(Render("default.gif", {"--animate", "N=-1:1", "--eq1", "N*P[1]"}).Status, 0);
+  ASSERT_TRUE(ReadGif(PathOf("default.gif"), gif, error)) << error;
+  EXPECT_EQ(gif.Frames.size(), static_cast<size_t>(kInitialFrames));
+}
+
 TEST_F(AnimationRender, RefusesFramesItCannotDrawAndWritesNothing) {
   struct TCase {
     std::vector<std::string> Args;
@@ -105,6 +136,20 @@ TEST_F(AnimationRender, RefusesFramesItCannotDrawAndWritesNothing) {
       {{"--frames", "10", "--morph", "0.5", "-o", PathOf("a.gif")}, "leave out --morph"},
       {{"--frames", "10", "-o", PathOf("missing/a.gif")}, "No such file or directory"},
       {{"-o", PathOf("a.jpg")}, "must end in .png, .svg or .gif"},
+      {{"--animate", "R=0:1", "-o", PathOf("a.png")},
+       "--animate writes an animation: the output file's name must end in .gif"},
+      {{"--animate", "Q=0:1", "-o", PathOf("a.gif")},
+       "option --animate: 'Q' is no parameter (R, S, Z, K, N)"},
+      {{"--animate", "r=0:1", "-o", PathOf("a.gif")}, "'r' is no parameter"},
+      {{"--animate", "R", "-o", PathOf("a.gif")}, "option --animate: 'R' is not NAME=FROM:TO"},
+      {{"--animate", "R=1", "-o", PathOf("a.gif")}, "'R=1' is not NAME=FROM:TO"},
+      {{"--animate", "R:1=2", "-o", PathOf("a.gif")}, "'R:1=2' is not NAME=FROM:TO"},
+      {{"--animate", "R=0:x", "-o", PathOf("a.gif")},
+       "option --animate: 'R=0:x' does not run between two finite decimal numbers"},
+      {{"--animate", "R=:1", "-o", PathOf("a.gif")}, "two finite decimal numbers"},
+      {{"--animate", "R=0:1e999", "-o", PathOf("a.gif")}, "two finite decimal numbers"},
+      {{"--animate", "R=0:1:2", "-o", PathOf("a.gif")}, "two finite decimal numbers"},
+      {{"--animate", "R=0:1", "--frames", "0", "-o", PathOf("a.gif")}, "'0' " + range},
   };
   for (const TCase& c : cases) {
     std::vector<std::string> args = c.Args;

@@ -337,7 +337,7 @@ TEST(DrawCommands, HelpListsTheFieldOptions) {
               std::string::npos)
         << run.Out;
     EXPECT_NE(run.Out.find("--grid N"), std::string::npos);
-    EXPECT_NE(run.Out.find("--morph S"), std::string::npos);
+    EXPECT_NE(run.Out.find("--morph AMOUNT"), std::string::npos);
     EXPECT_EQ(run.Err, "");
   }
 }

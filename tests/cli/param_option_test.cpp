@@ -143,4 +143,37 @@ TEST(ParamOption, EveryCommandThatEvaluatesListsItInItsHelp) {
   }
 }
 
+// A lesson's parameters reach points and render; --param overrides them wherever it stands.
+TEST(ParamOption, ALessonGivesItsParametersAndParamOverridesThem) {
+  const std::filesystem::path lesson =
+      std::filesystem::path(testing::TempDir()) / "nlt_param_lesson.nlt";
+  {
+    std::ofstream out(lesson, std::ios::binary);
+    out << "eq1 = P[1]*COS(R)\neq2 = P[2]+S\nR = 0.5\nR.range = -1 1\nS = 2\n";
+  }
+  const TCommandRun written = RunCommand({"points", "--eq1", "P[1]*COS(0.5)", "--eq2", "P[2]+2"});
+  const TCommandRun loaded = RunCommand({"points", "--load", lesson.string()});
+  EXPECT_EQ(loaded.Status, 0) << loaded.Err;
+  EXPECT_EQ(loaded.Out, written.Out);
+  EXPECT_EQ(loaded.Err, "");
+  const TCommandRun overridden =
+      RunCommand({"points", "--eq1", "P[1]*COS(0.25)", "--eq2", "P[2]+2"});
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"points", "--param", "R=0.25", "--load", lesson.string()},
+        std::vector<std::string>{"points", "--load", lesson.string(), "--param", "R=0.25"}}) {
+    SCOPED_TRACE(args[1]);
+    EXPECT_EQ(RunCommand(args).Out, overridden.Out);
+  }
+}
+
+// What the diagnosis says of a parameter the formula reads, unless --param gives it.
+TEST(ParamOption, TheDiagnosisSaysAParameterIsThereToBeSet) {
+  const TCommandRun unset = RunCommand({"points", "--eq1", "P[1]*COS(R)"});
+  EXPECT_EQ(unset.Status, 0);
+  EXPECT_NE(unset.Err.find("P'[1]: column 10: R is a parameter: set it below\n"), std::string::npos)
+      << unset.Err;
+  const TCommandRun set = RunCommand({"points", "--eq1", "P[1]*COS(R)", "--param", "R=1"});
+  EXPECT_EQ(set.Err.find("R is a parameter"), std::string::npos) << set.Err;
+}
+
 }  // namespace

@@ -162,13 +162,15 @@ TEST(DiagnoseFormula, FindsTheProblemItsColumnAndAMend) {
       {"-", 0, Error, 1, "'-' has no operand", ""},
       {"*X", 0, Error, 1, "'*' has no left operand", ""},
       {"SIN()", 0, Error, 5, "nothing stands between '(' and ')'", ""},
-      // Texts that compile: what the Draw gives their letters.
-      {"r*cos(t)", 0, Warning, 1, "R always reads 0 here", ""},
+      // Texts that compile: what the Draw gives their letters, the parameters being set below.
+      {"r*cos(t)", 0, Note, 1, "R is a parameter: set it below", ""},
       {"r*cos(t)", 1, Note, 7, "T runs from 0 to 1 along each edge", ""},
       // In the order of their columns, not of the letters.
-      {"Z+R", 0, Warning, 1, "Z always reads 0 here", ""},
-      {"Z+R", 1, Warning, 3, "R always reads 0 here", ""},
-      {"S+Z*K-N", 3, Warning, 7, "N always reads 0 here", ""},
+      {"Z+R", 0, Note, 1, "Z is a parameter: set it below", ""},
+      {"Z+R", 1, Note, 3, "R is a parameter: set it below", ""},
+      {"S+Z*K-N", 3, Note, 7, "N is a parameter: set it below", ""},
+      // The S and N of SIN are no parameters.
+      {"SIN(P[1])", 0, Error, 0, "", ""},
       {"P[1]^2-2*sqrt(P[2])+2", 0, Error, 0, "", ""},
       {"-(+X)*2,5", 0, Error, 0, "", ""},
       {"X" + Repeated("+X", 127), 0, Error, 0, "", ""},                      // 255 slots

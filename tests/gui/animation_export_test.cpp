@@ -20,11 +20,13 @@
 #include <QToolButton>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/examples.h"
 #include "app/lesson.h"
 #include "gui/control_panel.h"
+#include "gui/parameter_rows.h"
 #include "gui/view_section.h"
 #include "gui/windows_app.h"
 #include "tests/support/draw_alone.h"
@@ -78,10 +80,14 @@ class AnimationExportTest : public testing::Test {
     EXPECT_TRUE(QTest::qWaitFor([this] { return !Panel->Drawing(); }, 120000));
   }
   bool Export(const QString& name, int frames, TExportSeen& seen,
-              const TProgressAnswer& answer = nullptr) {
+              const TProgressAnswer& answer = nullptr,
+              std::optional<size_t> parameter = std::nullopt) {
     bool written = false;
     seen = WatchExport(
-        [&] { written = Panel->ExportAnimationTo(QString::fromStdString(PathOf(name)), frames); },
+        [&] {
+          written =
+              Panel->ExportAnimationTo(QString::fromStdString(PathOf(name)), frames, parameter);
+        },
         answer);
     return written;
   }
@@ -121,6 +127,41 @@ TEST_F(AnimationExportTest, TheFramesAreTheShownDrawsMorphedFromZeroToOne) {
     TViewOptions view = lesson.View;
     view.Morph = k / 2.0;
     EXPECT_EQ(gif.Frames[static_cast<size_t>(k)], DrawAlone(lesson.Texts, view).Picture);
+  }
+}
+
+// From a parameter's row: the frames run it from the row's min to its max, each the Draw of its
+// value written into the formulas.
+TEST_F(AnimationExportTest, AParametersFramesRunFromItsMinToItsMax) {
+  TParameterRows& rows = *Panel->Parameters;
+  ASSERT_TRUE(rows.Row(0).PlayMenu->menu()->actions().contains(rows.Row(0).ExportAnimationAction));
+  const auto rotation = [](const std::string& r) {
+    TPanelTexts texts;
+    texts[TPanelField::EditEq1] = "P[1]*COS(" + r + ")-P[2]*SIN(" + r + ")";
+    texts[TPanelField::EditEq2] = "P[1]*SIN(" + r + ")+P[2]*COS(" + r + ")*K";
+    return texts;
+  };
+  Panel->WriteTexts(rotation("R"));
+  TParameters values;
+  values.Set("R", 3);  // shown, but the frames run R over the range
+  values.Set("K", 0.5);
+  TParameterRanges ranges{};
+  ranges[0] = {0, 2};
+  rows.SetValues(values, ranges);
+  DrawAndWait();
+  TExportSeen seen;
+  EXPECT_TRUE(Export("r.gif", 3, seen, nullptr, 0));
+  EXPECT_TRUE(seen.Boxes.isEmpty()) << seen.Boxes.join('\n').toStdString();
+  TGifContents gif;
+  std::string error;
+  ASSERT_TRUE(ReadGif(PathOf("r.gif"), gif, error)) << error;
+  ASSERT_EQ(gif.Frames.size(), 3u);
+  for (int k = 0; k < 3; ++k) {
+    SCOPED_TRACE(k);
+    TPanelTexts texts = rotation(std::to_string(k));
+    texts[TPanelField::EditEq2] =
+        "P[1]*SIN(" + std::to_string(k) + ")+P[2]*COS(" + std::to_string(k) + ")*0.5";
+    EXPECT_EQ(gif.Frames[static_cast<size_t>(k)], DrawAlone(texts).Picture);
   }
 }
 

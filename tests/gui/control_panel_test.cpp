@@ -34,6 +34,7 @@
 #include "formula/formula_help.h"
 #include "gui/draw2d_window.h"
 #include "gui/panel_layout.h"
+#include "gui/parameter_rows.h"
 #include "gui/view_section.h"
 #include "gui/windows_app.h"
 #include "modal_catcher.h"
@@ -266,6 +267,11 @@ TEST_F(ControlPanelTest, HasTheLayoutsControlsInItsOrder) {
         EXPECT_EQ(Panel->EditF->text(), "z^2");
         EXPECT_TRUE(control->isHidden());
         EXPECT_EQ(control->geometry(), row.Place);
+        break;
+      case TControlKind::Parameters:
+        // The initial formulas use no parameter: no row, and no room.
+        EXPECT_EQ(control, Panel->Parameters);
+        EXPECT_EQ(control->height(), 0);
         break;
       case TControlKind::Menu:
         ASSERT_TRUE(qobject_cast<QToolButton*>(control));
@@ -512,9 +518,10 @@ TEST_F(ControlPanelTest, TheDiagnosisShowsUnderItsFormulaAndMarksTheColumn) {
        "Use: P[1]^2-P[2]^2", true},
       {"EditEq1", "2P[1]*P[2]", 2, "P",
        "column 2: '2' is followed by 'P' with no operator; write 2*P[1]", "Use: 2*P[1]*P[2]", true},
-      {"EditEq1", "r*cos(t)", 1, "r",
-       "column 1: R always reads 0 here\ncolumn 7: T runs from 0 to 1 along each edge", "", false},
       // A note marks nothing: the cursor stays where the typing left it.
+      {"EditEq1", "r*cos(t)", 0, "",
+       "column 1: R is a parameter: set it below\ncolumn 7: T runs from 0 to 1 along each edge", "",
+       false},
       {"EditEq2", "P[1]*T", 0, "", "column 6: T runs from 0 to 1 along each edge", "", false},
   };
   for (const TCase& c : cases) {

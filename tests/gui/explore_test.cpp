@@ -122,7 +122,7 @@ TEST_F(ExploreTest, WithFitTheWindowStaysDuringADragAndIsFittedOnceAtItsEnd) {
 }
 
 // A playback with fit on fits once, for all its frames: the axes stay still while it plays, from
-// the triangle itself (S = 0) to its image (S = 1).
+// the triangle itself (amount 0) to its image (amount 1).
 TEST_F(ExploreTest, APlaybackWithFitFitsOnceForAllItsFrames) {
   TViewSection& view = *Panel->View;
   view.MorphSlider->setValue(250);
