@@ -179,20 +179,30 @@ double RoundDerivative(TExtended derivative) {
   return std::isfinite(rounded) ? rounded : kNoValue;
 }
 
-// The value the evaluator pushes for a variable's tag, with its derivatives; false for a tag
-// that is no variable.
-bool PushVariable(uint8_t tag, const TFormulaVariables& variables, TDual& pushed) {
+// Whether tag pushes a variable's value.
+bool IsVariable(uint8_t tag) {
   switch (tag) {
-    case 'X': pushed = {.Value = variables.X, .DX = 1.0L, .ReadsX = true}; return true;
-    case 'Y': pushed = {.Value = variables.Y, .DY = 1.0L, .ReadsY = true}; return true;
-    case 'T': pushed = {.Value = variables.T}; return true;
-    case 'R': pushed = {.Value = variables.R}; return true;
-    case 'S': pushed = {.Value = variables.S}; return true;
-    case 'Z': pushed = {.Value = variables.Z}; return true;
-    case 'K': pushed = {.Value = variables.K}; return true;
-    case 'N': pushed = {.Value = variables.N}; return true;
+    case 'X':
+    case 'Y':
+    case 'T':
+    case 'R':
+    case 'S':
+    case 'Z':
+    case 'K':
+    case 'N': return true;
     default: return false;
   }
+}
+
+// Pushes a number or a variable's value: its derivative is 1 by the variable it is, 0 by every
+// other. Written field by field: a whole TDual built aside and copied in would be read back
+// in pieces other than those the extended unit stored, which the processor cannot forward.
+void Push(TDual& pushed, double value, uint8_t tag) {
+  pushed.Value = value;
+  pushed.ReadsX = tag == 'X';
+  pushed.ReadsY = tag == 'Y';
+  pushed.DX = pushed.ReadsX ? 1.0L : 0.0L;
+  pushed.DY = pushed.ReadsY ? 1.0L : 0.0L;
 }
 
 bool IsOperator(uint8_t tag) {
@@ -210,12 +220,12 @@ TFormulaDerivatives DifferentiateFormula(const TFormulaVariables& variables,
   result.Value = EvalFormulaSteps(variables, code, result.Error, steps);
   // A formula with an error text has no derivative, even when the engine still answers.
   if (!result.Error.empty()) return result;
-  DifferentiateSteps(variables, code, steps, result);
+  DifferentiateSteps(code, steps, result);
   return result;
 }
 
-void DifferentiateSteps(const TFormulaVariables& variables, const TFormulaCode& code,
-                        const TStepValues& steps, TFormulaDerivatives& derivatives) {
+void DifferentiateSteps(const TFormulaCode& code, const TStepValues& steps,
+                        TFormulaDerivatives& derivatives) {
   // The evaluator ran the whole program without an error, so every slot finds its operands,
   // the program ends with exactly one value, and each step's value is there in steps.
   // Every slot of the stack is written before it is read: kept per thread, it is not cleared
@@ -225,12 +235,10 @@ void DifferentiateSteps(const TFormulaVariables& variables, const TFormulaCode& 
   for (std::size_t i = 0; i < code.size() && code[i].Tag != tagEnd; ++i) {
     const uint8_t tag = code[i].Tag;
     const double value = steps[i];
-    if (tag == tagNumber) {
-      stack[depth++] = {.Value = value};
-    } else if (PushVariable(tag, variables, stack[depth])) {
-      ++depth;
+    if (tag == tagNumber || IsVariable(tag)) {
+      Push(stack[depth++], value, tag);
     } else if (IsOperator(tag)) {
-      const TDual right = stack[--depth];
+      const TDual& right = stack[--depth];
       TDual& left = stack[depth - 1];
       if (!IsConstant(left) || !IsConstant(right)) {
         DifferentiateOperator(tag, left, right, value);

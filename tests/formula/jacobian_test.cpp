@@ -270,7 +270,7 @@ TFormulaDerivatives DifferentiateBySubexpressions(const TFormulaVariables& varia
     steps[i] = EvalFormula(variables, part, error);
     EXPECT_EQ(error, "") << "slot " << i;
   }
-  DifferentiateSteps(variables, code, steps, result);
+  DifferentiateSteps(code, steps, result);
   return result;
 }
 
