@@ -197,17 +197,30 @@ constexpr std::array<uint8_t, 256> kSlotHandlers = MakeSlotHandlers();
 // operations, and a round trip of the top through memory would lengthen every link of it.
 // stack[1 ... depth - 1] holds the values below the top; stack[0] takes the empty stack's
 // placeholder on the first push. Processors with fused multiply-add round + - * / and the
-// square root by SSE, the others by the extended unit.
+// square root by SSE, the others by the extended unit. With kRecordSteps each completed step
+// also stores the top in *steps; without it the loop is the plain one, steps unused.
+template <bool kRecordSteps>
 [[gnu::target("fma")]] double RunFused(const TFormulaVariables& variables, const TFormulaCode& code,
-                                       std::string& error) {
+                                       std::string& error, [[maybe_unused]] TStepValues* steps) {
   using TArithmetic = TFusedArithmetic;
 #include "formula/evaluator_loop.inc"
 }
 
-double RunExtended(const TFormulaVariables& variables, const TFormulaCode& code,
-                   std::string& error) {
+template <bool kRecordSteps>
+double RunExtended(const TFormulaVariables& variables, const TFormulaCode& code, std::string& error,
+                   [[maybe_unused]] TStepValues* steps) {
   using TArithmetic = TExtendedArithmetic;
 #include "formula/evaluator_loop.inc"
+}
+
+// The run by the given way, on a program whose error text is no compile error.
+template <bool kRecordSteps>
+double Run(TEvalArithmetic arithmetic, const TFormulaVariables& variables, const TFormulaCode& code,
+           std::string& error, TStepValues* steps) {
+  error.clear();
+  return arithmetic == TEvalArithmetic::Fused && HasFusedMultiplyAdd()
+             ? RunFused<kRecordSteps>(variables, code, error, steps)
+             : RunExtended<kRecordSteps>(variables, code, error, steps);
 }
 
 #undef NLT_EVALUATOR_HANDLERS
@@ -222,8 +235,11 @@ double EvalFormula(const TFormulaVariables& variables, const TFormulaCode& code,
 double EvalFormulaWith(TEvalArithmetic arithmetic, const TFormulaVariables& variables,
                        const TFormulaCode& code, std::string& error) {
   if (IsCompileError(error)) return kNoValue;
-  error.clear();
-  return arithmetic == TEvalArithmetic::Fused && HasFusedMultiplyAdd()
-             ? RunFused(variables, code, error)
-             : RunExtended(variables, code, error);
+  return Run<false>(arithmetic, variables, code, error, nullptr);
+}
+
+double EvalFormulaSteps(const TFormulaVariables& variables, const TFormulaCode& code,
+                        std::string& error, TStepValues& steps) {
+  if (IsCompileError(error)) return kNoValue;
+  return Run<true>(TEvalArithmetic::Fused, variables, code, error, &steps);
 }

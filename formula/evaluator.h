@@ -1,6 +1,7 @@
 // The postfix evaluator: runs a compiled formula against the current variables.
 #pragma once
 
+#include <array>
 #include <limits>
 #include <string>
 
@@ -16,6 +17,16 @@ inline constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 // Allocates nothing itself; never reads outside code or its own fixed stack.
 double EvalFormula(const TFormulaVariables& variables, const TFormulaCode& code,
                    std::string& error);
+
+// The values a run left on top of the stack, by slot: steps[i] is the value of the
+// subexpression that ends at slot i, as that subexpression alone would give it.
+using TStepValues = std::array<double, std::tuple_size_v<TFormulaCode>>;
+
+// EvalFormula that also writes steps[i] for each slot i its run completed; the slots after the
+// step that ended the run are left as they were. The same value, error and faults as
+// EvalFormula, by the same loop.
+double EvalFormulaSteps(const TFormulaVariables& variables, const TFormulaCode& code,
+                        std::string& error, TStepValues& steps);
 
 // The two ways an evaluation rounds + - * / and square roots, to the same bits: by SSE checked
 // with fused multiply-add, or by the extended unit. EvalFormula takes the first where the

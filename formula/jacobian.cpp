@@ -1,8 +1,9 @@
 // Dual numbers over the postfix program: each stack value carries its partial derivatives.
 //
-// The values are never recomputed here: each subexpression's value is what the evaluator itself
-// gives for the program of that subexpression alone, so every value, and the formula's own,
-// is the engine's to the bit. Only the derivatives are this file's arithmetic.
+// The values are never recomputed here: each subexpression's value is the one the evaluator's
+// run left on its stack at that step, which is what the evaluator gives for the program of that
+// subexpression alone, so every value, and the formula's own, is the engine's to the bit. Only
+// the derivatives are this file's arithmetic.
 #include "formula/jacobian.h"
 
 #include <cmath>
@@ -26,8 +27,6 @@ struct TDual {
   // read is 0 whatever its steps, since moving that variable repeats every step as it was.
   bool ReadsX = false;
   bool ReadsY = false;
-  // The first slot of the subexpression that computed the value.
-  std::size_t Start = 0;
 };
 
 constexpr TExtended kNone = std::numeric_limits<TExtended>::quiet_NaN();
@@ -174,37 +173,36 @@ void DifferentiateOperator(uint8_t tag, TDual& left, const TDual& right, double 
   }
 }
 
-// The evaluator's value for the subexpression in slots first ... last of code, run from part,
-// whose slots it overwrites up to the end it marks after them. A program runs up to its first
-// end, so part is filled once per formula, not once per subexpression.
-double SubexpressionValue(const TFormulaVariables& variables, const TFormulaCode& code,
-                          std::size_t first, std::size_t last, TFormulaCode& part) {
-  for (std::size_t i = first; i <= last; ++i) part[i - first] = code[i];
-  if (last - first + 1 < part.size()) part[last - first + 1] = TFormulaSlot{.Tag = tagEnd};
-  std::string error;
-  return EvalFormula(variables, part, error);
-}
-
 // The derivative rounded to double, kNoValue for none or beyond the double range.
 double RoundDerivative(TExtended derivative) {
   const double rounded = static_cast<double>(derivative);
   return std::isfinite(rounded) ? rounded : kNoValue;
 }
 
-// The value the evaluator pushes for a variable's tag, with its derivatives; false for a tag
-// that is no variable.
-bool PushVariable(uint8_t tag, const TFormulaVariables& variables, TDual& pushed) {
+// Whether tag pushes a variable's value.
+bool IsVariable(uint8_t tag) {
   switch (tag) {
-    case 'X': pushed = {.Value = variables.X, .DX = 1.0L, .ReadsX = true}; return true;
-    case 'Y': pushed = {.Value = variables.Y, .DY = 1.0L, .ReadsY = true}; return true;
-    case 'T': pushed = {.Value = variables.T}; return true;
-    case 'R': pushed = {.Value = variables.R}; return true;
-    case 'S': pushed = {.Value = variables.S}; return true;
-    case 'Z': pushed = {.Value = variables.Z}; return true;
-    case 'K': pushed = {.Value = variables.K}; return true;
-    case 'N': pushed = {.Value = variables.N}; return true;
+    case 'X':
+    case 'Y':
+    case 'T':
+    case 'R':
+    case 'S':
+    case 'Z':
+    case 'K':
+    case 'N': return true;
     default: return false;
   }
+}
+
+// Pushes a number or a variable's value: its derivative is 1 by the variable it is, 0 by every
+// other. Written field by field: a whole TDual built aside and copied in would be read back
+// in pieces other than those the extended unit stored, which the processor cannot forward.
+void Push(TDual& pushed, double value, uint8_t tag) {
+  pushed.Value = value;
+  pushed.ReadsX = tag == 'X';
+  pushed.ReadsY = tag == 'Y';
+  pushed.DX = pushed.ReadsX ? 1.0L : 0.0L;
+  pushed.DY = pushed.ReadsY ? 1.0L : 0.0L;
 }
 
 bool IsOperator(uint8_t tag) {
@@ -216,28 +214,32 @@ bool IsOperator(uint8_t tag) {
 TFormulaDerivatives DifferentiateFormula(const TFormulaVariables& variables,
                                          const TFormulaCode& code) {
   TFormulaDerivatives result;
-  result.Value = EvalFormula(variables, code, result.Error);
+  // Written up to the run's last step before the steps are read: kept per thread, not
+  // cleared (2 KB) at every call.
+  thread_local TStepValues steps;
+  result.Value = EvalFormulaSteps(variables, code, result.Error, steps);
   // A formula with an error text has no derivative, even when the engine still answers.
   if (!result.Error.empty()) return result;
+  DifferentiateSteps(code, steps, result);
+  return result;
+}
 
+void DifferentiateSteps(const TFormulaCode& code, const TStepValues& steps,
+                        TFormulaDerivatives& derivatives) {
   // The evaluator ran the whole program without an error, so every slot finds its operands,
-  // the program ends with exactly one value, and each subexpression evaluates without error or
-  // fault, being a step the whole program took with the same operands.
-  // Every slot of the stack is written before it is read, and part is rewritten for each
-  // subexpression: kept per thread, they are not cleared (20 KB) at every call.
+  // the program ends with exactly one value, and each step's value is there in steps.
+  // Every slot of the stack is written before it is read: kept per thread, it is not cleared
+  // (16 KB) at every call.
   thread_local TDual stack[256];
-  thread_local TFormulaCode part;
   int depth = 0;
   for (std::size_t i = 0; i < code.size() && code[i].Tag != tagEnd; ++i) {
     const uint8_t tag = code[i].Tag;
-    if (tag == tagNumber) {
-      stack[depth++] = {.Value = code[i].Value, .Start = i};
-    } else if (PushVariable(tag, variables, stack[depth])) {
-      stack[depth++].Start = i;
+    const double value = steps[i];
+    if (tag == tagNumber || IsVariable(tag)) {
+      Push(stack[depth++], value, tag);
     } else if (IsOperator(tag)) {
-      const TDual right = stack[--depth];
+      const TDual& right = stack[--depth];
       TDual& left = stack[depth - 1];
-      const double value = SubexpressionValue(variables, code, left.Start, i, part);
       if (!IsConstant(left) || !IsConstant(right)) {
         DifferentiateOperator(tag, left, right, value);
         left.ReadsX = left.ReadsX || right.ReadsX;
@@ -251,12 +253,11 @@ TFormulaDerivatives DifferentiateFormula(const TFormulaVariables& variables,
         DifferentiateFunction(tag, top);
         KeepUnreadAtZero(top);
       }
-      top.Value = SubexpressionValue(variables, code, top.Start, i, part);
+      top.Value = value;
     }
   }
-  result.DX = RoundDerivative(stack[0].DX);
-  result.DY = RoundDerivative(stack[0].DY);
-  return result;
+  derivatives.DX = RoundDerivative(stack[0].DX);
+  derivatives.DY = RoundDerivative(stack[0].DY);
 }
 
 double JacobianDeterminant(const TFormulaDerivatives& first, const TFormulaDerivatives& second) {

@@ -26,6 +26,12 @@ struct TFormulaDerivatives {
 TFormulaDerivatives DifferentiateFormula(const TFormulaVariables& variables,
                                          const TFormulaCode& code);
 
+// The partial derivatives of code by X and Y into derivatives.DX and .DY, from the values its
+// steps left (steps as EvalFormulaSteps records them), for a program that the evaluator ran to
+// its end without an error text. DifferentiateFormula is this after one recorded run.
+void DifferentiateSteps(const TFormulaCode& code, const TStepValues& steps,
+                        TFormulaDerivatives& derivatives);
+
 // The Jacobian matrix of the map (first, second) at a point and its determinant.
 struct TJacobian {
   std::array<TFormulaDerivatives, 2> Rows;

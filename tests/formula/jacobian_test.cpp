@@ -4,11 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
 
 #include "formula/compiler.h"
 #include "formula/evaluator.h"
@@ -234,6 +241,101 @@ TEST(DifferentiateFormula, HasNoDerivativeWhereTheFormulaIsNotDifferentiable) {
       } else {
         ExpectClose(actual, expected, what);
       }
+    }
+  }
+}
+
+// The derivatives with each step's value taken from the evaluator's run of that step's
+// subexpression alone, one run per slot: the values a recorded run must reproduce.
+TFormulaDerivatives DifferentiateBySubexpressions(const TFormulaVariables& variables,
+                                                  const TFormulaCode& code) {
+  TFormulaDerivatives result;
+  result.Value = EvalFormula(variables, code, result.Error);
+  if (!result.Error.empty()) return result;
+  TStepValues steps{};
+  std::vector<std::size_t> starts;  // the first slot of each value on the stack
+  for (std::size_t i = 0; i < code.size() && code[i].Tag != tagEnd; ++i) {
+    const uint8_t tag = code[i].Tag;
+    if (tag == tagNumber ||
+        std::string_view("XYTRSZKN").find(static_cast<char>(tag)) != std::string_view::npos) {
+      starts.push_back(i);
+    } else if (std::string_view("+-*/^").find(static_cast<char>(tag)) != std::string_view::npos) {
+      starts.pop_back();  // the left operand's start is the result's
+    }
+    TFormulaCode part{};
+    std::copy(code.begin() + static_cast<std::ptrdiff_t>(starts.back()),
+              code.begin() + static_cast<std::ptrdiff_t>(i) + 1, part.begin());
+    part[i - starts.back() + 1] = {.Tag = tagEnd};
+    std::string error;
+    steps[i] = EvalFormula(variables, part, error);
+    EXPECT_EQ(error, "") << "slot " << i;
+  }
+  DifferentiateSteps(code, steps, result);
+  return result;
+}
+
+// Both ways at one point: the same value, text and derivatives to the bit, or the same fault.
+void ExpectSameAsBySubexpressions(const TFormulaVariables& variables, const TFormulaCode& code,
+                                  const std::string& what) {
+  std::optional<TFormulaDerivatives> recorded, separate;
+  try {
+    recorded = DifferentiateFormula(variables, code);
+  } catch (const TFloatFault&) {
+  }
+  try {
+    separate = DifferentiateBySubexpressions(variables, code);
+  } catch (const TFloatFault&) {
+  }
+  ASSERT_EQ(recorded.has_value(), separate.has_value()) << what << ": a fault in one way only";
+  if (!recorded) return;
+  EXPECT_EQ(recorded->Error, separate->Error) << what;
+  for (const auto& [mine, theirs, name] : {std::tuple{recorded->Value, separate->Value, "value"},
+                                           std::tuple{recorded->DX, separate->DX, "d/dX"},
+                                           std::tuple{recorded->DY, separate->DY, "d/dY"}}) {
+    EXPECT_EQ(std::bit_cast<uint64_t>(mine), std::bit_cast<uint64_t>(theirs))
+        << what << " " << name << ": " << mine << " against " << theirs;
+  }
+}
+
+TEST(DifferentiateFormula, TakesEachStepsValueAsItsSubexpressionAloneGivesIt) {
+  // Every operator and function, with constant and varying operands, repeated arguments
+  // (which the evaluator's memo answers), the parameters, and steps that give a message, a
+  // surplus or a fault at some of the points.
+  const char* const formulas[] = {
+      "X^2-Y^2",
+      "2*X*Y",
+      "SQRT(X)+X*Y-1",
+      "X*COS(Y)-Y*SIN(X)",
+      "EXP(X)*COS(Y)+EXP(X)*SIN(Y)",
+      "SQRT(X)^3+LN(X)*Y",
+      "X^Y+ARCTAN(Y/X)",
+      "TAN(X*Y)/(1+SQR(Y))",
+      "ARCSIN(X/4)+ARCCOS(Y/4)*ABS(X-Y)",
+      "-X^3+FA(3)*Y^(-2)+2^X",
+      "X^0.5*Y^1.5-(X*Y)^(1/3)",
+      "SIN(X)+SIN(X)*SIN(X)-COS(Y)/COS(Y)",
+      "R*X-S*Y+T*Z-K/N",
+      "(X+Y)*(X-Y)/(X*X+Y*Y+1)",
+      "LN(ABS(X)+1)^Y",
+      "EXP(X*Y*10)",
+      "1/(X-Y)",
+      "FA(X)*Y",
+      "1/0+X",
+  };
+  const TFormulaVariables parameters{.T = 0.25, .R = 1.5, .S = -0.75, .Z = 3, .K = 2, .N = -4};
+  TPoints points;
+  for (const char* formula : formulas) {
+    const TFormulaCode code = Compile(formula);
+    std::vector<std::array<double, 2>> at = {{0, 0}, {1, 1}, {-1, 2}, {2, 2}, {4, -4}, {3, 0.5}};
+    for (int i = 0; i < 40; ++i) at.push_back({points.Next(-3, 3), points.Next(-3, 3)});
+    for (int i = 0; i < 10; ++i) at.push_back({points.Next(-80, 80), points.Next(-80, 80)});
+    for (const auto& [x, y] : at) {
+      TFormulaVariables variables = parameters;
+      variables.X = x;
+      variables.Y = y;
+      ExpectSameAsBySubexpressions(
+          variables, code,
+          std::string(formula) + " at " + std::to_string(x) + ", " + std::to_string(y));
     }
   }
 }
