@@ -244,14 +244,16 @@ struct TFillLayer {
   bool Complete = true;
 };
 
-// The fill of the triangle's image on draw2d, under the axes, as the view options ask.
-std::optional<TFillLayer> DrawFillLayer(TDraw2D& draw2d, const TDrawHooks& hooks) {
+// The fill of the triangle's image under formulas on draw2d, under the axes, as the view options
+// ask.
+std::optional<TFillLayer> DrawFillLayer(TDraw2D& draw2d, const TDrawHooks& hooks,
+                                        const TMapFormulas& formulas) {
   if (!hooks.View.Fill) return std::nullopt;
   const TFormulaVariables parameters = draw2d.FormulaVariables();
-  const TViewMap map(Formula1, Formula2, hooks.View.Morph, parameters);
+  const TViewMap map(formulas, hooks.View.Morph, parameters);
   TFillMesh mesh =
-      BuildFillMesh(map, FormulaAreaStretch(Formula1, Formula2, hooks.View.Morph, parameters),
-                    draw2d.PointA, draw2d.PointB, draw2d.PointC, TPixelMapping::Of(draw2d));
+      BuildFillMesh(map, MapAreaStretch(formulas, hooks.View.Morph, parameters), draw2d.PointA,
+                    draw2d.PointB, draw2d.PointC, TPixelMapping::Of(draw2d));
   const bool complete =
       DrawFill(draw2d, mesh, RGBColor(kImageColor.Red, kImageColor.Green, kImageColor.Blue));
   return TFillLayer{std::move(mesh), complete};
@@ -298,7 +300,7 @@ void Run(TDraw2D& draw2d, const TPanelTexts& texts, TDrawReport& report, const T
     view.emplace(draw2d, hooks.View, formulas, EdgePaths(draw2d), hooks.Curves, tracing);
     view->DrawGrid(draw2d);
     if (hooks.View.Fill) steps.Enter({TDrawPhase::Fill});
-    fill = DrawFillLayer(draw2d, hooks);
+    fill = DrawFillLayer(draw2d, hooks, formulas);
 
     SetColor(draw2d, kAxesColor);
     draw2d.Canvas().SetPenWidth(draw2d.Scaled(1));

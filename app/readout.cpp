@@ -8,9 +8,12 @@
 #include <thread>
 #include <utility>
 
+#include "app/complex_mode.h"
 #include "app/draw_report.h"
 #include "app/format_number.h"
 #include "app/substitute_point.h"
+#include "complex/complex_compiler.h"
+#include "complex/complex_evaluator.h"
 #include "formula/compiler.h"
 #include "formula/jacobian.h"
 #include "fp/cancel.h"
@@ -169,16 +172,55 @@ TMapReading TFormulaReadoutMap::Read(TPoint3 P) const {
   return reading;
 }
 
+TComplexReadoutMap::TComplexReadoutMap(const std::string& f, const TFormulaVariables& parameters)
+    : Variables_{.R = parameters.R, .S = parameters.S, .K = parameters.K, .N = parameters.N} {
+  TComplexError error;
+  Code_ = CompileComplex(f, error);
+  Compiled_ = !error.Failed();
+}
+
+TMapReading TComplexReadoutMap::Read(TPoint3 P) const {
+  TMapReading reading;
+  reading.Complex = true;
+  if (!Compiled_) return reading;
+  TComplexVariables variables = Variables_;
+  variables.Z = {P.x, P.y};
+  const TComplexDerivative d = DifferentiateComplex(Code_, variables);
+  if (d.Value) reading.Image = {d.Value->real(), d.Value->imag(), 0};
+  if (d.Derivative) reading.Derivative = {d.Derivative->real(), d.Derivative->imag(), 0};
+  reading.Determinant = ComplexJacobianDeterminant(d.Derivative).value_or(kNoValue);
+  return reading;
+}
+
+namespace {
+
+// x + yi as the readout writes it ("1.5 - 2i"), or "no value" when a part has none.
+TTranslatable ReadoutComplex(double x, double y) {
+  if (std::isnan(x) || std::isnan(y)) return ReadoutNumber(kNoValue);
+  const bool below = std::signbit(y);
+  return TTranslatable(FormatSignificant(x, kReadoutDigits) + (below ? " - " : " + ") +
+                       FormatSignificant(below ? -y : y, kReadoutDigits) + "i");
+}
+
+}  // namespace
+
 TTranslatable ReadoutNumber(double value) {
   if (std::isnan(value)) return TTranslatable(NLT_TR("Readout", "no value"));
   return TTranslatable(FormatSignificant(value, kReadoutDigits));
 }
 
 TTranslatable ReadingLine(const TReading& reading) {
-  TTranslatable line(NLT_TR("Readout", "P = (%1, %2) \u21A6 P\u2032 = (%3, %4)   det J = %5"),
-                     {ReadoutNumber(reading.Point.x), ReadoutNumber(reading.Point.y),
-                      ReadoutNumber(reading.Map.Image.x), ReadoutNumber(reading.Map.Image.y),
-                      ReadoutNumber(reading.Map.Determinant)});
+  TTranslatable line =
+      reading.Map.Complex
+          ? TTranslatable(NLT_TR("Readout", "z = %1 \u21A6 w = %2   f\u2032(z) = %3   det J = %4"),
+                          {ReadoutComplex(reading.Point.x, reading.Point.y),
+                           ReadoutComplex(reading.Map.Image.x, reading.Map.Image.y),
+                           ReadoutComplex(reading.Map.Derivative.x, reading.Map.Derivative.y),
+                           ReadoutNumber(reading.Map.Determinant)})
+          : TTranslatable(NLT_TR("Readout", "P = (%1, %2) \u21A6 P\u2032 = (%3, %4)   det J = %5"),
+                          {ReadoutNumber(reading.Point.x), ReadoutNumber(reading.Point.y),
+                           ReadoutNumber(reading.Map.Image.x), ReadoutNumber(reading.Map.Image.y),
+                           ReadoutNumber(reading.Map.Determinant)});
   if (reading.Map.TooSlow) {
     return TTranslatable(NLT_TR("Readout", "%1   (the formulas take too long here)"), {line});
   }
@@ -203,8 +245,14 @@ std::array<TViewPath, 3> ReadoutEdges(const TDraw2D& shown) {
 
 TEdgeCurves SampleEdgeImages(const TDraw2D& shown, const std::string& formula1,
                              const std::string& formula2, const TViewOptions& view) {
-  const TViewMap map(SubstitutePoint(formula1), SubstitutePoint(formula2), view.Morph,
-                     shown.FormulaVariables());
+  return SampleEdgeImages(
+      shown, TMapFormulas{SubstitutePoint(formula1), SubstitutePoint(formula2), std::nullopt},
+      view);
+}
+
+TEdgeCurves SampleEdgeImages(const TDraw2D& shown, const TMapFormulas& formulas,
+                             const TViewOptions& view) {
+  const TViewMap map(formulas, view.Morph, shown.FormulaVariables());
   const TPixelMapping mapping = TPixelMapping::Of(shown);
   const std::array<TViewPath, 3> edges = ReadoutEdges(shown);
   TEdgeCurves curves;
@@ -340,8 +388,13 @@ std::unique_ptr<TReadout> MakeReadout(const TDraw2D& shown, const TPanelTexts& t
   const std::string& formula1 = texts[TPanelField::EditEq1];
   const std::string& formula2 = texts[TPanelField::EditEq2];
   TEdgeCurves images;
-  if (curves) images = SampleEdgeImages(shown, formula1, formula2, view);
-  return std::make_unique<TReadout>(
-      std::make_unique<TFormulaReadoutMap>(formula1, formula2, shown.FormulaVariables()),
-      TPixelMapping::Of(shown), ReadoutEdges(shown), images, near);
+  if (curves) images = SampleEdgeImages(shown, MapFormulas(texts), view);
+  std::unique_ptr<TReadoutMap> map;
+  if (texts.ComplexMode) {
+    map = std::make_unique<TComplexReadoutMap>(texts.ComplexFormula, shown.FormulaVariables());
+  } else {
+    map = std::make_unique<TFormulaReadoutMap>(formula1, formula2, shown.FormulaVariables());
+  }
+  return std::make_unique<TReadout>(std::move(map), TPixelMapping::Of(shown), ReadoutEdges(shown),
+                                    images, near);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/panel_texts.h"
+#include "complex/complex_code.h"
 #include "formula/evaluator.h"
 #include "formula/formula_code.h"
 #include "formula/translatable.h"
@@ -18,6 +19,7 @@
 #include "plot/pixel_mapping.h"
 #include "plot/point3.h"
 #include "view/curve_sampler.h"
+#include "view/view_map.h"
 #include "view/view_options.h"
 
 // How many significant digits the readout writes of each number (FormatSignificant).
@@ -40,6 +42,9 @@ struct TMapReading {
   std::string Fault;
   // The reading was given up after its time limit; nothing else is known then.
   bool TooSlow = false;
+  // Read from w = f(z): the image is w, and Derivative f'(z) (NaN parts where it has none).
+  bool Complex = false;
+  TPoint3 Derivative{kNoValue, kNoValue, 0};
 };
 
 // The map the readout reads at the pointer, so that another kind of map can stand in for the
@@ -69,6 +74,19 @@ class TFormulaReadoutMap final : public TReadoutMap {
   std::array<bool, 2> Compiled_{};
 };
 
+// z -> w = f(z) by the text of f as typed, with z = x + iy from P and R, S, K and N from
+// parameters: w, f'(z) and det J = |f'(z)|^2, each without value where the complex mode has none.
+class TComplexReadoutMap final : public TReadoutMap {
+ public:
+  TComplexReadoutMap(const std::string& f, const TFormulaVariables& parameters);
+  TMapReading Read(TPoint3 P) const override;
+
+ private:
+  TComplexVariables Variables_;
+  TComplexCode Code_{};
+  bool Compiled_ = false;
+};
+
 // Where the pointer is near the image of an edge: the edge (1 for AB, 2 for BC, 3 for AC, as
 // the Draw numbers them), the parameter T along it at the nearest point of the image as drawn
 // (between two samples, T in proportion), the edge's point at that T, and the distance in pixels.
@@ -90,7 +108,8 @@ struct TReading {
   std::optional<TEdgeHit> Near;
 };
 
-// The two lines of the status line. The first, "P = (x, y) ↦ P′ = (x′, y′)   det J = d", with
+// The two lines of the status line. The first, "P = (x, y) ↦ P′ = (x′, y′)   det J = d" (in the
+// complex mode "z = x + yi ↦ w = u + vi   f′(z) = a + bi   det J = d"), with
 // "no value" for a number without one, followed by the fault's text when one came or by a note
 // when the reading took too long. The second, near an edge image, "edge AB, T = t, preimage
 // (x, y)", else empty. Numbers have kReadoutDigits significant digits.
@@ -112,6 +131,9 @@ std::array<TViewPath, 3> ReadoutEdges(const TDraw2D& shown);
 // as the Draw's, so the same points; faults leave points without a value.
 TEdgeCurves SampleEdgeImages(const TDraw2D& shown, const std::string& formula1,
                              const std::string& formula2, const TViewOptions& view);
+// The same for the map of formulas as the Draw took them (points substituted, or f(z)).
+TEdgeCurves SampleEdgeImages(const TDraw2D& shown, const TMapFormulas& formulas,
+                             const TViewOptions& view);
 
 class TReadingDeadline;
 

@@ -115,13 +115,10 @@ TControl_Panel::TControl_Panel() {
   connect(View->PlayButton, &QPushButton::clicked, this, [this] { Parameters->Stop(); });
   Parameters->ExportAnimation = [this](size_t index) { ExportAnimation(index); };
   // A parameter's row is there while a formula uses it.
-  for (QLineEdit* formula : {EditEq1, EditEq2}) {
-    connect(formula, &QLineEdit::textChanged, this, [this] {
-      Parameters->ShowUsed(EditEq1->text().toStdString(), EditEq2->text().toStdString());
-      PlaceControls();
-    });
+  for (QLineEdit* formula : {EditEq1, EditEq2, EditF}) {
+    connect(formula, &QLineEdit::textChanged, this, [this] { ShowUsedParameters(); });
   }
-  Parameters->ShowUsed(EditEq1->text().toStdString(), EditEq2->text().toStdString());
+  ShowUsedParameters();
 
   Worker_ = std::make_unique<TDrawWorker>([this](TDrawResult& result) { ShowResult(result); },
                                           [this](const TDrawStep& step) { ShowProgress(step); },
@@ -366,6 +363,16 @@ void TControl_Panel::ShowMode() {
   if (complex) UseEq2->hide();
   EditF->setVisible(complex);
   StaticTextF->setVisible(complex);
+  ShowUsedParameters();
+}
+
+void TControl_Panel::ShowUsedParameters() {
+  if (ComplexMode()) {
+    Parameters->ShowUsed(EditF->text().toStdString(), {}, true);
+  } else {
+    Parameters->ShowUsed(EditEq1->text().toStdString(), EditEq2->text().toStdString());
+  }
+  PlaceControls();
 }
 
 void TControl_Panel::ShowReport(const TDrawReport& report) {

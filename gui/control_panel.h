@@ -230,6 +230,8 @@ class TControl_Panel final : public QWidget {
   bool ComplexMode() const;
   // Shows the fields of the mode: f(z) in the complex mode, P'[1] and P'[2] otherwise.
   void ShowMode();
+  // Shows the rows of the parameters that the formulas of the mode use.
+  void ShowUsedParameters();
 
   // Shows under each formula field what is wrong with its text and offers the suggestion; the
   // first character concerned is selected with the cursor before it, and the first field with

@@ -96,9 +96,10 @@ TParameterRows::TParameterRows(QWidget* panel) : QWidget(panel) {
   resize(width(), 0);
 }
 
-void TParameterRows::ShowUsed(const std::string& eq1, const std::string& eq2) {
+void TParameterRows::ShowUsed(const std::string& eq1, const std::string& eq2, bool complexMode) {
   for (size_t i = 0; i < kParameters.size(); ++i) {
-    Used_[i] = FormulaUsesParameter(eq1, i) || FormulaUsesParameter(eq2, i);
+    const bool variable = complexMode && kParameters[i].Name == "Z";
+    Used_[i] = !variable && (FormulaUsesParameter(eq1, i) || FormulaUsesParameter(eq2, i));
     if (!Used_[i] && Playing() && Playing_ == i) Stop();
   }
   PlaceRows();

@@ -55,8 +55,9 @@ class TParameterRows final : public QWidget {
   const TRow& Row(size_t index) const { return Rows_[index]; }
 
   // Shows the rows of the parameters that either formula text uses and hides the others; a
-  // playback of a row that goes is stopped.
-  void ShowUsed(const std::string& eq1, const std::string& eq2);
+  // playback of a row that goes is stopped. In the complex mode eq1 is f(z), eq2 is empty, and Z
+  // is the variable z, not a parameter.
+  void ShowUsed(const std::string& eq1, const std::string& eq2, bool complexMode = false);
   // The height of the rows shown, with a margin under them; 0 when none is.
   int NeededHeight() const;
 

@@ -7,6 +7,8 @@
 #include <memory>
 #include <thread>
 
+#include "complex/complex_compiler.h"
+#include "complex/complex_evaluator.h"
 #include "formula/compiler.h"
 #include "formula/jacobian.h"
 #include "fp/cancel.h"
@@ -358,6 +360,35 @@ TAreaStretch FormulaAreaStretch(const std::string& formula1, const std::string& 
     const TExtended det = (keep + s * f.DX) * (keep + s * g.DY) - s * f.DY * s * g.DX;
     return static_cast<double>(det);
   };
+}
+
+TAreaStretch ComplexAreaStretch(const std::string& f, std::optional<double> morph,
+                                const TFormulaVariables& parameters) {
+  TComplexError error;
+  auto code = std::make_shared<const TComplexCode>(CompileComplex(f, error));
+  const bool compiled = !error.Failed();
+  return [code, compiled, morph, parameters](TPoint3 P) -> double {
+    if (!compiled) return kNoValue;
+    if (morph && *morph == 0) return 1;
+    const TComplexDerivative d = DifferentiateComplex(*code, {.Z = {P.x, P.y},
+                                                              .R = parameters.R,
+                                                              .S = parameters.S,
+                                                              .K = parameters.K,
+                                                              .N = parameters.N});
+    if (!morph || *morph == 1) return ComplexJacobianDeterminant(d.Derivative).value_or(kNoValue);
+    if (!d.Derivative) return kNoValue;
+    // J = [[a, -b], [b, a]] for f' = a + bi, so (1 - S) I + S J is the same kind of matrix.
+    const TExtended s = *morph;
+    const TExtended re = 1 - s + s * d.Derivative->real();
+    const TExtended im = s * d.Derivative->imag();
+    return static_cast<double>(re * re + im * im);
+  };
+}
+
+TAreaStretch MapAreaStretch(const TMapFormulas& formulas, std::optional<double> morph,
+                            const TFormulaVariables& parameters) {
+  if (formulas.Complex) return ComplexAreaStretch(*formulas.Complex, morph, parameters);
+  return FormulaAreaStretch(formulas.Formula1, formulas.Formula2, morph, parameters);
 }
 
 TFillMesh BuildFillMesh(const TViewMap& map, const TAreaStretch& stretch, TPoint3 a, TPoint3 b,

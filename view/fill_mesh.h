@@ -26,6 +26,15 @@ using TAreaStretch = std::function<double(TPoint3 P)>;
 // a formula did not compile, a derivative has no value or the evaluation raised a fault.
 TAreaStretch FormulaAreaStretch(const std::string& formula1, const std::string& formula2,
                                 std::optional<double> morph, const TFormulaVariables& parameters);
+// det J of w = f(z) read as (x, y) -> (Re f, Im f): |f'(z)|^2, which is never negative (the map
+// keeps the orientation wherever f' is not 0); with morph S the determinant of (1 - S) I + S J,
+// |1 - S + S f'(z)|^2. NaN where f did not compile or f'(z) has no value. R, S, K and N read
+// parameters.
+TAreaStretch ComplexAreaStretch(const std::string& f, std::optional<double> morph,
+                                const TFormulaVariables& parameters);
+// The stretch of the map formulas gives: f(z)'s in the complex mode, else the two formulas'.
+TAreaStretch MapAreaStretch(const TMapFormulas& formulas, std::optional<double> morph,
+                            const TFormulaVariables& parameters);
 
 // How fine the mesh is and how far it may be refined.
 struct TFillSettings {

@@ -704,6 +704,10 @@ Velká a malá písmena jsou totéž; desetinná čárka platí jako tečka (2,5
         <translation>P = (%1, %2) ↦ P′ = (%3, %4)   det J = %5</translation>
     </message>
     <message>
+        <source>z = %1 ↦ w = %2   f′(z) = %3   det J = %4</source>
+        <translation>z = %1 ↦ w = %2   f′(z) = %3   det J = %4</translation>
+    </message>
+    <message>
         <source>%1   (%2)</source>
         <translation>%1   (%2)</translation>
     </message>

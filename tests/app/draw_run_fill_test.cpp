@@ -141,6 +141,26 @@ TEST(DrawWithFill, EachMapShowsItsOrientationStretchAndCoverage) {
   }
 }
 
+// In the complex mode det J is |f'(z)|^2: f = z^2 shades, covers and measures as its real pair,
+// and a map without a complex derivative (CONJ) still shows its reversal by the mapped corners.
+TEST(DrawWithFill, TheComplexModeFillsAsTheRealPair) {
+  TPanelTexts complexTexts = Texts("P[1]", "P[2]", kAroundZero);
+  complexTexts.ComplexMode = true;
+  complexTexts.ComplexFormula = "z^2";
+  const TFilled complexFill = Draw(complexTexts);
+  const TFilled realFill = Draw(Texts("P[1]^2-P[2]^2", "2*P[1]*P[2]", kAroundZero));
+  EXPECT_EQ(complexFill.Report, realFill.Report);
+  const std::map<TColorRef, int> colors = FillColors(complexFill);
+  EXPECT_GT(CountOf(colors, false, true), 0);
+  EXPECT_EQ(CountOf(colors, true, false) + CountOf(colors, true, true), 0);
+
+  complexTexts.ComplexFormula = "CONJ(z)";
+  EXPECT_EQ(
+      Draw(complexTexts).Report,
+      std::vector<std::string>{
+          "Fill: the image's area is 2.32, the triangle's 2.32; the map reverses orientation"});
+}
+
 TEST(DrawWithFill, TheFoldAndItsImageAreDashed) {
   // y' = (y - 0.5)^2 folds along y = 0.5 onto y' = 0, both clear of the axes.
   const TFilled filled = Draw(

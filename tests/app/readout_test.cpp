@@ -80,6 +80,35 @@ TEST(Readout, ReadsThePointItsImageDetJAndTheEdgeImageNearby) {
   }
 }
 
+// In the complex mode the readout reads f: z and w as complex numbers, f'(z), and det J =
+// |f'(z)|^2; the edge images are those of f.
+TEST(Readout, ReadsWAndTheDerivativeInTheComplexMode) {
+  TPanelTexts texts = Texts("P[1]", "P[2]");
+  texts.ComplexMode = true;
+  texts.ComplexFormula = "z^2";
+  const TShownDraw shown(texts);
+  const TReadoutCase cases[] = {
+      {"z = 1 + 2i", 110, 80, "z = 1 + 2i \u21A6 w = -3 + 4i   f\u2032(z) = 2 + 4i   det J = 20",
+       ""},
+      {"on the image of AB, the real axis squared", 140, 100,
+       "z = 4 + 0i \u21A6 w = 16 + 0i   f\u2032(z) = 8 + 0i   det J = 64",
+       "edge AB, T = 0.5, preimage (2, 0)"},
+      {"below the real axis", 110, 120,
+       "z = 1 - 2i \u21A6 w = -3 - 4i   f\u2032(z) = 2 - 4i   det J = 20", ""},
+  };
+  for (const TReadoutCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const TReading reading = shown.Readout->At(c.Column, c.Row);
+    EXPECT_EQ(ReadingLine(reading).Text(), c.Reading);
+    EXPECT_EQ(NearLine(reading).Text(), c.Near);
+  }
+  // CONJ has no complex derivative: w still reads, f'(z) and det J do not.
+  texts.ComplexFormula = "CONJ(z)";
+  const TShownDraw conjugate(texts);
+  EXPECT_EQ(ReadingLine(conjugate.Readout->At(110, 80)).Text(),
+            "z = 1 + 2i \u21A6 w = 1 - 2i   f\u2032(z) = no value   det J = no value");
+}
+
 TEST(Readout, PlacesTheImageWhereTheMappingPutsIt) {
   const TShownDraw shown(Texts("2*P[1]+P[2]", "P[2]-P[1]"));
   const TReading reading = shown.Readout->At(140, 120);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -87,6 +88,19 @@ TEST_F(ParameterRowsTest, ARowIsThereWhileAFormulaUsesItsParameter) {
   EXPECT_EQ(Panel->Lesson().Parameters.Values[0], 0.75);
   Type(Panel->EditEq1, "R");
   EXPECT_EQ(R().Value->text(), "0.75");
+}
+
+// In the complex mode the rows follow f(z), whose z is the variable, not the parameter Z; the
+// real formulas' parameters come back with their mode.
+TEST_F(ParameterRowsTest, TheComplexModeShowsTheRowsOfFOnly) {
+  Panel->WriteTexts(Rotation());
+  Panel->ModeBox->setCurrentIndex(1);
+  Type(Panel->EditF, "EXP(i*K)*z");
+  EXPECT_FALSE(Rows().Row(3).Value->isHidden());
+  for (const size_t hidden : {0, 1, 2, 4}) EXPECT_TRUE(Rows().Row(hidden).Value->isHidden());
+  Panel->ModeBox->setCurrentIndex(0);
+  EXPECT_FALSE(R().Value->isHidden());
+  EXPECT_TRUE(Rows().Row(3).Value->isHidden());
 }
 
 TEST_F(ParameterRowsTest, TheSliderAndTheValueFieldDrawWithTheValue) {
