@@ -301,10 +301,11 @@ TEST_F(ControlPanelTest, TabMovesThroughButtonsAndFieldsInLayoutOrder) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(Panel.get()));
   Panel->Start_Button->setFocus();
   const QStringList expected = {
-      "EditA1", "EditA2", "EditB1", "EditB2", "EditC2", "Button1", "ModeBox", "EditC1", "EditX1",
-      "EditX2", "EditY1", "EditY2", "EditEq1", "EditEq2", "HelpButton", "labels", "smooth", "fit",
-      "equal", "fill", "grid", "gridCount", "axes", "morph", "morphSlider", "Play", "PlayMenu",
-      "FileButton", "ExamplesButton", "Start_Button"};
+      "EditA1",      "EditA2",  "EditB1",     "EditB2",     "EditC2",         "Button1",
+      "ModeBox",     "EditC1",  "EditX1",     "EditX2",     "EditY1",         "EditY2",
+      "EditEq1",     "EditEq2", "HelpButton", "labels",     "smooth",         "fit",
+      "equal",       "fill",    "grid",       "gridCount",  "axes",           "morph",
+      "morphSlider", "Play",    "PlayMenu",   "FileButton", "ExamplesButton", "Start_Button"};
   QStringList visited;
   for (qsizetype i = 0; i < expected.size(); ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
