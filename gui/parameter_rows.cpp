@@ -19,9 +19,6 @@
 
 namespace {
 
-// How often a playback draws: about every frame.
-constexpr int kPlayIntervalMs = 16;
-
 // The widths in a row, left to right; the slider takes what is left.
 constexpr int kNameWidth = 14;
 constexpr int kValueWidth = 46;

@@ -18,8 +18,6 @@ namespace {
 
 // The slider's steps from amount 0 to 1.
 constexpr int kMorphSteps = 1000;
-// How often a playback draws: about every frame.
-constexpr int kPlayIntervalMs = 16;
 
 // Places inside the section: its first row under the title, each row this tall.
 constexpr int kFirstRow = 18;

@@ -23,6 +23,9 @@ class QToolButton;
 // animation…"; a two-word option (the axes) is a check box for its second word. The options are
 // read from QSettings when the section is made and written there on every change; the morph's
 // amount is not kept, and starts at 1 in each session.
+// How often a playback (the morph's or a parameter's) draws: about every frame.
+inline constexpr int kPlayIntervalMs = 16;
+
 class TViewSection final : public QGroupBox {
   Q_DECLARE_TR_FUNCTIONS(TViewSection)
 
