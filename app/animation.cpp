@@ -2,6 +2,7 @@
 #include "app/animation.h"
 
 #include <cassert>
+#include <cmath>
 
 #include "app/draw_run.h"
 #include "canvas/gif_writer.h"
@@ -16,12 +17,17 @@ std::vector<TFrame> ParameterFrames(const TViewOptions& view, const TParameters&
                                     size_t index, double from, double to, int count) {
   assert(count >= kFewestFrames && count <= kMostFrames);
   std::vector<TFrame> frames(static_cast<size_t>(count), TFrame{view, parameters});
+  // Ends so far apart that to - from leaves the double range (-1e308 to 1e308) take their shares
+  // apart, so that no frame is infinite.
+  const bool wide = !std::isfinite(to - from);
   for (int k = 0; k < count; ++k) {
     // The step k (to - from) / (count - 1) as one division, so that the last frame is exactly to.
+    const double share = static_cast<double>(k) / static_cast<double>(count - 1);
     const double value =
         count == 1 || k == count - 1
             ? to
-            : from + static_cast<double>(k) * (to - from) / static_cast<double>(count - 1);
+            : (wide ? from * (1 - share) + to * share
+                    : from + static_cast<double>(k) * (to - from) / static_cast<double>(count - 1));
     TFrame& frame = frames[static_cast<size_t>(k)];
     // Past the last parameter's row is the morph's amount.
     if (index < kParameters.size()) {

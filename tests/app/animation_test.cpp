@@ -58,6 +58,8 @@ TEST(ParameterFrames, RunFromFromToToKeepingTheRest) {
       // The last exactly to, which 0.7 + (0.1 - 0.7) misses.
       {0.7, 0.1, 2, {0.7, 0.1}},
       {2, -2, 5, {2, 1, 0, -1, -2}},
+      // Ends whose difference overflows still give finite frames.
+      {-1e308, 1e308, 3, {-1e308, 0, 1e308}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Count);
