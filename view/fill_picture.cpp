@@ -379,12 +379,25 @@ bool DrawFill(TDraw2D& draw2d, const TFillMesh& mesh, TColorRef imageColor) {
     }
   }
 
-  std::array<std::array<TRgb, kClasses>, 2> colors;
-  for (int c = 0; c < kClasses; ++c) {
-    for (int twice = 0; twice < 2; ++twice) {
-      colors[twice][c] = Rgb(FillColor(imageColor, c >= kFillShades, c % kFillShades, twice == 1));
+  // For each colour (covered once, then twice), what each channel's 256 values become under
+  // it, made when the colour is first met: a look-up per pixel in place of the arithmetic.
+  std::vector<std::array<uint8_t, 3 * 256>> tables(2 * kClasses);
+  std::array<bool, 2 * kClasses> made{};
+  const auto tableOf = [&](size_t k) -> const uint8_t* {
+    if (!made[k]) {
+      const int c = static_cast<int>(k % kClasses);
+      const TRgb color =
+          Rgb(FillColor(imageColor, c >= kFillShades, c % kFillShades, k >= kClasses));
+      for (int value = 0; value < 256; ++value) {
+        const auto below = static_cast<uint8_t>(value);
+        tables[k][value] = Multiply(below, color.Red);
+        tables[k][256 + value] = Multiply(below, color.Green);
+        tables[k][512 + value] = Multiply(below, color.Blue);
+      }
+      made[k] = true;
     }
-  }
+    return tables[k].data();
+  };
   std::vector<std::vector<std::pair<double, double>>> covered;
   for (int64_t y = std::max<int64_t>(coverage.Top, 0); y <= coverage.Bottom; ++y) {
     const size_t row = static_cast<size_t>(y) * static_cast<size_t>(coverage.Width);
@@ -402,11 +415,11 @@ bool DrawFill(TDraw2D& draw2d, const TFillMesh& mesh, TColorRef imageColor) {
         }
       }
       if (count == 0) continue;
-      const TRgb color = colors[count >= 2 ? 1 : 0][coverage.Class[row + x]];
+      const uint8_t* table = tableOf((count >= 2 ? kClasses : 0) + coverage.Class[row + x]);
       uint8_t* pixel = PixelAt(picture, x, y);
-      pixel[0] = Multiply(pixel[0], color.Red);
-      pixel[1] = Multiply(pixel[1], color.Green);
-      pixel[2] = Multiply(pixel[2], color.Blue);
+      pixel[0] = table[pixel[0]];
+      pixel[1] = table[256 + pixel[1]];
+      pixel[2] = table[512 + pixel[2]];
     }
   }
   if (recording) {
