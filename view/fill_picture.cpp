@@ -51,7 +51,9 @@ struct TCoverage {
   int64_t Budget = 0;
 };
 
-int64_t FloorDiv(int64_t a, int64_t b) {
+// a / b rounded down, for b > 0.
+template <typename TWide>
+TWide FloorDiv(TWide a, TWide b) {
   return a >= 0 ? a / b : -((-a + b - 1) / b);
 }
 
@@ -76,11 +78,16 @@ void RasteriseIn(TFixed a, TFixed b, TFixed c, uint8_t pieceClass, TCoverage& co
   if (left > right || top > bottom) return;
   coverage.Top = std::min(coverage.Top, top);
   coverage.Bottom = std::max(coverage.Bottom, bottom);
+  // Along a row each side's value, less Least, grows by StepX a pixel: the pixels where it is
+  // not negative form one run. Where StepX is not 0, that value at the row's first pixel is kept
+  // as Whole times |StepX| plus Part (0 <= Part < |StepX|), and the run ends at -Whole or at
+  // Whole pixels; a row down adds StepY to the value, to Whole and Part by their own steps. So
+  // the rows take exact integer steps, the run the same as by dividing each row afresh.
   struct TSide {
-    TWide Row;    // at the first pixel of the current row
+    TWide Room;   // the value less Least at the row's first pixel
     TWide StepX;  // one pixel right
     TWide StepY;  // one pixel down
-    TWide Least;  // 0, or 1 where a pixel on the side belongs to the other triangle
+    TWide Size = 1, Whole = 0, Part = 0, WholeStep = 0, PartStep = 0;
   };
   std::array<TSide, 3> sides;
   const std::array<std::pair<TFixed, TFixed>, 3> ends = {{{a, b}, {b, c}, {c, a}}};
@@ -89,24 +96,30 @@ void RasteriseIn(TFixed a, TFixed b, TFixed c, uint8_t pieceClass, TCoverage& co
     const int64_t dx = q.X - p.X, dy = q.Y - p.Y;
     const TWide x0 = static_cast<TWide>(left) * kSubpixel - p.X;
     const TWide y0 = static_cast<TWide>(top) * kSubpixel - p.Y;
-    sides[k].Row = static_cast<TWide>(dx) * y0 - static_cast<TWide>(dy) * x0;
-    sides[k].StepX = -static_cast<TWide>(dy) * kSubpixel;
-    sides[k].StepY = static_cast<TWide>(dx) * kSubpixel;
-    sides[k].Least = (dy > 0 || (dy == 0 && dx < 0)) ? 0 : 1;
+    // 1 where a pixel on the side belongs to the other triangle.
+    const TWide least = (dy > 0 || (dy == 0 && dx < 0)) ? 0 : 1;
+    TSide& side = sides[k];
+    side.Room = static_cast<TWide>(dx) * y0 - static_cast<TWide>(dy) * x0 - least;
+    side.StepX = -static_cast<TWide>(dy) * kSubpixel;
+    side.StepY = static_cast<TWide>(dx) * kSubpixel;
+    if (side.StepX != 0) {
+      side.Size = side.StepX > 0 ? side.StepX : -side.StepX;
+      side.Whole = FloorDiv(side.Room, side.Size);
+      side.Part = side.Room - side.Whole * side.Size;
+      side.WholeStep = FloorDiv(side.StepY, side.Size);
+      side.PartStep = side.StepY - side.WholeStep * side.Size;
+    }
   }
   const TWide width = right - left;
   for (int64_t y = top; y <= bottom && coverage.Budget > 0; ++y) {
-    // Along the row each side's value grows by StepX a pixel: the pixels where it is at least
-    // Least form one run, found by exact division, so that the work is the pixels covered.
     TWide from = 0, to = width;
     for (const TSide& side : sides) {
-      const TWide room = side.Row - side.Least;  // at the row's first pixel
       if (side.StepX == 0) {
-        if (room < 0) to = -1;
+        if (side.Room < 0) to = -1;
       } else if (side.StepX > 0) {
-        if (room < 0) from = std::max(from, (-room + side.StepX - 1) / side.StepX);
+        from = std::max(from, -side.Whole);
       } else {
-        to = room < 0 ? TWide{-1} : std::min(to, room / -side.StepX);
+        to = std::min(to, side.Whole);
       }
     }
     coverage.Budget -= 1 + std::max<int64_t>(0, static_cast<int64_t>(to - from + 1));
@@ -116,7 +129,15 @@ void RasteriseIn(TFixed a, TFixed b, TFixed c, uint8_t pieceClass, TCoverage& co
       if (coverage.Count[at] < 255) ++coverage.Count[at];
       coverage.Class[at] = pieceClass;
     }
-    for (TSide& side : sides) side.Row += side.StepY;
+    for (TSide& side : sides) {
+      side.Room += side.StepY;
+      side.Whole += side.WholeStep;
+      side.Part += side.PartStep;
+      if (side.Part >= side.Size) {
+        side.Part -= side.Size;
+        ++side.Whole;
+      }
+    }
   }
 }
 
