@@ -57,6 +57,9 @@ TWide FloorDiv(TWide a, TWide b) {
   return a >= 0 ? a / b : -((-a + b - 1) / b);
 }
 
+// Pieces whose box on the picture is narrower than this many pixels are rasterised pixel by pixel.
+constexpr int64_t kNarrowPixels = 16;
+
 // Marks the pixels whose centres lie inside the triangle a, b, c (either orientation); on a side,
 // a pixel belongs to the triangle on its left or above, by the direction of the side, so that
 // two triangles that share the side never both take it. TWide holds the products of the
@@ -102,15 +105,39 @@ void RasteriseIn(TFixed a, TFixed b, TFixed c, uint8_t pieceClass, TCoverage& co
     side.Room = static_cast<TWide>(dx) * y0 - static_cast<TWide>(dy) * x0 - least;
     side.StepX = -static_cast<TWide>(dy) * kSubpixel;
     side.StepY = static_cast<TWide>(dx) * kSubpixel;
-    if (side.StepX != 0) {
-      side.Size = side.StepX > 0 ? side.StepX : -side.StepX;
-      side.Whole = FloorDiv(side.Room, side.Size);
-      side.Part = side.Room - side.Whole * side.Size;
-      side.WholeStep = FloorDiv(side.StepY, side.Size);
-      side.PartStep = side.StepY - side.WholeStep * side.Size;
-    }
   }
   const TWide width = right - left;
+  if (width < kNarrowPixels) {
+    // A narrow piece (most are) is cheaper to test pixel by pixel than to set up the steps: a
+    // pixel is in where no side's value is negative, the same pixels as the runs below.
+    for (int64_t y = top; y <= bottom && coverage.Budget > 0; ++y) {
+      const size_t row = static_cast<size_t>(y) * static_cast<size_t>(coverage.Width);
+      TWide first = sides[0].Room, second = sides[1].Room, third = sides[2].Room;
+      int64_t covered = 0;
+      for (int64_t x = left; x <= right; ++x) {
+        if ((first | second | third) >= 0) {
+          const size_t at = row + static_cast<size_t>(x);
+          if (coverage.Count[at] < 255) ++coverage.Count[at];
+          coverage.Class[at] = pieceClass;
+          ++covered;
+        }
+        first += sides[0].StepX;
+        second += sides[1].StepX;
+        third += sides[2].StepX;
+      }
+      coverage.Budget -= 1 + covered;
+      for (TSide& side : sides) side.Room += side.StepY;
+    }
+    return;
+  }
+  for (TSide& side : sides) {
+    if (side.StepX == 0) continue;
+    side.Size = side.StepX > 0 ? side.StepX : -side.StepX;
+    side.Whole = FloorDiv(side.Room, side.Size);
+    side.Part = side.Room - side.Whole * side.Size;
+    side.WholeStep = FloorDiv(side.StepY, side.Size);
+    side.PartStep = side.StepY - side.WholeStep * side.Size;
+  }
   for (int64_t y = top; y <= bottom && coverage.Budget > 0; ++y) {
     TWide from = 0, to = width;
     for (const TSide& side : sides) {
