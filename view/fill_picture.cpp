@@ -39,13 +39,14 @@ struct TFixed {
   int64_t X = 0, Y = 0;
 };
 
-// The pieces' classes and how many pieces cover each pixel of the picture, and the rows that
-// some piece covers.
+// The pieces' classes and how many pieces cover each pixel of the picture, and the rows and
+// columns that some piece covers.
 struct TCoverage {
   int Width = 0, Height = 0;
   std::vector<uint8_t> Count;
   std::vector<uint8_t> Class;
   int64_t Top = INT64_MAX, Bottom = -1;
+  int64_t Left = INT64_MAX, Right = -1;
   // How many more rows and pixels the pieces may visit: pieces past it are left out, so that a
   // map that spreads its pieces' images wide and many times over still ends soon.
   int64_t Budget = 0;
@@ -81,6 +82,8 @@ void RasteriseIn(TFixed a, TFixed b, TFixed c, uint8_t pieceClass, TCoverage& co
   if (left > right || top > bottom) return;
   coverage.Top = std::min(coverage.Top, top);
   coverage.Bottom = std::max(coverage.Bottom, bottom);
+  coverage.Left = std::min(coverage.Left, left);
+  coverage.Right = std::max(coverage.Right, right);
   // Along a row each side's value, less Least, grows by StepX a pixel: the pixels where it is
   // not negative form one run. Where StepX is not 0, that value at the row's first pixel is kept
   // as Whole times |StepX| plus Part (0 <= Part < |StepX|), and the run ends at -Whole or at
@@ -374,6 +377,8 @@ bool DrawFill(TDraw2D& draw2d, const TFillMesh& mesh, TColorRef imageColor) {
   coverage.Height = picture.Height();
   coverage.Top = INT64_MAX;
   coverage.Bottom = -1;
+  coverage.Left = INT64_MAX;
+  coverage.Right = -1;
   coverage.Budget = kBudgetPerPixel * static_cast<int64_t>(picture.Width()) * picture.Height() +
                     kBudgetRows * picture.Height();
   const size_t pixels = static_cast<size_t>(coverage.Width) * static_cast<size_t>(coverage.Height);
@@ -450,8 +455,9 @@ bool DrawFill(TDraw2D& draw2d, const TFillMesh& mesh, TColorRef imageColor) {
   for (int64_t y = std::max<int64_t>(coverage.Top, 0); y <= coverage.Bottom; ++y) {
     const size_t row = static_cast<size_t>(y) * static_cast<size_t>(coverage.Width);
     int runStart = -1;
-    for (int x = 0; x <= coverage.Width; ++x) {
-      const uint8_t count = x < coverage.Width ? coverage.Count[row + x] : 0;
+    // Every pixel covered lies between Left and Right; one past Right ends a run.
+    for (int x = static_cast<int>(coverage.Left); x <= coverage.Right + 1; ++x) {
+      const uint8_t count = x <= coverage.Right ? coverage.Count[row + x] : 0;
       if (recording) {
         if (count >= 2 && runStart < 0) runStart = x;
         if (count < 2 && runStart >= 0) {
