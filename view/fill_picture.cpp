@@ -110,27 +110,39 @@ void RasteriseIn(TFixed a, TFixed b, TFixed c, uint8_t pieceClass, TCoverage& co
     side.StepY = static_cast<TWide>(dx) * kSubpixel;
   }
   const TWide width = right - left;
+  // Held here rather than read through coverage, which every byte written might change.
+  uint8_t* const counts = coverage.Count.data();
+  uint8_t* const classes = coverage.Class.data();
+  const size_t stride = static_cast<size_t>(coverage.Width);
+  int64_t budget = coverage.Budget;
+  const auto mark = [&](size_t at) {
+    if (counts[at] < 255) ++counts[at];
+    classes[at] = pieceClass;
+  };
   if (width < kNarrowPixels) {
     // A narrow piece (most are) is cheaper to test pixel by pixel than to set up the steps: a
     // pixel is in where no side's value is negative, the same pixels as the runs below.
-    for (int64_t y = top; y <= bottom && coverage.Budget > 0; ++y) {
-      const size_t row = static_cast<size_t>(y) * static_cast<size_t>(coverage.Width);
-      TWide first = sides[0].Room, second = sides[1].Room, third = sides[2].Room;
+    TWide firstRow = sides[0].Room, secondRow = sides[1].Room, thirdRow = sides[2].Room;
+    const TWide firstX = sides[0].StepX, secondX = sides[1].StepX, thirdX = sides[2].StepX;
+    for (int64_t y = top; y <= bottom && budget > 0; ++y) {
+      const size_t row = static_cast<size_t>(y) * stride;
+      TWide first = firstRow, second = secondRow, third = thirdRow;
       int64_t covered = 0;
       for (int64_t x = left; x <= right; ++x) {
         if ((first | second | third) >= 0) {
-          const size_t at = row + static_cast<size_t>(x);
-          if (coverage.Count[at] < 255) ++coverage.Count[at];
-          coverage.Class[at] = pieceClass;
+          mark(row + static_cast<size_t>(x));
           ++covered;
         }
-        first += sides[0].StepX;
-        second += sides[1].StepX;
-        third += sides[2].StepX;
+        first += firstX;
+        second += secondX;
+        third += thirdX;
       }
-      coverage.Budget -= 1 + covered;
-      for (TSide& side : sides) side.Room += side.StepY;
+      budget -= 1 + covered;
+      firstRow += sides[0].StepY;
+      secondRow += sides[1].StepY;
+      thirdRow += sides[2].StepY;
     }
+    coverage.Budget = budget;
     return;
   }
   for (TSide& side : sides) {
@@ -141,7 +153,7 @@ void RasteriseIn(TFixed a, TFixed b, TFixed c, uint8_t pieceClass, TCoverage& co
     side.WholeStep = FloorDiv(side.StepY, side.Size);
     side.PartStep = side.StepY - side.WholeStep * side.Size;
   }
-  for (int64_t y = top; y <= bottom && coverage.Budget > 0; ++y) {
+  for (int64_t y = top; y <= bottom && budget > 0; ++y) {
     TWide from = 0, to = width;
     for (const TSide& side : sides) {
       if (side.StepX == 0) {
@@ -152,12 +164,10 @@ void RasteriseIn(TFixed a, TFixed b, TFixed c, uint8_t pieceClass, TCoverage& co
         to = std::min(to, side.Whole);
       }
     }
-    coverage.Budget -= 1 + std::max<int64_t>(0, static_cast<int64_t>(to - from + 1));
-    const size_t row = static_cast<size_t>(y) * static_cast<size_t>(coverage.Width);
+    budget -= 1 + std::max<int64_t>(0, static_cast<int64_t>(to - from + 1));
+    const size_t row = static_cast<size_t>(y) * stride;
     for (int64_t x = left + static_cast<int64_t>(from); x <= left + static_cast<int64_t>(to); ++x) {
-      const size_t at = row + static_cast<size_t>(x);
-      if (coverage.Count[at] < 255) ++coverage.Count[at];
-      coverage.Class[at] = pieceClass;
+      mark(row + static_cast<size_t>(x));
     }
     for (TSide& side : sides) {
       side.Room += side.StepY;
@@ -169,6 +179,7 @@ void RasteriseIn(TFixed a, TFixed b, TFixed c, uint8_t pieceClass, TCoverage& co
       }
     }
   }
+  coverage.Budget = budget;
 }
 
 // Within this many subpixels of the origin, the products of differences fit in 64 bits.
