@@ -463,12 +463,17 @@ bool DrawFill(TDraw2D& draw2d, const TFillMesh& mesh, TColorRef imageColor) {
     return tables[k].data();
   };
   std::vector<std::vector<std::pair<double, double>>> covered;
+  // Held here rather than read through coverage, which every byte written might change.
+  const uint8_t* const counts = coverage.Count.data();
+  const uint8_t* const classes = coverage.Class.data();
+  const int left = static_cast<int>(coverage.Left), right = static_cast<int>(coverage.Right);
   for (int64_t y = std::max<int64_t>(coverage.Top, 0); y <= coverage.Bottom; ++y) {
     const size_t row = static_cast<size_t>(y) * static_cast<size_t>(coverage.Width);
+    uint8_t* const pixels = PixelAt(picture, 0, y);
     int runStart = -1;
-    // Every pixel covered lies between Left and Right; one past Right ends a run.
-    for (int x = static_cast<int>(coverage.Left); x <= coverage.Right + 1; ++x) {
-      const uint8_t count = x <= coverage.Right ? coverage.Count[row + x] : 0;
+    // Every pixel covered lies between left and right; one past right ends a run.
+    for (int x = left; x <= right + 1; ++x) {
+      const uint8_t count = x <= right ? counts[row + x] : 0;
       if (recording) {
         if (count >= 2 && runStart < 0) runStart = x;
         if (count < 2 && runStart >= 0) {
@@ -480,8 +485,8 @@ bool DrawFill(TDraw2D& draw2d, const TFillMesh& mesh, TColorRef imageColor) {
         }
       }
       if (count == 0) continue;
-      const uint8_t* table = tableOf((count >= 2 ? kClasses : 0) + coverage.Class[row + x]);
-      uint8_t* pixel = PixelAt(picture, x, y);
+      const uint8_t* table = tableOf((count >= 2 ? kClasses : 0) + classes[row + x]);
+      uint8_t* pixel = pixels + static_cast<size_t>(x) * 3;
       pixel[0] = table[pixel[0]];
       pixel[1] = table[256 + pixel[1]];
       pixel[2] = table[512 + pixel[2]];
