@@ -403,6 +403,9 @@ TFillMesh BuildFillMesh(const TViewMap& map, const TAreaStretch& stretch, TPoint
   // a + i/n (b - a) + j/n (c - a), i + j <= n.
   const auto offset = [n](int i) { return i * (n + 1) - i * (i - 1) / 2; };
   std::vector<uint32_t> index(static_cast<size_t>(offset(n) + 1));
+  // Room for the first mesh and as much again for the refinement.
+  mesh.Vertices.reserve(2 * index.size());
+  mesh.Pieces.reserve(2 * static_cast<size_t>(n) * static_cast<size_t>(n));
   index[0] = builder.AddVertex(a, false);
   index[static_cast<size_t>(offset(n))] = builder.AddVertex(b, false);
   index[static_cast<size_t>(n)] = builder.AddVertex(c, false);
@@ -421,6 +424,7 @@ TFillMesh BuildFillMesh(const TViewMap& map, const TAreaStretch& stretch, TPoint
   }
   const auto at = [&](int i, int j) { return index[static_cast<size_t>(offset(i) + j)]; };
   std::vector<TPending> pending;
+  pending.reserve(static_cast<size_t>(n) * static_cast<size_t>(n));
   // In reverse, so that the pieces come out from a's corner on.
   for (int i = n - 1; i >= 0; --i) {
     for (int j = n - 1 - i; j >= 0; --j) {

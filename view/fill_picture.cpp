@@ -39,21 +39,27 @@ struct TFixed {
   int64_t X = 0, Y = 0;
 };
 
-// The pieces' classes and how many pieces cover each pixel of the picture, and the rows that
-// some piece covers.
+// The pieces' classes and how many pieces cover each pixel of the picture, and the rows and
+// columns that some piece covers.
 struct TCoverage {
   int Width = 0, Height = 0;
   std::vector<uint8_t> Count;
   std::vector<uint8_t> Class;
   int64_t Top = INT64_MAX, Bottom = -1;
+  int64_t Left = INT64_MAX, Right = -1;
   // How many more rows and pixels the pieces may visit: pieces past it are left out, so that a
   // map that spreads its pieces' images wide and many times over still ends soon.
   int64_t Budget = 0;
 };
 
-int64_t FloorDiv(int64_t a, int64_t b) {
+// a / b rounded down, for b > 0.
+template <typename TWide>
+TWide FloorDiv(TWide a, TWide b) {
   return a >= 0 ? a / b : -((-a + b - 1) / b);
 }
+
+// Pieces whose box on the picture is narrower than this many pixels are rasterised pixel by pixel.
+constexpr int64_t kNarrowPixels = 16;
 
 // Marks the pixels whose centres lie inside the triangle a, b, c (either orientation); on a side,
 // a pixel belongs to the triangle on its left or above, by the direction of the side, so that
@@ -76,11 +82,18 @@ void RasteriseIn(TFixed a, TFixed b, TFixed c, uint8_t pieceClass, TCoverage& co
   if (left > right || top > bottom) return;
   coverage.Top = std::min(coverage.Top, top);
   coverage.Bottom = std::max(coverage.Bottom, bottom);
+  coverage.Left = std::min(coverage.Left, left);
+  coverage.Right = std::max(coverage.Right, right);
+  // Along a row each side's value, less Least, grows by StepX a pixel: the pixels where it is
+  // not negative form one run. Where StepX is not 0, that value at the row's first pixel is kept
+  // as Whole times |StepX| plus Part (0 <= Part < |StepX|), and the run ends at -Whole or at
+  // Whole pixels; a row down adds StepY to the value, to Whole and Part by their own steps. So
+  // the rows take exact integer steps, the run the same as by dividing each row afresh.
   struct TSide {
-    TWide Row;    // at the first pixel of the current row
+    TWide Room;   // the value less Least at the row's first pixel
     TWide StepX;  // one pixel right
     TWide StepY;  // one pixel down
-    TWide Least;  // 0, or 1 where a pixel on the side belongs to the other triangle
+    TWide Size = 1, Whole = 0, Part = 0, WholeStep = 0, PartStep = 0;
   };
   std::array<TSide, 3> sides;
   const std::array<std::pair<TFixed, TFixed>, 3> ends = {{{a, b}, {b, c}, {c, a}}};
@@ -89,35 +102,84 @@ void RasteriseIn(TFixed a, TFixed b, TFixed c, uint8_t pieceClass, TCoverage& co
     const int64_t dx = q.X - p.X, dy = q.Y - p.Y;
     const TWide x0 = static_cast<TWide>(left) * kSubpixel - p.X;
     const TWide y0 = static_cast<TWide>(top) * kSubpixel - p.Y;
-    sides[k].Row = static_cast<TWide>(dx) * y0 - static_cast<TWide>(dy) * x0;
-    sides[k].StepX = -static_cast<TWide>(dy) * kSubpixel;
-    sides[k].StepY = static_cast<TWide>(dx) * kSubpixel;
-    sides[k].Least = (dy > 0 || (dy == 0 && dx < 0)) ? 0 : 1;
+    // 1 where a pixel on the side belongs to the other triangle.
+    const TWide least = (dy > 0 || (dy == 0 && dx < 0)) ? 0 : 1;
+    TSide& side = sides[k];
+    side.Room = static_cast<TWide>(dx) * y0 - static_cast<TWide>(dy) * x0 - least;
+    side.StepX = -static_cast<TWide>(dy) * kSubpixel;
+    side.StepY = static_cast<TWide>(dx) * kSubpixel;
   }
   const TWide width = right - left;
-  for (int64_t y = top; y <= bottom && coverage.Budget > 0; ++y) {
-    // Along the row each side's value grows by StepX a pixel: the pixels where it is at least
-    // Least form one run, found by exact division, so that the work is the pixels covered.
+  // Held here rather than read through coverage, which every byte written might change.
+  uint8_t* const counts = coverage.Count.data();
+  uint8_t* const classes = coverage.Class.data();
+  const size_t stride = static_cast<size_t>(coverage.Width);
+  int64_t budget = coverage.Budget;
+  const auto mark = [&](size_t at) {
+    if (counts[at] < 255) ++counts[at];
+    classes[at] = pieceClass;
+  };
+  if (width < kNarrowPixels) {
+    // A narrow piece (most are) is cheaper to test pixel by pixel than to set up the steps: a
+    // pixel is in where no side's value is negative, the same pixels as the runs below.
+    TWide firstRow = sides[0].Room, secondRow = sides[1].Room, thirdRow = sides[2].Room;
+    const TWide firstX = sides[0].StepX, secondX = sides[1].StepX, thirdX = sides[2].StepX;
+    for (int64_t y = top; y <= bottom && budget > 0; ++y) {
+      const size_t row = static_cast<size_t>(y) * stride;
+      TWide first = firstRow, second = secondRow, third = thirdRow;
+      int64_t covered = 0;
+      for (int64_t x = left; x <= right; ++x) {
+        if ((first | second | third) >= 0) {
+          mark(row + static_cast<size_t>(x));
+          ++covered;
+        }
+        first += firstX;
+        second += secondX;
+        third += thirdX;
+      }
+      budget -= 1 + covered;
+      firstRow += sides[0].StepY;
+      secondRow += sides[1].StepY;
+      thirdRow += sides[2].StepY;
+    }
+    coverage.Budget = budget;
+    return;
+  }
+  for (TSide& side : sides) {
+    if (side.StepX == 0) continue;
+    side.Size = side.StepX > 0 ? side.StepX : -side.StepX;
+    side.Whole = FloorDiv(side.Room, side.Size);
+    side.Part = side.Room - side.Whole * side.Size;
+    side.WholeStep = FloorDiv(side.StepY, side.Size);
+    side.PartStep = side.StepY - side.WholeStep * side.Size;
+  }
+  for (int64_t y = top; y <= bottom && budget > 0; ++y) {
     TWide from = 0, to = width;
     for (const TSide& side : sides) {
-      const TWide room = side.Row - side.Least;  // at the row's first pixel
       if (side.StepX == 0) {
-        if (room < 0) to = -1;
+        if (side.Room < 0) to = -1;
       } else if (side.StepX > 0) {
-        if (room < 0) from = std::max(from, (-room + side.StepX - 1) / side.StepX);
+        from = std::max(from, -side.Whole);
       } else {
-        to = room < 0 ? TWide{-1} : std::min(to, room / -side.StepX);
+        to = std::min(to, side.Whole);
       }
     }
-    coverage.Budget -= 1 + std::max<int64_t>(0, static_cast<int64_t>(to - from + 1));
-    const size_t row = static_cast<size_t>(y) * static_cast<size_t>(coverage.Width);
+    budget -= 1 + std::max<int64_t>(0, static_cast<int64_t>(to - from + 1));
+    const size_t row = static_cast<size_t>(y) * stride;
     for (int64_t x = left + static_cast<int64_t>(from); x <= left + static_cast<int64_t>(to); ++x) {
-      const size_t at = row + static_cast<size_t>(x);
-      if (coverage.Count[at] < 255) ++coverage.Count[at];
-      coverage.Class[at] = pieceClass;
+      mark(row + static_cast<size_t>(x));
     }
-    for (TSide& side : sides) side.Row += side.StepY;
+    for (TSide& side : sides) {
+      side.Room += side.StepY;
+      side.Whole += side.WholeStep;
+      side.Part += side.PartStep;
+      if (side.Part >= side.Size) {
+        side.Part -= side.Size;
+        ++side.Whole;
+      }
+    }
   }
+  coverage.Budget = budget;
 }
 
 // Within this many subpixels of the origin, the products of differences fit in 64 bits.
@@ -326,6 +388,8 @@ bool DrawFill(TDraw2D& draw2d, const TFillMesh& mesh, TColorRef imageColor) {
   coverage.Height = picture.Height();
   coverage.Top = INT64_MAX;
   coverage.Bottom = -1;
+  coverage.Left = INT64_MAX;
+  coverage.Right = -1;
   coverage.Budget = kBudgetPerPixel * static_cast<int64_t>(picture.Width()) * picture.Height() +
                     kBudgetRows * picture.Height();
   const size_t pixels = static_cast<size_t>(coverage.Width) * static_cast<size_t>(coverage.Height);
@@ -379,18 +443,37 @@ bool DrawFill(TDraw2D& draw2d, const TFillMesh& mesh, TColorRef imageColor) {
     }
   }
 
-  std::array<std::array<TRgb, kClasses>, 2> colors;
-  for (int c = 0; c < kClasses; ++c) {
-    for (int twice = 0; twice < 2; ++twice) {
-      colors[twice][c] = Rgb(FillColor(imageColor, c >= kFillShades, c % kFillShades, twice == 1));
+  // For each colour (covered once, then twice), what each channel's 256 values become under
+  // it, made when the colour is first met: a look-up per pixel in place of the arithmetic.
+  std::vector<std::array<uint8_t, 3 * 256>> tables(2 * kClasses);
+  std::array<bool, 2 * kClasses> made{};
+  const auto tableOf = [&](size_t k) -> const uint8_t* {
+    if (!made[k]) {
+      const int c = static_cast<int>(k % kClasses);
+      const TRgb color =
+          Rgb(FillColor(imageColor, c >= kFillShades, c % kFillShades, k >= kClasses));
+      for (int value = 0; value < 256; ++value) {
+        const auto below = static_cast<uint8_t>(value);
+        tables[k][value] = Multiply(below, color.Red);
+        tables[k][256 + value] = Multiply(below, color.Green);
+        tables[k][512 + value] = Multiply(below, color.Blue);
+      }
+      made[k] = true;
     }
-  }
+    return tables[k].data();
+  };
   std::vector<std::vector<std::pair<double, double>>> covered;
+  // Held here rather than read through coverage, which every byte written might change.
+  const uint8_t* const counts = coverage.Count.data();
+  const uint8_t* const classes = coverage.Class.data();
+  const int left = static_cast<int>(coverage.Left), right = static_cast<int>(coverage.Right);
   for (int64_t y = std::max<int64_t>(coverage.Top, 0); y <= coverage.Bottom; ++y) {
     const size_t row = static_cast<size_t>(y) * static_cast<size_t>(coverage.Width);
+    uint8_t* const pixels = PixelAt(picture, 0, y);
     int runStart = -1;
-    for (int x = 0; x <= coverage.Width; ++x) {
-      const uint8_t count = x < coverage.Width ? coverage.Count[row + x] : 0;
+    // Every pixel covered lies between left and right; one past right ends a run.
+    for (int x = left; x <= right + 1; ++x) {
+      const uint8_t count = x <= right ? counts[row + x] : 0;
       if (recording) {
         if (count >= 2 && runStart < 0) runStart = x;
         if (count < 2 && runStart >= 0) {
@@ -402,11 +485,11 @@ bool DrawFill(TDraw2D& draw2d, const TFillMesh& mesh, TColorRef imageColor) {
         }
       }
       if (count == 0) continue;
-      const TRgb color = colors[count >= 2 ? 1 : 0][coverage.Class[row + x]];
-      uint8_t* pixel = PixelAt(picture, x, y);
-      pixel[0] = Multiply(pixel[0], color.Red);
-      pixel[1] = Multiply(pixel[1], color.Green);
-      pixel[2] = Multiply(pixel[2], color.Blue);
+      const uint8_t* table = tableOf((count >= 2 ? kClasses : 0) + classes[row + x]);
+      uint8_t* pixel = pixels + static_cast<size_t>(x) * 3;
+      pixel[0] = table[pixel[0]];
+      pixel[1] = table[256 + pixel[1]];
+      pixel[2] = table[512 + pixel[2]];
     }
   }
   if (recording) {

@@ -53,6 +53,33 @@ TEST(FillPicture, PiecesBesideFinerOnesStillCoverEveryPixelOnce) {
   EXPECT_NEAR(filled, pixels, 0.01 * pixels);
 }
 
+TEST(FillPicture, SidesThroughPixelCentresGiveEachPixelToOnePieceWhateverTheirSize) {
+  // The identity at 50 pixels a unit puts the corners of pieces 5 pixels wide (tested pixel by
+  // pixel) and 25 pixels wide (in runs) on pixel centres, and their sides through many more.
+  const auto count = [](int divisions) {
+    TWhiteDraw2D draw2d;
+    TFillSettings settings;
+    settings.Divisions = divisions;
+    settings.LargePixels = 1000;
+    Fill(draw2d, "X", "Y", {-2, 8, -5, 5}, settings);
+    std::array<int, 2> filled{};  // once, twice
+    for (int y = 0; y < 440; ++y) {
+      for (int x = 0; x < 500; ++x) {
+        for (const bool twice : {false, true}) {
+          filled[twice] +=
+              draw2d.Picture().Pixel(x, y) == FillColor(RGBColor(160, 0, 160), false, 4, twice);
+        }
+      }
+    }
+    return filled;
+  };
+  const std::array<int, 2> narrow = count(10), wide = count(2);
+  EXPECT_EQ(narrow[1], 0);
+  EXPECT_EQ(wide[1], 0);
+  EXPECT_EQ(narrow[0], wide[0]);
+  EXPECT_NEAR(wide[0], 2500, 100);
+}
+
 TEST(FillPicture, ShadesRunFromAQuarterToFourTimesTheArea) {
   EXPECT_EQ(FillShade(1), kFillShades / 2);
   EXPECT_EQ(FillShade(-1), kFillShades / 2);
