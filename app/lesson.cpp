@@ -260,6 +260,10 @@ std::string WriteLesson(const TLesson& lesson) {
   }
   if (lesson.Texts.ComplexMode) {
     text += std::string(kModeKey) + " = " + std::string(kComplexModeWord) + "\n";
+  }
+  // f(z) is kept while the real formulas are in use, as the panel keeps it; a classic lesson
+  // whose f(z) is the starting one reads as it always has.
+  if (lesson.Texts.ComplexMode || lesson.Texts.ComplexFormula != TPanelTexts().ComplexFormula) {
     text +=
         std::string(kComplexFormulaKey) + " = " + WriteValue(lesson.Texts.ComplexFormula) + "\n";
   }

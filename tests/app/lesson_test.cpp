@@ -119,10 +119,20 @@ TEST(Lesson, WritesACommentThenEveryKeyInTableOrder) {
 
 TEST(Lesson, TheComplexModeIsWrittenOnlyInThatMode) {
   TLesson classic;
-  classic.Texts.ComplexFormula = "z^3";  // kept by the panel, but not part of a classic lesson
   const std::string classicText = WriteLesson(classic);
   EXPECT_EQ(classicText.find("mode"), std::string::npos);
   EXPECT_EQ(classicText.find("\nf ="), std::string::npos);
+  // An f(z) typed and then left for the real formulas is kept, as the panel keeps it, without
+  // the mode.
+  TLesson keptF = classic;
+  keptF.Texts.ComplexFormula = "z^3";
+  const std::string keptText = WriteLesson(keptF);
+  EXPECT_EQ(keptText.find("mode"), std::string::npos);
+  EXPECT_NE(keptText.find("\nf = z^3\n"), std::string::npos) << keptText;
+  TLesson keptRead;
+  std::string keptError;
+  ASSERT_TRUE(ReadLesson(keptText, keptRead, keptError)) << keptError;
+  EXPECT_EQ(keptRead, keptF);
 
   TLesson complex;
   complex.Texts.ComplexMode = true;
