@@ -173,7 +173,7 @@ TMapReading TFormulaReadoutMap::Read(TPoint3 P) const {
 }
 
 TComplexReadoutMap::TComplexReadoutMap(const std::string& f, const TFormulaVariables& parameters)
-    : Variables_{.R = parameters.R, .S = parameters.S, .K = parameters.K, .N = parameters.N} {
+    : Parameters_(parameters) {
   TComplexError error;
   Code_ = CompileComplex(f, error);
   Compiled_ = !error.Failed();
@@ -183,9 +183,8 @@ TMapReading TComplexReadoutMap::Read(TPoint3 P) const {
   TMapReading reading;
   reading.Complex = true;
   if (!Compiled_) return reading;
-  TComplexVariables variables = Variables_;
-  variables.Z = {P.x, P.y};
-  const TComplexDerivative d = DifferentiateComplex(Code_, variables);
+  const TComplexDerivative d =
+      DifferentiateComplex(Code_, ComplexVariablesAt({P.x, P.y}, Parameters_));
   if (d.Value) reading.Image = {d.Value->real(), d.Value->imag(), 0};
   if (d.Derivative) reading.Derivative = {d.Derivative->real(), d.Derivative->imag(), 0};
   reading.Determinant = ComplexJacobianDeterminant(d.Derivative).value_or(kNoValue);
@@ -241,13 +240,6 @@ std::array<TViewPath, 3> ReadoutEdges(const TDraw2D& shown) {
   return {{{"e1", shown.PointA, shown.PointB},
            {"e2", shown.PointB, shown.PointC},
            {"e3", shown.PointA, shown.PointC}}};
-}
-
-TEdgeCurves SampleEdgeImages(const TDraw2D& shown, const std::string& formula1,
-                             const std::string& formula2, const TViewOptions& view) {
-  return SampleEdgeImages(
-      shown, TMapFormulas{SubstitutePoint(formula1), SubstitutePoint(formula2), std::nullopt},
-      view);
 }
 
 TEdgeCurves SampleEdgeImages(const TDraw2D& shown, const TMapFormulas& formulas,

@@ -82,7 +82,7 @@ class TComplexReadoutMap final : public TReadoutMap {
   TMapReading Read(TPoint3 P) const override;
 
  private:
-  TComplexVariables Variables_;
+  TFormulaVariables Parameters_;
   TComplexCode Code_{};
   bool Compiled_ = false;
 };
@@ -126,12 +126,10 @@ using TEdgeCurves = std::array<TCurve, 3>;
 std::array<TViewPath, 3> ReadoutEdges(const TDraw2D& shown);
 
 // Samples the edge images again as the Draw shown drew them: shown is its plot state (vertices,
-// window, mapping, picture size and the parameters as the Draw set them), formula1 and formula2
-// the texts as typed, view its options. The same map, the same parameters and the same shares
-// as the Draw's, so the same points; faults leave points without a value.
-TEdgeCurves SampleEdgeImages(const TDraw2D& shown, const std::string& formula1,
-                             const std::string& formula2, const TViewOptions& view);
-// The same for the map of formulas as the Draw took them (points substituted, or f(z)).
+// window, mapping, picture size and the parameters as the Draw set them), formulas the map as
+// the Draw took it (points substituted, or f(z); see MapFormulas), view its options. The same map,
+// the same parameters and the same shares as the Draw's, so the same points; faults leave points
+// without a value.
 TEdgeCurves SampleEdgeImages(const TDraw2D& shown, const TMapFormulas& formulas,
                              const TViewOptions& view);
 

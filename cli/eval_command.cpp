@@ -45,11 +45,8 @@ void PrintComplex(const std::string& formula, const TFormulaVariables& variables
     out << "nan\tnan\tcolumn " << error.Column << ": " << error.Message.Text() << '\n';
     return;
   }
-  const std::optional<TComplex> w = EvalComplex(code, {.Z = {variables.X, variables.Y},
-                                                       .R = variables.R,
-                                                       .S = variables.S,
-                                                       .K = variables.K,
-                                                       .N = variables.N});
+  const std::optional<TComplex> w =
+      EvalComplex(code, ComplexVariablesAt({variables.X, variables.Y}, variables));
   if (!w) {
     out << "nan\tnan\tno value\n";
     return;

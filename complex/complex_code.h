@@ -5,6 +5,8 @@
 #include <complex>
 #include <cstdint>
 
+#include "formula/formula_code.h"
+
 using TComplex = std::complex<double>;
 
 // What one slot of a compiled complex formula does. Operands come before their operation; a
@@ -68,3 +70,8 @@ struct TComplexVariables {
   double K = 0.0;
   double N = 0.0;
 };
+
+// The variables of a run at z, with R, S, K and N as the real formulas read them.
+inline TComplexVariables ComplexVariablesAt(TComplex z, const TFormulaVariables& variables) {
+  return {.Z = z, .R = variables.R, .S = variables.S, .K = variables.K, .N = variables.N};
+}

@@ -370,11 +370,8 @@ TAreaStretch ComplexAreaStretch(const std::string& f, std::optional<double> morp
   return [code, compiled, morph, parameters](TPoint3 P) -> double {
     if (!compiled) return kNoValue;
     if (morph && *morph == 0) return 1;
-    const TComplexDerivative d = DifferentiateComplex(*code, {.Z = {P.x, P.y},
-                                                              .R = parameters.R,
-                                                              .S = parameters.S,
-                                                              .K = parameters.K,
-                                                              .N = parameters.N});
+    const TComplexDerivative d =
+        DifferentiateComplex(*code, ComplexVariablesAt({P.x, P.y}, parameters));
     if (!morph || *morph == 1) return ComplexJacobianDeterminant(d.Derivative).value_or(kNoValue);
     if (!d.Derivative) return kNoValue;
     // J = [[a, -b], [b, a]] for f' = a + bi, so (1 - S) I + S J is the same kind of matrix.

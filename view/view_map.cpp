@@ -43,11 +43,8 @@ TViewMap::TViewMap(const TMapFormulas& formulas, std::optional<double> morph,
 TPoint3 TViewMap::ComplexImage(TPoint3 P) const {
   TPoint3 image{kNoValue, kNoValue, 0.0};
   if (!Complex_) return image;
-  const std::optional<TComplex> w = EvalComplex(*Complex_, {.Z = {P.x, P.y},
-                                                            .R = Variables_.R,
-                                                            .S = Variables_.S,
-                                                            .K = Variables_.K,
-                                                            .N = Variables_.N});
+  const std::optional<TComplex> w =
+      EvalComplex(*Complex_, ComplexVariablesAt({P.x, P.y}, Variables_));
   if (w) image = TPoint3{w->real(), w->imag(), 0.0};
   return image;
 }
