@@ -79,10 +79,10 @@ bool Close(TComplex a, TComplex b) {
   return std::abs(a - b) <= kMuparserXTolerance * std::fmax(1.0, std::abs(a));
 }
 
-bool Agree(const TComplexCase& complexCase, const TComplexCode& code) {
+bool Agree(const TComplexCase& complexCase, const TComplexProgram& program) {
   TMuparserX muparserx(complexCase.MuparserXText);
   for (const TComplex z : Points()) {
-    const std::optional<TComplex> ours = EvalComplex(code, {.Z = z});
+    const std::optional<TComplex> ours = program.Eval({.Z = z});
     const TComplex native = complexCase.Native(z);
     const TComplex peer = muparserx.Eval(z);
     if (!ours || !SameBits(*ours, native) || !Close(*ours, peer)) {
@@ -100,11 +100,12 @@ bool Agree(const TComplexCase& complexCase, const TComplexCode& code) {
   return true;
 }
 
-void TimeNltransform(benchmark::State& state, const TComplexCode& code) {
+// The program as the Draw runs it, made once and run at every point.
+void TimeNltransform(benchmark::State& state, const TComplexProgram& program) {
   const auto& points = Points();
   std::size_t index = 0;
   for (auto _ : state) {
-    std::optional<TComplex> value = EvalComplex(code, {.Z = points[index]});
+    std::optional<TComplex> value = program.Eval({.Z = points[index]});
     benchmark::DoNotOptimize(value);
     index = (index + 1) % kRingSize;
   }
@@ -135,20 +136,21 @@ void TimeMuparserX(benchmark::State& state, const char* expression) {
 
 bool RegisterComplexBenchmarks(std::vector<TBenchRatio>& ratios) {
   // Stable storage: the registered benchmarks keep references into it.
-  static std::array<TComplexCode, kComplexCases.size()> codes;
+  static std::array<TComplexProgram, kComplexCases.size()> programs;
   for (size_t i = 0; i < kComplexCases.size(); ++i) {
     const TComplexCase& complexCase = kComplexCases[i];
     TComplexError error;
-    codes[i] = CompileComplex(complexCase.Text, error);
+    const TComplexCode code = CompileComplex(complexCase.Text, error);
     if (error.Failed()) {
       std::fprintf(stderr, "'%s' does not compile: %s\n", complexCase.Text,
                    error.Message.Text().c_str());
       return false;
     }
-    if (!Agree(complexCase, codes[i])) return false;
+    programs[i] = TComplexProgram(code);
+    if (!Agree(complexCase, programs[i])) return false;
     const std::string prefix = std::string("Complex/") + complexCase.Name + "/";
     benchmark::RegisterBenchmark((prefix + "nltransform").c_str(), TimeNltransform,
-                                 std::cref(codes[i]));
+                                 std::cref(programs[i]));
     benchmark::RegisterBenchmark((prefix + "native").c_str(), TimeNative, complexCase.Native);
     benchmark::RegisterBenchmark((prefix + "muparserx").c_str(), TimeMuparserX,
                                  complexCase.MuparserXText);

@@ -2,9 +2,12 @@
 #include "complex/complex_evaluator.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+
+#include <emmintrin.h>
 
 namespace {
 
@@ -13,6 +16,44 @@ bool IsFinite(TComplex a) {
 }
 bool IsZero(TComplex a) {
   return a.real() == 0 && a.imag() == 0;
+}
+
+// Whether a part of an operand is of ordinary size, 2^-200 <= |part| < 2^201: far enough from
+// both ends of the doubles that no step of a quotient, nor the library's scaling by powers of two,
+// overflows or underflows.
+bool Ordinary(double part) {
+  const auto exponent = static_cast<uint32_t>((std::bit_cast<uint64_t>(part) >> 52) & 0x7ff);
+  return exponent - (1023 - 200) <= 400;
+}
+bool OrdinaryOrZero(double part) {
+  return Ordinary(part) || part == 0;
+}
+
+// a / b with the bits of std::complex<double>'s division, which is Smith's method: for operands of
+// ordinary size, the few steps below. Taken inline, they spare the library call with its checks
+// for the extremes, which the library still takes. (SSE2 masks: the program runs on x86-64 only.)
+TComplex Divide(TComplex a, TComplex b) {
+  const double ar = a.real();
+  const double ai = a.imag();
+  const double br = b.real();
+  const double bi = b.imag();
+  if (!(Ordinary(br) & Ordinary(bi) & OrdinaryOrZero(ar) & OrdinaryOrZero(ai))) return a / b;
+  // The ratio of the smaller part of b to the larger: the cases |br| < |bi| and the other made one
+  // by choosing operands with a mask rather than by a branch that would follow the points.
+  const __m128d realSmaller = _mm_cmplt_sd(_mm_set_sd(std::fabs(br)), _mm_set_sd(std::fabs(bi)));
+  const auto choose = [realSmaller](double ifRealSmaller, double otherwise) {
+    return _mm_cvtsd_f64(_mm_or_pd(_mm_and_pd(realSmaller, _mm_set_sd(ifRealSmaller)),
+                                   _mm_andnot_pd(realSmaller, _mm_set_sd(otherwise))));
+  };
+  const double smaller = choose(br, bi);
+  const double larger = choose(bi, br);
+  const double ratio = smaller / larger;
+  const double denominator = smaller * ratio + larger;
+  const double arRatio = ar * ratio;
+  const double aiRatio = ai * ratio;
+  const double re = choose(arRatio, aiRatio) + choose(ai, ar);
+  const double im = choose(aiRatio, ai) - choose(ar, arRatio);
+  return {re / denominator, im / denominator};
 }
 
 // The largest whole exponent that is multiplied out; every double beyond it is even and whole,
@@ -44,7 +85,7 @@ std::optional<TComplex> Power(TComplex a, TComplex b) {
     const TComplex power = WholePower(a, static_cast<uint64_t>(std::fabs(n)));
     if (n > 0) return power;
     if (IsZero(power)) return std::nullopt;
-    return TComplex(1.0, 0.0) / power;
+    return Divide(TComplex(1.0, 0.0), power);
   }
   // 0^w: 0 where Re w > 0; otherwise there is no limit to take.
   if (IsZero(a)) {
@@ -62,7 +103,7 @@ inline std::optional<TComplex> Binary(uint8_t op, TComplex a, TComplex b) {
     case coMul: return a * b;
     case coDiv:
       if (IsZero(b)) return std::nullopt;
-      return a / b;
+      return Divide(a, b);
     default:
       if (b.real() == 2 && b.imag() == 0) return a * a;
       return Power(a, b);
@@ -139,43 +180,116 @@ constexpr size_t kStackSize = 256;
 
 }  // namespace
 
-std::optional<TComplex> EvalComplex(const TComplexCode& code, const TComplexVariables& variables) {
-  TRawComplex stack[kStackSize];
+namespace {
+
+// What a step of a program does.
+enum TStepCode : uint8_t {
+  scPush,  // pushes its leaf
+  // + - * / ^ with the top of the stack and the step's leaf
+  scAddLeaf,
+  scSubLeaf,
+  scMulLeaf,
+  scDivLeaf,
+  scPowLeaf,
+  scSquare,  // the top times itself: ^ with the number 2
+  // + - * / ^ with the two values on top of the stack
+  scAdd,
+  scSub,
+  scMul,
+  scDiv,
+  scPow,
+  scApply,  // the function Op on the top of the stack
+};
+
+}  // namespace
+
+TComplexProgram::TComplexProgram(const TComplexCode& code) {
   size_t depth = 0;
-  const auto pop = [&] {
-    const TRawComplex top = stack[--depth];
-    return TComplex(top.Re, top.Im);
-  };
   for (size_t i = 0; i < code.size(); ++i) {
-    const uint8_t op = code[i].Op;
-    if (op == coEnd) break;
-    const int operands = Operands(op);
-    // A program the compiler made always finds its operands and room; any other gives no value.
-    if (depth < static_cast<size_t>(operands) || depth == kStackSize) return std::nullopt;
-    std::optional<TComplex> value;
+    const TComplexSlot& slot = code[i];
+    if (slot.Op == coEnd) break;
+    const int operands = Operands(slot.Op);
+    if (depth < static_cast<size_t>(operands)) return;
+    TStep& step = Steps_[Count_++];
+    step.Op = slot.Op;
     if (operands == 0) {
-      const TComplex leaf = Leaf(code[i], variables);
-      // A leaf followed by an operator is that operator's second operand: taken at once, without
-      // a trip through the stack (z^2, 1/z).
+      step.Value = slot.Value;
       const uint8_t next = i + 1 < code.size() ? code[i + 1].Op : uint8_t{coEnd};
       if (Operands(next) == 2 && depth >= 1) {
-        if (!IsFinite(leaf)) return std::nullopt;
-        value = Binary(next, pop(), leaf);
+        step.Code = static_cast<uint8_t>(scAddLeaf + (next - coAdd));
+        if (next == coPow && slot.Op == coNumber && slot.Value == 2) step.Code = scSquare;
         ++i;
       } else {
-        value = leaf;
+        step.Code = scPush;
+        ++depth;
       }
     } else if (operands == 2) {
-      const TComplex b = pop();
-      value = Binary(op, pop(), b);
+      step.Code = static_cast<uint8_t>(scAdd + (slot.Op - coAdd));
+      --depth;
     } else {
-      value = Apply(op, pop(), TComplex());
+      step.Code = scApply;
+    }
+  }
+  Runs_ = depth == 1;
+}
+
+std::optional<TComplex> TComplexProgram::Eval(const TComplexVariables& variables) const {
+  if (!Runs_) return std::nullopt;
+  // The top of the stack is held apart from the rest, so that a chain of operations never goes
+  // through memory. There is always room: a program has no more leaves than slots.
+  TRawComplex stack[kStackSize];
+  size_t below = 0;  // values on the stack under the top
+  TComplex top;
+  const auto pop = [&] {
+    const TRawComplex a = stack[--below];
+    return TComplex(a.Re, a.Im);
+  };
+  for (size_t i = 0; i < Count_; ++i) {
+    const TStep& step = Steps_[i];
+    const auto leaf = [&] { return Leaf({step.Op, step.Value}, variables); };
+    // A leaf taken at once is checked as a pushed one would be.
+    const auto finiteLeaf = [&]() -> std::optional<TComplex> {
+      const TComplex value = leaf();
+      if (!IsFinite(value)) return std::nullopt;
+      return value;
+    };
+    std::optional<TComplex> value;
+    switch (step.Code) {
+      case scPush:
+        if (i > 0) stack[below++] = {top.real(), top.imag()};
+        value = leaf();
+        break;
+      case scAddLeaf:
+        if (const auto b = finiteLeaf()) value = top + *b;
+        break;
+      case scSubLeaf:
+        if (const auto b = finiteLeaf()) value = top - *b;
+        break;
+      case scMulLeaf:
+        if (const auto b = finiteLeaf()) value = top * *b;
+        break;
+      case scDivLeaf:
+        if (const auto b = finiteLeaf()) value = Binary(coDiv, top, *b);
+        break;
+      case scPowLeaf:
+        if (const auto b = finiteLeaf()) value = Binary(coPow, top, *b);
+        break;
+      case scSquare: value = top * top; break;
+      case scAdd: value = pop() + top; break;
+      case scSub: value = pop() - top; break;
+      case scMul: value = pop() * top; break;
+      case scDiv: value = Binary(coDiv, pop(), top); break;
+      case scPow: value = Binary(coPow, pop(), top); break;
+      default: value = Apply(step.Op, top, TComplex());
     }
     if (!value || !IsFinite(*value)) return std::nullopt;
-    stack[depth++] = {value->real(), value->imag()};
+    top = *value;
   }
-  if (depth != 1) return std::nullopt;
-  return TComplex(stack[0].Re, stack[0].Im);
+  return top;
+}
+
+std::optional<TComplex> EvalComplex(const TComplexCode& code, const TComplexVariables& variables) {
+  return TComplexProgram(code).Eval(variables);
 }
 
 namespace {

@@ -1,7 +1,11 @@
 // The evaluator of w = f(z) over std::complex<double>, and its derivative f'(z).
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <tuple>
 
 #include "complex/complex_code.h"
 
@@ -15,6 +19,27 @@
 // the principal branch. The functions are those of std::complex<double>, whose cuts are C99's;
 // their last bits are the C library's.
 std::optional<TComplex> EvalComplex(const TComplexCode& code, const TComplexVariables& variables);
+
+// A compiled formula made ready to be run at many points, with the values EvalComplex gives: its
+// operands checked once, and each leaf that an operator takes at once (z^2, 1/z) folded into that
+// operator's step. A plain value; the default program has no value anywhere.
+class TComplexProgram {
+ public:
+  TComplexProgram() = default;
+  explicit TComplexProgram(const TComplexCode& code);
+
+  std::optional<TComplex> Eval(const TComplexVariables& variables) const;
+
+ private:
+  struct TStep {
+    uint8_t Code = 0;  // what the step does (see the evaluator)
+    uint8_t Op = 0;    // the leaf it reads, or the function it applies
+    double Value = 0;  // the leaf's number
+  };
+  std::array<TStep, std::tuple_size_v<TComplexCode>> Steps_{};
+  size_t Count_ = 0;
+  bool Runs_ = false;  // whether every operation finds its operands and one value is left
+};
 
 // The value and the derivative f'(z) of code at variables.Z, by forward mode (dual numbers) over
 // the same program.

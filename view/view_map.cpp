@@ -37,14 +37,13 @@ TViewMap::TViewMap(const TMapFormulas& formulas, std::optional<double> morph,
   ComplexMode_ = true;
   TComplexError error;
   const TComplexCode code = CompileComplex(*formulas.Complex, error);
-  if (!error.Failed()) Complex_ = code;
+  if (!error.Failed()) Complex_.emplace(code);
 }
 
 TPoint3 TViewMap::ComplexImage(TPoint3 P) const {
   TPoint3 image{kNoValue, kNoValue, 0.0};
   if (!Complex_) return image;
-  const std::optional<TComplex> w =
-      EvalComplex(*Complex_, ComplexVariablesAt({P.x, P.y}, Variables_));
+  const std::optional<TComplex> w = Complex_->Eval(ComplexVariablesAt({P.x, P.y}, Variables_));
   if (w) image = TPoint3{w->real(), w->imag(), 0.0};
   return image;
 }

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "complex/complex_code.h"
+#include "complex/complex_evaluator.h"
 #include "formula/formula_code.h"
 #include "plot/point3.h"
 
@@ -61,6 +61,6 @@ class TViewMap {
   bool Compiled2_ = false;
   // In the complex mode, f's program; nothing when it did not compile.
   bool ComplexMode_ = false;
-  std::optional<TComplexCode> Complex_;
+  std::optional<TComplexProgram> Complex_;
   std::optional<double> Morph_;
 };

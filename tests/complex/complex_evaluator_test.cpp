@@ -139,6 +139,44 @@ TEST(ComplexValues, WholePowersAreProductsBitForBit) {
   }
 }
 
+TEST(ComplexValues, QuotientsHaveTheBitsOfStdComplexAtEverySize) {
+  // The quotient is taken inline for operands of ordinary size and by the library beyond; both
+  // must give what std::complex gives, whichever part of the divisor is larger, with zeros,
+  // subnormals and overflow. A number as divisor is taken at once, a sum from the stack.
+  const double sizes[] = {0.0,  -0.0, 4e-320, 0x1p-201, 0x1p-199, 1e-30, 0.3,
+                          -1.0, 7.0,  1e30,   -0x1p199, 0x1p201,  1e300, -1.7e308};
+  struct TQuotient {
+    TComplexCode Code;
+    TComplexCode Divisor;
+  };
+  const TQuotient quotients[] = {{Compile("(R+S*i)/z"), Compile("z")},
+                                 {Compile("(R+S*i)/(K+N*i)"), Compile("K+N*i")}};
+  const TComplexCode dividend = Compile("R+S*i");
+  for (const double ar : sizes) {
+    for (const double ai : sizes) {
+      for (const double br : sizes) {
+        for (const double bi : sizes) {
+          const TComplexVariables variables{.Z = {br, bi}, .R = ar, .S = ai, .K = br, .N = bi};
+          for (const TQuotient& quotient : quotients) {
+            const std::optional<TComplex> a = EvalComplex(dividend, variables);
+            const std::optional<TComplex> b = EvalComplex(quotient.Divisor, variables);
+            ASSERT_TRUE(a && b);
+            const TComplex expected = *a / *b;
+            const bool hasValue =
+                *b != 0.0 && std::isfinite(expected.real()) && std::isfinite(expected.imag());
+            const std::optional<TComplex> value = EvalComplex(quotient.Code, variables);
+            ASSERT_EQ(value.has_value(), hasValue) << ar << " " << ai << " / " << br << " " << bi;
+            if (!hasValue) continue;
+            ASSERT_EQ(std::signbit(value->real()), std::signbit(expected.real()));
+            ASSERT_EQ(std::signbit(value->imag()), std::signbit(expected.imag()));
+            ASSERT_EQ(*value, expected) << ar << " " << ai << " / " << br << " " << bi;
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST(ComplexValues, PrefixMinusLandsOnTheUpperSideOfACut) {
   // -4 is 0 - 4, with imaginary part +0, so it gives what 0-4 gives.
   EXPECT_EQ(*Eval("SQRT(-4)"), *Eval("SQRT(0-4)"));
@@ -154,6 +192,11 @@ TEST(ComplexValues, APointWithoutAValueGivesNone) {
     EXPECT_FALSE(Eval(formula, {inf, 0.0}).has_value());
     EXPECT_FALSE(Eval(formula, {std::nan(""), 0.0}).has_value());
     EXPECT_FALSE(DifferentiateComplex(Compile(formula), {.Z = {inf, 0.0}}).Value.has_value());
+  }
+  // A value taken at once by the operation after it is checked as one put on the stack.
+  for (const char* formula : {"1/R", "z+R", "R"}) {
+    SCOPED_TRACE(formula);
+    EXPECT_FALSE(EvalComplex(Compile(formula), {.Z = {1.0, 0.0}, .R = inf}).has_value());
   }
 }
 
