@@ -3,7 +3,8 @@
 # takes fuzz/corpus/ and fuzz/regressions/, draw_fuzz (the whole Draw) fuzz/corpus/draw/ and
 # fuzz/regressions/draw/, lesson_fuzz (lesson files) fuzz/corpus/lesson/ and
 # fuzz/regressions/lesson/, complex_fuzz (w = f(z)) fuzz/corpus/complex/ and
-# fuzz/regressions/complex/ with its own dictionary.
+# fuzz/regressions/complex/ with its own dictionary, view_fuzz (the Draw with the view options and
+# the complex mode) fuzz/corpus/view/ and fuzz/regressions/view/.
 # Usage: fuzz/run.sh BINARY SECONDS. Exits non-zero on any finding; the inputs that showed it
 # stay in fuzz/corpus-work/NAME/findings/ and belong in the target's regressions folder.
 set -euo pipefail
@@ -28,6 +29,7 @@ case "$name" in
     sub="/complex"
     dict=(-dict="$here/complex.dict")
     ;;
+  view_fuzz) sub="/view" ;;
   *)
     echo "$0: no seeds for $name" >&2
     exit 2

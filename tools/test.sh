@@ -50,10 +50,11 @@ configure tsan
 cmake --build --preset tsan -j "$jobs" --target app_tests gui_tests
 ctest --preset tsan -j "$jobs"
 
-echo "== fuzzing the formula engine, the whole Draw, lesson files and the complex formulas"
+echo "== fuzzing the formula engine, the whole Draw, lesson files, the complex formulas and the view options"
 configure fuzz
 cmake --build --preset fuzz -j "$jobs"
 bash fuzz/run.sh build-fuzz/fuzz/formula_fuzz "${NLT_FUZZ_SECONDS:-30}"
 bash fuzz/run.sh build-fuzz/fuzz/draw_fuzz "${NLT_FUZZ_SECONDS:-30}"
 bash fuzz/run.sh build-fuzz/fuzz/lesson_fuzz "${NLT_FUZZ_SECONDS:-30}"
 bash fuzz/run.sh build-fuzz/fuzz/complex_fuzz "${NLT_FUZZ_SECONDS:-30}"
+bash fuzz/run.sh build-fuzz/fuzz/view_fuzz "${NLT_FUZZ_SECONDS:-30}"

@@ -44,6 +44,10 @@ TEST(DrawFuzzRegression, SeedCorpusReplaysCleanly) {
   ReplayFolder(kFuzzDir / "corpus" / "draw", ReplayDrawInput);
 }
 
+TEST(ViewFuzzRegression, SeedCorpusReplaysCleanly) {
+  ReplayFolder(kFuzzDir / "corpus" / "view", ReplayViewInput);
+}
+
 TEST(ComplexFuzzRegression, RegressionInputsReplayCleanly) {
   ReplayFolder(kFuzzDir / "regressions" / "complex", ReplayComplexInput);
 }
