@@ -2,10 +2,8 @@
 #include "view/fill_mesh.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <memory>
-#include <thread>
 
 #include "complex/complex_compiler.h"
 #include "complex/complex_evaluator.h"
@@ -37,27 +35,8 @@ uint64_t SideKey(uint32_t u, uint32_t v) {
   return (static_cast<uint64_t>(u) << 32) | v;
 }
 
-// Runs work(i) for every i below count, shared between this thread and a helper in chunks;
-// each i must write only its own results, so that they do not depend on who ran it. A failure
-// (a cancel) of either thread stops both and leaves from here.
-template <typename TWork>
-void OnTwoThreads(size_t count, const TWork& work) {
-  constexpr size_t kChunk = 64;
-  std::atomic<size_t> next{0};
-  std::atomic<bool> failed{false};
-  const auto run = [&] {
-    for (size_t start = next.fetch_add(kChunk); start < count && !failed;
-         start = next.fetch_add(kChunk)) {
-      ThrowIfCancelled();
-      for (size_t i = start; i < std::min(count, start + kChunk); ++i) work(i);
-    }
-  };
-  if (count <= kChunk || std::thread::hardware_concurrency() <= 1) {
-    run();
-    return;
-  }
-  RunOnTwoThreads(run, failed);
-}
+// The pieces or vertices handled in one part of the work shared between two threads.
+constexpr size_t kChunk = 64;
 
 struct TPending {
   std::array<uint32_t, 3> Corners;
@@ -88,7 +67,7 @@ class TMeshBuilder {
   }
 
   void MapVertices() {
-    OnTwoThreads(Mesh_.Vertices.size(), [this](size_t i) {
+    OnTwoThreads(Mesh_.Vertices.size(), kChunk, [this](size_t i) {
       Mesh_.Vertices[i].Image = Map_.Drawn(Mesh_.Vertices[i].Point, 0.0);
     });
   }
@@ -106,7 +85,7 @@ class TMeshBuilder {
   // value and one sign, no fold is to be found between them, and the vertices need no det J;
   // otherwise they get it too (both threads), for the fold and for cutting the pieces it crosses.
   void MeasureFirstMesh(std::vector<TPending>& pieces) {
-    OnTwoThreads(pieces.size(), [&](size_t i) {
+    OnTwoThreads(pieces.size(), kChunk, [&](size_t i) {
       pieces[i].Stretch = CentroidStretch(pieces[i].Corners);
       pieces[i].Measured = true;
     });
@@ -122,7 +101,7 @@ class TMeshBuilder {
     }
     VertexStretch_ = other || (negative && positive);
     if (!VertexStretch_) return;
-    OnTwoThreads(Mesh_.Vertices.size(), [this](size_t i) {
+    OnTwoThreads(Mesh_.Vertices.size(), kChunk, [this](size_t i) {
       Mesh_.Vertices[i].Stretch = Stretch_(Mesh_.Vertices[i].Point);
     });
   }
@@ -215,7 +194,7 @@ class TMeshBuilder {
   // with neither is a hole. Then the fold across each piece.
   void Measure() {
     std::vector<TFillPiece>& pieces = Mesh_.Pieces;
-    OnTwoThreads(pieces.size(), [&](size_t i) {
+    OnTwoThreads(pieces.size(), kChunk, [&](size_t i) {
       if (!Measured_[i]) pieces[i].Stretch = CentroidStretch(pieces[i].Corners);
     });
     size_t kept = 0;
