@@ -399,7 +399,11 @@ TFillMesh BuildFillMesh(const TViewMap& map, const TAreaStretch& stretch, TPoint
     }
   }
   const auto at = [&](int i, int j) { return index[static_cast<size_t>(offset(i) + j)]; };
-  std::vector<TPending> pending;
+  // Kept from one mesh to the next on this thread, so that a frame does not take fresh pages
+  // from the system.
+  thread_local std::vector<TPending> keptPending;
+  std::vector<TPending>& pending = keptPending;
+  pending.clear();
   pending.reserve(static_cast<size_t>(n) * static_cast<size_t>(n));
   // In reverse, so that the pieces come out from a's corner on.
   for (int i = n - 1; i >= 0; --i) {

@@ -532,7 +532,7 @@ bool DrawFill(TDraw2D& draw2d, const TFillMesh& mesh, TColorRef imageColor) {
   const TPixelMapping mapping = TPixelMapping::Of(draw2d);
   TBitmap& picture = draw2d.Picture();
   // Kept from one Draw to the next, so that a frame does not take fresh pages from the system;
-  // named by references, which the helper thread's work reaches as this thread's.
+  // named by references, which the helper thread's work reaches as this thread's (as below).
   thread_local TCoverage keptCoverage;
   thread_local TImageTriangles keptImage;
   TCoverage& coverage = keptCoverage;
@@ -546,7 +546,9 @@ bool DrawFill(TDraw2D& draw2d, const TFillMesh& mesh, TColorRef imageColor) {
   coverage.Count.resize(pixels);
   coverage.Class.resize(pixels);
 
-  std::vector<std::optional<TFixed>> fixed(mesh.Vertices.size());
+  thread_local std::vector<std::optional<TFixed>> keptFixed;
+  std::vector<std::optional<TFixed>>& fixed = keptFixed;
+  fixed.assign(mesh.Vertices.size(), std::nullopt);
   for (size_t i = 0; i < mesh.Vertices.size(); ++i) {
     if (mesh.Vertices[i].HasValue()) fixed[i] = FixedPixel(mapping, mesh.Vertices[i].Image);
   }
