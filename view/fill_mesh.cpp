@@ -38,6 +38,22 @@ uint64_t SideKey(uint32_t u, uint32_t v) {
 // The pieces or vertices handled in one part of the work shared between two threads.
 constexpr size_t kChunk = 64;
 
+// The memory of the vertices and pieces of the last mesh destroyed on this thread, taken by the
+// next one built.
+struct TSpareMemory {
+  std::vector<TFillVertex> Vertices;
+  std::vector<TFillPiece> Pieces;
+};
+thread_local TSpareMemory tSpare;
+
+// Keeps the larger of spare and used, emptied, in spare.
+template <typename TItem>
+void KeepLarger(std::vector<TItem>& spare, std::vector<TItem>& used) {
+  if (used.capacity() <= spare.capacity()) return;
+  used.clear();
+  spare.swap(used);
+}
+
 struct TPending {
   std::array<uint32_t, 3> Corners;
   int Depth;
@@ -252,6 +268,11 @@ class TMeshBuilder {
 
 }  // namespace
 
+TFillMesh::~TFillMesh() {
+  KeepLarger(tSpare.Vertices, Vertices);
+  KeepLarger(tSpare.Pieces, Pieces);
+}
+
 bool TFillVertex::HasValue() const {
   return std::isfinite(Image.x) && std::isfinite(Image.y);
 }
@@ -379,7 +400,10 @@ TFillMesh BuildFillMesh(const TViewMap& map, const TAreaStretch& stretch, TPoint
   // a + i/n (b - a) + j/n (c - a), i + j <= n.
   const auto offset = [n](int i) { return i * (n + 1) - i * (i - 1) / 2; };
   std::vector<uint32_t> index(static_cast<size_t>(offset(n) + 1));
-  // Room for the first mesh and as much again for the refinement.
+  // Room for the first mesh and as much again for the refinement, in memory that an earlier mesh
+  // has used where there is some.
+  mesh.Vertices.swap(tSpare.Vertices);
+  mesh.Pieces.swap(tSpare.Pieces);
   mesh.Vertices.reserve(2 * index.size());
   mesh.Pieces.reserve(2 * static_cast<size_t>(n) * static_cast<size_t>(n));
   index[0] = builder.AddVertex(a, false);
