@@ -58,6 +58,8 @@ struct TPending {
   std::array<uint32_t, 3> Corners;
   int Depth;
   bool Measured = false;  // whether Stretch holds det J at the centroid yet
+  // Whether the piece is to be cut: 1 or 0 where known, -1 where still to be decided.
+  int8_t Cut = -1;
   double Stretch = 0;
 };
 
@@ -161,6 +163,18 @@ class TMeshBuilder {
     return folds && std::max(image, PixelSize(p.Point, q.Point, r.Point)) > Settings_.FoldPixels;
   }
 
+  // Whether each of the first mesh's pieces with a value at its corners is to be cut (both
+  // threads): their corners are mapped and measured for good.
+  void CheckFirstMesh(std::vector<TPending>& pieces) const {
+    OnTwoThreads(pieces.size(), kChunk, [&](size_t i) {
+      const auto [a, b, c] = pieces[i].Corners;
+      if (Mesh_.Vertices[a].HasValue() && Mesh_.Vertices[b].HasValue() &&
+          Mesh_.Vertices[c].HasValue()) {
+        pieces[i].Cut = WantsCut(pieces[i].Corners) ? 1 : 0;
+      }
+    });
+  }
+
   void Refine(std::vector<TPending>& pending) {
     unsigned handled = 0;
     while (!pending.empty()) {
@@ -174,7 +188,7 @@ class TMeshBuilder {
         ++Mesh_.Holes;
         continue;
       }
-      if (WantsCut(piece.Corners)) {
+      if (piece.Cut == 1 || (piece.Cut < 0 && WantsCut(piece.Corners))) {
         if (piece.Depth < Settings_.MaxDepth &&
             Mesh_.Pieces.size() + pending.size() + 4 <= Settings_.MaxPieces) {
           const uint32_t ab = Middle(a, b), bc = Middle(b, c), ca = Middle(c, a);
@@ -210,9 +224,11 @@ class TMeshBuilder {
   // with neither is a hole. Then the fold across each piece.
   void Measure() {
     std::vector<TFillPiece>& pieces = Mesh_.Pieces;
-    OnTwoThreads(pieces.size(), kChunk, [&](size_t i) {
-      if (!Measured_[i]) pieces[i].Stretch = CentroidStretch(pieces[i].Corners);
-    });
+    if (std::find(Measured_.begin(), Measured_.end(), char{0}) != Measured_.end()) {
+      OnTwoThreads(pieces.size(), kChunk, [&](size_t i) {
+        if (!Measured_[i]) pieces[i].Stretch = CentroidStretch(pieces[i].Corners);
+      });
+    }
     size_t kept = 0;
     for (size_t i = 0; i < pieces.size(); ++i) {
       TFillPiece piece = pieces[i];
@@ -438,6 +454,7 @@ TFillMesh BuildFillMesh(const TViewMap& map, const TAreaStretch& stretch, TPoint
   }
   builder.MapVertices();
   builder.MeasureFirstMesh(pending);
+  builder.CheckFirstMesh(pending);
   builder.Refine(pending);
   builder.Measure();
 
