@@ -240,33 +240,40 @@ std::optional<TFixed> FixedPixel(const TPixelMapping& mapping, TPoint3 point) {
   return TFixed{std::llround(x * kSubpixel), std::llround(y * kSubpixel)};
 }
 
-// The pieces' images as triangles in the mesh's order, each with its class, and what they may
-// cost the budget at most.
-struct TImageTriangles {
-  std::vector<TImageTriangle> Triangles;
-  int64_t MostCost = 0;  // of rows and pixels, if none is left out
-};
+// The triangle a, b, c of piece with its class, and the pixels it may cover on a picture of
+// width x height.
+TImageTriangle MakeTriangle(TFixed a, TFixed b, TFixed c, size_t piece, uint8_t pieceClass,
+                            bool first, int width, int height) {
+  TPixelRange range = PixelRange(a, b, c, width, height);
+  if (range.Left > range.Right || range.Top > range.Bottom) range = {0, -1, 0, -1};
+  return {a, b, c, range, static_cast<uint32_t>(piece), pieceClass, first};
+}
 
-// The triangles of every piece whose outline lies wholly inside the range of fixed; polls the
-// cancel token as it goes.
+uint8_t PieceClass(const TFillPiece& piece) {
+  return static_cast<uint8_t>((piece.Reversed() ? kFillShades : 0) + FillShade(piece.Stretch));
+}
+
+// The triangles of the images of the pieces whose outlines lie wholly inside the range of fixed,
+// in the mesh's order, into triangles; polls the cancel token as it goes. In a mesh cut nowhere
+// finer, each piece is one triangle, made on both threads, and a piece outside is a triangle
+// that covers nothing and is not its piece's first.
 void ImageTriangles(const TFillMesh& mesh, const std::vector<std::optional<TFixed>>& fixed,
-                    int width, int height, TImageTriangles& image) {
-  image.Triangles.clear();
-  image.MostCost = 0;
+                    int width, int height, std::vector<TImageTriangle>& triangles) {
+  if (mesh.Middles.empty()) {
+    triangles.resize(mesh.Pieces.size());
+    OnTwoThreads(mesh.Pieces.size(), 256, [&](size_t p) {
+      const auto [u, v, w] = mesh.Pieces[p].Corners;
+      if (!fixed[u] || !fixed[v] || !fixed[w]) {
+        triangles[p] = {{}, {}, {}, {0, -1, 0, -1}, static_cast<uint32_t>(p), 0, false};
+        return;
+      }
+      triangles[p] = MakeTriangle(*fixed[u], *fixed[v], *fixed[w], p, PieceClass(mesh.Pieces[p]),
+                                  true, width, height);
+    });
+    return;
+  }
+  triangles.clear();
   std::vector<uint32_t> outline;
-  const auto add = [&](TFixed a, TFixed b, TFixed c, uint32_t piece, uint8_t pieceClass,
-                       bool first) {
-    TPixelRange range = PixelRange(a, b, c, width, height);
-    if (range.Left > range.Right || range.Top > range.Bottom) {
-      range.Top = 0;
-      range.Bottom = -1;
-      image.Triangles.push_back({a, b, c, range, piece, pieceClass, first});
-      return;
-    }
-    image.Triangles.push_back({a, b, c, range, piece, pieceClass, first});
-    // Each row costs one and a pixel for each pixel covered.
-    image.MostCost += (range.Bottom - range.Top + 1) * (range.Right - range.Left + 2);
-  };
   for (size_t p = 0; p < mesh.Pieces.size(); ++p) {
     if ((p & 255) == 255) ThrowIfCancelled();
     const TFillPiece& piece = mesh.Pieces[p];
@@ -274,11 +281,10 @@ void ImageTriangles(const TFillMesh& mesh, const std::vector<std::optional<TFixe
     const bool inside = std::all_of(outline.begin(), outline.end(),
                                     [&](uint32_t v) { return fixed[v].has_value(); });
     if (!inside) continue;
-    const uint8_t pieceClass =
-        static_cast<uint8_t>((piece.Reversed() ? kFillShades : 0) + FillShade(piece.Stretch));
-    const auto index = static_cast<uint32_t>(p);
+    const uint8_t pieceClass = PieceClass(piece);
     if (outline.size() == 3) {
-      add(*fixed[outline[0]], *fixed[outline[1]], *fixed[outline[2]], index, pieceClass, true);
+      triangles.push_back(MakeTriangle(*fixed[outline[0]], *fixed[outline[1]], *fixed[outline[2]],
+                                       p, pieceClass, true, width, height));
       continue;
     }
     // A neighbour was cut finer: a fan from the corners' mean through every point on the sides,
@@ -289,8 +295,9 @@ void ImageTriangles(const TFillMesh& mesh, const std::vector<std::optional<TFixe
       centre.Y += fixed[piece.Corners[k]]->Y / 3;
     }
     for (size_t k = 0; k < outline.size(); ++k) {
-      add(centre, *fixed[outline[k]], *fixed[outline[(k + 1) % outline.size()]], index, pieceClass,
-          k == 0);
+      triangles.push_back(MakeTriangle(centre, *fixed[outline[k]],
+                                       *fixed[outline[(k + 1) % outline.size()]], p, pieceClass,
+                                       k == 0, width, height));
     }
   }
 }
@@ -534,9 +541,13 @@ bool DrawFill(TDraw2D& draw2d, const TFillMesh& mesh, TColorRef imageColor) {
   // Kept from one Draw to the next, so that a frame does not take fresh pages from the system;
   // named by references, which the helper thread's work reaches as this thread's (as below).
   thread_local TCoverage keptCoverage;
-  thread_local TImageTriangles keptImage;
+  thread_local std::vector<TImageTriangle> keptTriangles;
+  thread_local std::vector<std::optional<TFixed>> keptFixed;
+  thread_local std::vector<std::vector<uint32_t>> keptLists;
   TCoverage& coverage = keptCoverage;
-  TImageTriangles& image = keptImage;
+  std::vector<TImageTriangle>& triangles = keptTriangles;
+  std::vector<std::optional<TFixed>>& fixed = keptFixed;
+  std::vector<std::vector<uint32_t>>& lists = keptLists;
   coverage.Width = picture.Width();
   coverage.Height = picture.Height();
   const int64_t budget =
@@ -546,33 +557,34 @@ bool DrawFill(TDraw2D& draw2d, const TFillMesh& mesh, TColorRef imageColor) {
   coverage.Count.resize(pixels);
   coverage.Class.resize(pixels);
 
-  thread_local std::vector<std::optional<TFixed>> keptFixed;
-  std::vector<std::optional<TFixed>>& fixed = keptFixed;
-  fixed.assign(mesh.Vertices.size(), std::nullopt);
-  for (size_t i = 0; i < mesh.Vertices.size(); ++i) {
-    if (mesh.Vertices[i].HasValue()) fixed[i] = FixedPixel(mapping, mesh.Vertices[i].Image);
-  }
-  ImageTriangles(mesh, fixed, coverage.Width, coverage.Height, image);
-  const std::vector<TImageTriangle>& triangles = image.Triangles;
+  fixed.resize(mesh.Vertices.size());
+  OnTwoThreads(mesh.Vertices.size(), 256, [&](size_t i) {
+    fixed[i] =
+        mesh.Vertices[i].HasValue() ? FixedPixel(mapping, mesh.Vertices[i].Image) : std::nullopt;
+  });
+  ImageTriangles(mesh, fixed, coverage.Width, coverage.Height, triangles);
   TCanvas& canvas = draw2d.Canvas();
   const bool recording = canvas.Recording();
-  bool complete = true;
-  if (!recording && image.MostCost < budget) {
-    // No piece can be left out, so bands of rows are independent: the two threads share them,
-    // each pixel marked by its band alone and in the pieces' order, as one pass would. Each
-    // band lists the triangles that reach its rows, in order.
-    const size_t bands = static_cast<size_t>((coverage.Height + kRowsPerBand - 1) / kRowsPerBand);
-    thread_local std::vector<std::vector<uint32_t>> keptLists;
-    std::vector<std::vector<uint32_t>>& lists = keptLists;
+  // Each band of rows lists the triangles that reach its rows, in order; and the most the
+  // triangles may cost the budget, a row costing one and a pixel for each pixel covered.
+  const size_t bands = static_cast<size_t>((coverage.Height + kRowsPerBand - 1) / kRowsPerBand);
+  int64_t mostCost = 0;
+  if (!recording) {
     lists.resize(bands);
     for (std::vector<uint32_t>& list : lists) list.clear();
     for (size_t k = 0; k < triangles.size(); ++k) {
-      const TImageTriangle& t = triangles[k];
-      for (int64_t band = t.Range.Top / kRowsPerBand; band <= t.Range.Bottom / kRowsPerBand;
-           ++band) {
+      const TPixelRange& range = triangles[k].Range;
+      if (range.Top > range.Bottom) continue;
+      mostCost += (range.Bottom - range.Top + 1) * (range.Right - range.Left + 2);
+      for (int64_t band = range.Top / kRowsPerBand; band <= range.Bottom / kRowsPerBand; ++band) {
         lists[static_cast<size_t>(band)].push_back(static_cast<uint32_t>(k));
       }
     }
+  }
+  bool complete = true;
+  if (!recording && mostCost < budget) {
+    // No piece can be left out, so the bands are independent: the two threads share them, each
+    // pixel marked by its band alone and in the pieces' order, as one pass would.
     OnTwoThreads(bands, 1, [&](size_t k) {
       if (lists[k].empty()) return;
       TBand band;
