@@ -159,6 +159,8 @@ void RasteriseIn(const TImageTriangle& triangle, TCoverage& coverage, TBand& ban
         if ((first | second | third) >= 0) {
           mark(row + static_cast<size_t>(x));
           ++covered;
+        } else if (covered > 0) {
+          break;  // past the row's run: a triangle meets a row in one run
         }
         first += firstX;
         second += secondX;
