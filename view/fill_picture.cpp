@@ -332,38 +332,55 @@ class TShadeTables {
   std::array<bool, 2 * kClasses> Made_{};
 };
 
-// Multiplies the pixels of band that some piece covers by their colour; with covered, adds to it
-// the runs of pixels covered twice or more, row by row, as boxes around their pixels.
-void ShadeBand(TBitmap& picture, const TCoverage& coverage, const TBand& band, TColorRef imageColor,
-               std::vector<std::vector<std::pair<double, double>>>* covered) {
+// Multiplies the pixels of band that some piece covers by their colour.
+void ShadeBand(TBitmap& picture, const TCoverage& coverage, const TBand& band,
+               TColorRef imageColor) {
   TShadeTables tables(imageColor);
   // Held here rather than read through coverage, which every byte written might change.
   const uint8_t* const counts = coverage.Count.data();
   const uint8_t* const classes = coverage.Class.data();
-  const int left = static_cast<int>(band.Left), right = static_cast<int>(band.Right);
+  // Neighbours mostly share their colour: its table is looked up again only when it changes.
+  size_t colour = SIZE_MAX;
+  const uint8_t* table = nullptr;
   for (int64_t y = std::max<int64_t>(band.Top, 0); y <= band.Bottom; ++y) {
     const size_t row = static_cast<size_t>(y) * static_cast<size_t>(coverage.Width);
     uint8_t* const pixels = PixelAt(picture, 0, y);
-    int runStart = -1;
-    // Every pixel covered lies between left and right; one past right ends a run.
-    for (int x = left; x <= right + 1; ++x) {
-      const uint8_t count = x <= right ? counts[row + x] : 0;
-      if (covered != nullptr) {
-        if (count >= 2 && runStart < 0) runStart = x;
-        if (count < 2 && runStart >= 0) {
-          covered->push_back({{runStart - 0.5, y - 0.5},
-                              {x - 0.5, y - 0.5},
-                              {x - 0.5, y + 0.5},
-                              {runStart - 0.5, y + 0.5}});
-          runStart = -1;
-        }
-      }
+    // Every pixel covered lies between Left and Right.
+    for (int64_t x = band.Left; x <= band.Right; ++x) {
+      const size_t at = row + static_cast<size_t>(x);
+      const uint8_t count = counts[at];
       if (count == 0) continue;
-      const uint8_t* table = tables.Of((count >= 2 ? kClasses : 0) + classes[row + x]);
+      const size_t k = (count >= 2 ? kClasses : 0) + classes[at];
+      if (k != colour) {
+        table = tables.Of(k);
+        colour = k;
+      }
       uint8_t* pixel = pixels + static_cast<size_t>(x) * 3;
       pixel[0] = table[pixel[0]];
       pixel[1] = table[256 + pixel[1]];
       pixel[2] = table[512 + pixel[2]];
+    }
+  }
+}
+
+// Adds to covered the runs of band's pixels covered twice or more, row by row, as boxes around
+// their pixels.
+void AddCoveredRuns(const TCoverage& coverage, const TBand& band,
+                    std::vector<std::vector<std::pair<double, double>>>& covered) {
+  const uint8_t* const counts = coverage.Count.data();
+  for (int64_t y = std::max<int64_t>(band.Top, 0); y <= band.Bottom; ++y) {
+    const size_t row = static_cast<size_t>(y) * static_cast<size_t>(coverage.Width);
+    int64_t runStart = -1;
+    // One past Right ends a run.
+    for (int64_t x = band.Left; x <= band.Right + 1; ++x) {
+      const uint8_t count = x <= band.Right ? counts[row + static_cast<size_t>(x)] : 0;
+      if (count >= 2 && runStart < 0) runStart = x;
+      if (count < 2 && runStart >= 0) {
+        const double from = static_cast<double>(runStart) - 0.5, to = static_cast<double>(x) - 0.5;
+        const double top = static_cast<double>(y) - 0.5, bottom = static_cast<double>(y) + 0.5;
+        covered.push_back({{from, top}, {to, top}, {to, bottom}, {from, bottom}});
+        runStart = -1;
+      }
     }
   }
 }
@@ -598,7 +615,7 @@ bool DrawFill(TDraw2D& draw2d, const TFillMesh& mesh, TColorRef imageColor) {
       for (const uint32_t index : lists[k]) {
         Rasterise(triangles[index], coverage, band);
       }
-      ShadeBand(picture, coverage, band, imageColor, nullptr);
+      ShadeBand(picture, coverage, band, imageColor);
     });
   } else {
     // The pieces in order over the whole picture, until the budget is spent; the recording
@@ -634,9 +651,10 @@ bool DrawFill(TDraw2D& draw2d, const TFillMesh& mesh, TColorRef imageColor) {
       Rasterise(t, coverage, band);
     }
     if (complete && band.Budget <= 0 && reached < mesh.Pieces.size()) complete = false;
-    std::vector<std::vector<std::pair<double, double>>> covered;
-    ShadeBand(picture, coverage, band, imageColor, recording ? &covered : nullptr);
+    ShadeBand(picture, coverage, band, imageColor);
     if (recording) {
+      std::vector<std::vector<std::pair<double, double>>> covered;
+      AddCoveredRuns(coverage, band, covered);
       for (int c = 0; c < kClasses; ++c) {
         if (shapes[c].empty()) continue;
         canvas.Record({.Kind = TCanvasItem::TKind::Shape,
