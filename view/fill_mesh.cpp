@@ -246,7 +246,8 @@ class TMeshBuilder {
         continue;
       }
       pieces[kept++] = piece;
-      AddFold(piece.Corners);
+      // Without det J at the vertices no side finds a change of sign.
+      if (VertexStretch_) AddFold(piece.Corners);
     }
     pieces.resize(kept);
   }
