@@ -58,6 +58,7 @@ struct TPending {
   std::array<uint32_t, 3> Corners;
   int Depth;
   bool Measured = false;  // whether Stretch holds det J at the centroid yet
+  bool Valued = false;    // whether its corners all have a value; known for the first pieces
   // Whether the piece is to be cut: 1 or 0 where known, -1 where still to be decided.
   int8_t Cut = -1;
   double Stretch = 0;
@@ -102,17 +103,19 @@ class TMeshBuilder {
   // det J at the centroids of the first mesh's pieces (both threads). Where they all have a
   // value and one sign, no fold is to be found between them, and the vertices need no det J;
   // otherwise they get it too (both threads), for the fold and for cutting the pieces it crosses.
+  // Whether each piece is to be cut is decided on the way.
   void MeasureFirstMesh(std::vector<TPending>& pieces) {
     OnTwoThreads(pieces.size(), kChunk, [&](size_t i) {
       pieces[i].Stretch = CentroidStretch(pieces[i].Corners);
       pieces[i].Measured = true;
+      // No vertex has det J yet: the cut for the image's size alone, which stands unless the
+      // vertices get det J below.
+      Check(pieces[i]);
     });
     bool negative = false, positive = false, other = false;
     for (const TPending& piece : pieces) {
       // A piece with a corner without value is a hole whatever its det J.
-      const bool valued = std::all_of(piece.Corners.begin(), piece.Corners.end(),
-                                      [&](uint32_t v) { return Mesh_.Vertices[v].HasValue(); });
-      if (!valued) continue;
+      if (!piece.Valued) continue;
       negative = negative || piece.Stretch < 0;
       positive = positive || piece.Stretch > 0;
       other = other || !(piece.Stretch < 0 || piece.Stretch > 0);
@@ -122,6 +125,7 @@ class TMeshBuilder {
     OnTwoThreads(Mesh_.Vertices.size(), kChunk, [this](size_t i) {
       Mesh_.Vertices[i].Stretch = Stretch_(Mesh_.Vertices[i].Point);
     });
+    OnTwoThreads(pieces.size(), kChunk, [&](size_t i) { Check(pieces[i]); });
   }
 
   uint32_t Middle(uint32_t u, uint32_t v) {
@@ -163,16 +167,13 @@ class TMeshBuilder {
     return folds && std::max(image, PixelSize(p.Point, q.Point, r.Point)) > Settings_.FoldPixels;
   }
 
-  // Whether each of the first mesh's pieces with a value at its corners is to be cut (both
-  // threads): their corners are mapped and measured for good.
-  void CheckFirstMesh(std::vector<TPending>& pieces) const {
-    OnTwoThreads(pieces.size(), kChunk, [&](size_t i) {
-      const auto [a, b, c] = pieces[i].Corners;
-      if (Mesh_.Vertices[a].HasValue() && Mesh_.Vertices[b].HasValue() &&
-          Mesh_.Vertices[c].HasValue()) {
-        pieces[i].Cut = WantsCut(pieces[i].Corners) ? 1 : 0;
-      }
-    });
+  // Whether a first piece has a value at its corners, and where it has, whether it is to be cut
+  // as its corners are mapped and measured so far.
+  void Check(TPending& piece) const {
+    const auto [a, b, c] = piece.Corners;
+    piece.Valued = Mesh_.Vertices[a].HasValue() && Mesh_.Vertices[b].HasValue() &&
+                   Mesh_.Vertices[c].HasValue();
+    if (piece.Valued) piece.Cut = WantsCut(piece.Corners) ? 1 : 0;
   }
 
   void Refine(std::vector<TPending>& pending) {
@@ -455,7 +456,6 @@ TFillMesh BuildFillMesh(const TViewMap& map, const TAreaStretch& stretch, TPoint
   }
   builder.MapVertices();
   builder.MeasureFirstMesh(pending);
-  builder.CheckFirstMesh(pending);
   builder.Refine(pending);
   builder.Measure();
 
