@@ -38,11 +38,16 @@ uint64_t SideKey(uint32_t u, uint32_t v) {
 // The pieces or vertices handled in one part of the work shared between two threads.
 constexpr size_t kChunk = 64;
 
+// Whether this thread's spare memory below is gone: a mesh that outlives it (one destroyed as
+// the program ends) keeps its memory to itself.
+constinit thread_local bool tSpareGone = false;
+
 // The memory of the vertices and pieces of the last mesh destroyed on this thread, taken by the
 // next one built.
 struct TSpareMemory {
   std::vector<TFillVertex> Vertices;
   std::vector<TFillPiece> Pieces;
+  ~TSpareMemory() { tSpareGone = true; }
 };
 thread_local TSpareMemory tSpare;
 
@@ -287,6 +292,7 @@ class TMeshBuilder {
 }  // namespace
 
 TFillMesh::~TFillMesh() {
+  if (tSpareGone) return;
   KeepLarger(tSpare.Vertices, Vertices);
   KeepLarger(tSpare.Pieces, Pieces);
 }
