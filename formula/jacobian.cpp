@@ -205,6 +205,15 @@ void Push(TDual& pushed, double value, uint8_t tag) {
   pushed.DY = pushed.ReadsY ? 1.0L : 0.0L;
 }
 
+// Copies from into to field by field, for the same reason as Push.
+void Store(const TDual& from, TDual& to) {
+  to.Value = from.Value;
+  to.DX = from.DX;
+  to.DY = from.DY;
+  to.ReadsX = from.ReadsX;
+  to.ReadsY = from.ReadsY;
+}
+
 bool IsOperator(uint8_t tag) {
   return tag == '+' || tag == '-' || tag == '*' || tag == '/' || tag == '^';
 }
@@ -228,27 +237,32 @@ void DifferentiateSteps(const TFormulaCode& code, const TStepValues& steps,
                         TFormulaDerivatives& derivatives) {
   // The evaluator ran the whole program without an error, so every slot finds its operands,
   // the program ends with exactly one value, and each step's value is there in steps.
-  // Every slot of the stack is written before it is read: kept per thread, it is not cleared
+  // As in the evaluator, the top of the stack is held in a local, which the compiler keeps in
+  // registers: each step's derivatives feed the next, and a round trip of the extended values
+  // through memory would lengthen every link. stack[0 ... depth - 1] holds the values below the
+  // top; every slot is written before it is read, so the stack, kept per thread, is not cleared
   // (16 KB) at every call.
   thread_local TDual stack[256];
   int depth = 0;
+  TDual top;
   for (std::size_t i = 0; i < code.size() && code[i].Tag != tagEnd; ++i) {
     const uint8_t tag = code[i].Tag;
     const double value = steps[i];
     if (tag == tagNumber || IsVariable(tag)) {
-      Push(stack[depth++], value, tag);
+      Store(top, stack[depth++]);
+      Push(top, value, tag);
     } else if (IsOperator(tag)) {
-      const TDual& right = stack[--depth];
-      TDual& left = stack[depth - 1];
-      if (!IsConstant(left) || !IsConstant(right)) {
-        DifferentiateOperator(tag, left, right, value);
-        left.ReadsX = left.ReadsX || right.ReadsX;
-        left.ReadsY = left.ReadsY || right.ReadsY;
+      TDual left;
+      Store(stack[--depth], left);
+      if (!IsConstant(left) || !IsConstant(top)) {
+        DifferentiateOperator(tag, left, top, value);
+        left.ReadsX = left.ReadsX || top.ReadsX;
+        left.ReadsY = left.ReadsY || top.ReadsY;
         KeepUnreadAtZero(left);
       }
       left.Value = value;
+      top = left;
     } else {
-      TDual& top = stack[depth - 1];
       if (!IsConstant(top)) {
         DifferentiateFunction(tag, top);
         KeepUnreadAtZero(top);
@@ -256,8 +270,8 @@ void DifferentiateSteps(const TFormulaCode& code, const TStepValues& steps,
       top.Value = value;
     }
   }
-  derivatives.DX = RoundDerivative(stack[0].DX);
-  derivatives.DY = RoundDerivative(stack[0].DY);
+  derivatives.DX = RoundDerivative(top.DX);
+  derivatives.DY = RoundDerivative(top.DY);
 }
 
 double JacobianDeterminant(const TFormulaDerivatives& first, const TFormulaDerivatives& second) {

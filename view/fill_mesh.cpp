@@ -2,10 +2,8 @@
 #include "view/fill_mesh.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <memory>
-#include <thread>
 
 #include "complex/complex_compiler.h"
 #include "complex/complex_evaluator.h"
@@ -37,32 +35,37 @@ uint64_t SideKey(uint32_t u, uint32_t v) {
   return (static_cast<uint64_t>(u) << 32) | v;
 }
 
-// Runs work(i) for every i below count, shared between this thread and a helper in chunks;
-// each i must write only its own results, so that they do not depend on who ran it. A failure
-// (a cancel) of either thread stops both and leaves from here.
-template <typename TWork>
-void OnTwoThreads(size_t count, const TWork& work) {
-  constexpr size_t kChunk = 64;
-  std::atomic<size_t> next{0};
-  std::atomic<bool> failed{false};
-  const auto run = [&] {
-    for (size_t start = next.fetch_add(kChunk); start < count && !failed;
-         start = next.fetch_add(kChunk)) {
-      ThrowIfCancelled();
-      for (size_t i = start; i < std::min(count, start + kChunk); ++i) work(i);
-    }
-  };
-  if (count <= kChunk || std::thread::hardware_concurrency() <= 1) {
-    run();
-    return;
-  }
-  RunOnTwoThreads(run, failed);
+// The pieces or vertices handled in one part of the work shared between two threads.
+constexpr size_t kChunk = 64;
+
+// Whether this thread's spare memory below is gone: a mesh that outlives it (one destroyed as
+// the program ends) keeps its memory to itself.
+constinit thread_local bool tSpareGone = false;
+
+// The memory of the vertices and pieces of the last mesh destroyed on this thread, taken by the
+// next one built.
+struct TSpareMemory {
+  std::vector<TFillVertex> Vertices;
+  std::vector<TFillPiece> Pieces;
+  ~TSpareMemory() { tSpareGone = true; }
+};
+thread_local TSpareMemory tSpare;
+
+// Keeps the larger of spare and used, emptied, in spare.
+template <typename TItem>
+void KeepLarger(std::vector<TItem>& spare, std::vector<TItem>& used) {
+  if (used.capacity() <= spare.capacity()) return;
+  used.clear();
+  spare.swap(used);
 }
 
 struct TPending {
   std::array<uint32_t, 3> Corners;
   int Depth;
   bool Measured = false;  // whether Stretch holds det J at the centroid yet
+  bool Valued = false;    // whether its corners all have a value; known for the first pieces
+  // Whether the piece is to be cut: 1 or 0 where known, -1 where still to be decided.
+  int8_t Cut = -1;
   double Stretch = 0;
 };
 
@@ -88,7 +91,7 @@ class TMeshBuilder {
   }
 
   void MapVertices() {
-    OnTwoThreads(Mesh_.Vertices.size(), [this](size_t i) {
+    OnTwoThreads(Mesh_.Vertices.size(), kChunk, [this](size_t i) {
       Mesh_.Vertices[i].Image = Map_.Drawn(Mesh_.Vertices[i].Point, 0.0);
     });
   }
@@ -105,26 +108,29 @@ class TMeshBuilder {
   // det J at the centroids of the first mesh's pieces (both threads). Where they all have a
   // value and one sign, no fold is to be found between them, and the vertices need no det J;
   // otherwise they get it too (both threads), for the fold and for cutting the pieces it crosses.
+  // Whether each piece is to be cut is decided on the way.
   void MeasureFirstMesh(std::vector<TPending>& pieces) {
-    OnTwoThreads(pieces.size(), [&](size_t i) {
+    OnTwoThreads(pieces.size(), kChunk, [&](size_t i) {
       pieces[i].Stretch = CentroidStretch(pieces[i].Corners);
       pieces[i].Measured = true;
+      // No vertex has det J yet: the cut for the image's size alone, which stands unless the
+      // vertices get det J below.
+      Check(pieces[i]);
     });
     bool negative = false, positive = false, other = false;
     for (const TPending& piece : pieces) {
       // A piece with a corner without value is a hole whatever its det J.
-      const bool valued = std::all_of(piece.Corners.begin(), piece.Corners.end(),
-                                      [&](uint32_t v) { return Mesh_.Vertices[v].HasValue(); });
-      if (!valued) continue;
+      if (!piece.Valued) continue;
       negative = negative || piece.Stretch < 0;
       positive = positive || piece.Stretch > 0;
       other = other || !(piece.Stretch < 0 || piece.Stretch > 0);
     }
     VertexStretch_ = other || (negative && positive);
     if (!VertexStretch_) return;
-    OnTwoThreads(Mesh_.Vertices.size(), [this](size_t i) {
+    OnTwoThreads(Mesh_.Vertices.size(), kChunk, [this](size_t i) {
       Mesh_.Vertices[i].Stretch = Stretch_(Mesh_.Vertices[i].Point);
     });
+    OnTwoThreads(pieces.size(), kChunk, [&](size_t i) { Check(pieces[i]); });
   }
 
   uint32_t Middle(uint32_t u, uint32_t v) {
@@ -166,6 +172,15 @@ class TMeshBuilder {
     return folds && std::max(image, PixelSize(p.Point, q.Point, r.Point)) > Settings_.FoldPixels;
   }
 
+  // Whether a first piece has a value at its corners, and where it has, whether it is to be cut
+  // as its corners are mapped and measured so far.
+  void Check(TPending& piece) const {
+    const auto [a, b, c] = piece.Corners;
+    piece.Valued = Mesh_.Vertices[a].HasValue() && Mesh_.Vertices[b].HasValue() &&
+                   Mesh_.Vertices[c].HasValue();
+    if (piece.Valued) piece.Cut = WantsCut(piece.Corners) ? 1 : 0;
+  }
+
   void Refine(std::vector<TPending>& pending) {
     unsigned handled = 0;
     while (!pending.empty()) {
@@ -179,7 +194,7 @@ class TMeshBuilder {
         ++Mesh_.Holes;
         continue;
       }
-      if (WantsCut(piece.Corners)) {
+      if (piece.Cut == 1 || (piece.Cut < 0 && WantsCut(piece.Corners))) {
         if (piece.Depth < Settings_.MaxDepth &&
             Mesh_.Pieces.size() + pending.size() + 4 <= Settings_.MaxPieces) {
           const uint32_t ab = Middle(a, b), bc = Middle(b, c), ca = Middle(c, a);
@@ -215,9 +230,11 @@ class TMeshBuilder {
   // with neither is a hole. Then the fold across each piece.
   void Measure() {
     std::vector<TFillPiece>& pieces = Mesh_.Pieces;
-    OnTwoThreads(pieces.size(), [&](size_t i) {
-      if (!Measured_[i]) pieces[i].Stretch = CentroidStretch(pieces[i].Corners);
-    });
+    if (std::find(Measured_.begin(), Measured_.end(), char{0}) != Measured_.end()) {
+      OnTwoThreads(pieces.size(), kChunk, [&](size_t i) {
+        if (!Measured_[i]) pieces[i].Stretch = CentroidStretch(pieces[i].Corners);
+      });
+    }
     size_t kept = 0;
     for (size_t i = 0; i < pieces.size(); ++i) {
       TFillPiece piece = pieces[i];
@@ -235,7 +252,8 @@ class TMeshBuilder {
         continue;
       }
       pieces[kept++] = piece;
-      AddFold(piece.Corners);
+      // Without det J at the vertices no side finds a change of sign.
+      if (VertexStretch_) AddFold(piece.Corners);
     }
     pieces.resize(kept);
   }
@@ -272,6 +290,12 @@ class TMeshBuilder {
 };
 
 }  // namespace
+
+TFillMesh::~TFillMesh() {
+  if (tSpareGone) return;
+  KeepLarger(tSpare.Vertices, Vertices);
+  KeepLarger(tSpare.Pieces, Pieces);
+}
 
 bool TFillVertex::HasValue() const {
   return std::isfinite(Image.x) && std::isfinite(Image.y);
@@ -400,7 +424,10 @@ TFillMesh BuildFillMesh(const TViewMap& map, const TAreaStretch& stretch, TPoint
   // a + i/n (b - a) + j/n (c - a), i + j <= n.
   const auto offset = [n](int i) { return i * (n + 1) - i * (i - 1) / 2; };
   std::vector<uint32_t> index(static_cast<size_t>(offset(n) + 1));
-  // Room for the first mesh and as much again for the refinement.
+  // Room for the first mesh and as much again for the refinement, in memory that an earlier mesh
+  // has used where there is some.
+  mesh.Vertices.swap(tSpare.Vertices);
+  mesh.Pieces.swap(tSpare.Pieces);
   mesh.Vertices.reserve(2 * index.size());
   mesh.Pieces.reserve(2 * static_cast<size_t>(n) * static_cast<size_t>(n));
   index[0] = builder.AddVertex(a, false);
@@ -420,7 +447,11 @@ TFillMesh BuildFillMesh(const TViewMap& map, const TAreaStretch& stretch, TPoint
     }
   }
   const auto at = [&](int i, int j) { return index[static_cast<size_t>(offset(i) + j)]; };
-  std::vector<TPending> pending;
+  // Kept from one mesh to the next on this thread, so that a frame does not take fresh pages
+  // from the system.
+  thread_local std::vector<TPending> keptPending;
+  std::vector<TPending>& pending = keptPending;
+  pending.clear();
   pending.reserve(static_cast<size_t>(n) * static_cast<size_t>(n));
   // In reverse, so that the pieces come out from a's corner on.
   for (int i = n - 1; i >= 0; --i) {

@@ -75,6 +75,15 @@ struct TFoldSegment {
 };
 
 struct TFillMesh {
+  TFillMesh() = default;
+  TFillMesh(const TFillMesh&) = default;
+  TFillMesh(TFillMesh&&) = default;
+  TFillMesh& operator=(const TFillMesh&) = default;
+  TFillMesh& operator=(TFillMesh&&) = default;
+  // Leaves the memory of its vertices and pieces to the next mesh built on this thread, so that
+  // a frame does not take fresh pages from the system.
+  ~TFillMesh();
+
   std::vector<TFillVertex> Vertices;
   // The pieces the picture fills; pieces with a corner without value are left out (holes).
   std::vector<TFillPiece> Pieces;

@@ -15,6 +15,7 @@
 #include "canvas/pixel_paint.h"
 #include "fp/cancel.h"
 #include "plot/pixel_mapping.h"
+#include "view/two_threads.h"
 
 namespace {
 
@@ -39,16 +40,21 @@ struct TFixed {
   int64_t X = 0, Y = 0;
 };
 
-// The pieces' classes and how many pieces cover each pixel of the picture, and the rows and
-// columns that some piece covers.
+// The pieces' classes and how many pieces cover each pixel of the picture.
 struct TCoverage {
   int Width = 0, Height = 0;
   std::vector<uint8_t> Count;
   std::vector<uint8_t> Class;
+};
+
+// The rows From to To of the picture, rasterised and shaded as one part: the rows and columns
+// that some piece covers there, and how many more rows and pixels the pieces may visit: pieces
+// past it are left out, so that a map that spreads its pieces' images wide and many times over
+// still ends soon.
+struct TBand {
+  int64_t From = 0, To = -1;
   int64_t Top = INT64_MAX, Bottom = -1;
   int64_t Left = INT64_MAX, Right = -1;
-  // How many more rows and pixels the pieces may visit: pieces past it are left out, so that a
-  // map that spreads its pieces' images wide and many times over still ends soon.
   int64_t Budget = 0;
 };
 
@@ -61,29 +67,50 @@ TWide FloorDiv(TWide a, TWide b) {
 // Pieces whose box on the picture is narrower than this many pixels are rasterised pixel by pixel.
 constexpr int64_t kNarrowPixels = 16;
 
-// Marks the pixels whose centres lie inside the triangle a, b, c (either orientation); on a side,
-// a pixel belongs to the triangle on its left or above, by the direction of the side, so that
-// two triangles that share the side never both take it. TWide holds the products of the
-// coordinates' differences exactly.
+// The pixels whose centres the box around a, b, c holds, as far as they lie on a picture of
+// width x height; empty where Left > Right or Top > Bottom.
+struct TPixelRange {
+  int64_t Left, Right, Top, Bottom;
+};
+
+TPixelRange PixelRange(TFixed a, TFixed b, TFixed c, int width, int height) {
+  return {std::max<int64_t>(0, FloorDiv(std::min({a.X, b.X, c.X}) + kSubpixel - 1, kSubpixel)),
+          std::min<int64_t>(width - 1, FloorDiv(std::max({a.X, b.X, c.X}), kSubpixel)),
+          std::max<int64_t>(0, FloorDiv(std::min({a.Y, b.Y, c.Y}) + kSubpixel - 1, kSubpixel)),
+          std::min<int64_t>(height - 1, FloorDiv(std::max({a.Y, b.Y, c.Y}), kSubpixel))};
+}
+
+// One triangle of a piece's image on the picture: the piece itself, or one of the fan that a
+// piece beside finer ones is drawn as.
+struct TImageTriangle {
+  TFixed A, B, C;
+  TPixelRange Range;  // of PixelRange; emptied where its columns are
+  uint32_t Piece;     // its piece's index in the mesh
+  uint8_t Class;
+  bool First;  // the first of its piece's triangles
+};
+
+// Marks with its class the pixels of band's rows whose centres lie inside the triangle (either
+// orientation); on a side, a pixel belongs to the triangle on its left or above, by the direction
+// of the side, so that two triangles that share the side never both take it. TWide holds the
+// products of the coordinates' differences exactly. A pixel's mark does not depend on the rows
+// the band starts from.
 template <typename TWide>
-void RasteriseIn(TFixed a, TFixed b, TFixed c, uint8_t pieceClass, TCoverage& coverage) {
+void RasteriseIn(const TImageTriangle& triangle, TCoverage& coverage, TBand& band) {
+  TFixed a = triangle.A, b = triangle.B, c = triangle.C;
+  const uint8_t pieceClass = triangle.Class;
   const TWide area =
       static_cast<TWide>(b.X - a.X) * (c.Y - a.Y) - static_cast<TWide>(b.Y - a.Y) * (c.X - a.X);
   if (area == 0) return;
   if (area < 0) std::swap(b, c);
-  const int64_t left =
-      std::max<int64_t>(0, FloorDiv(std::min({a.X, b.X, c.X}) + kSubpixel - 1, kSubpixel));
-  const int64_t right =
-      std::min<int64_t>(coverage.Width - 1, FloorDiv(std::max({a.X, b.X, c.X}), kSubpixel));
-  const int64_t top =
-      std::max<int64_t>(0, FloorDiv(std::min({a.Y, b.Y, c.Y}) + kSubpixel - 1, kSubpixel));
-  const int64_t bottom =
-      std::min<int64_t>(coverage.Height - 1, FloorDiv(std::max({a.Y, b.Y, c.Y}), kSubpixel));
+  const TPixelRange& range = triangle.Range;
+  const int64_t left = range.Left, right = range.Right;
+  const int64_t top = std::max(range.Top, band.From), bottom = std::min(range.Bottom, band.To);
   if (left > right || top > bottom) return;
-  coverage.Top = std::min(coverage.Top, top);
-  coverage.Bottom = std::max(coverage.Bottom, bottom);
-  coverage.Left = std::min(coverage.Left, left);
-  coverage.Right = std::max(coverage.Right, right);
+  band.Top = std::min(band.Top, top);
+  band.Bottom = std::max(band.Bottom, bottom);
+  band.Left = std::min(band.Left, left);
+  band.Right = std::max(band.Right, right);
   // Along a row each side's value, less Least, grows by StepX a pixel: the pixels where it is
   // not negative form one run. Where StepX is not 0, that value at the row's first pixel is kept
   // as Whole times |StepX| plus Part (0 <= Part < |StepX|), and the run ends at -Whole or at
@@ -114,7 +141,7 @@ void RasteriseIn(TFixed a, TFixed b, TFixed c, uint8_t pieceClass, TCoverage& co
   uint8_t* const counts = coverage.Count.data();
   uint8_t* const classes = coverage.Class.data();
   const size_t stride = static_cast<size_t>(coverage.Width);
-  int64_t budget = coverage.Budget;
+  int64_t budget = band.Budget;
   const auto mark = [&](size_t at) {
     if (counts[at] < 255) ++counts[at];
     classes[at] = pieceClass;
@@ -132,6 +159,8 @@ void RasteriseIn(TFixed a, TFixed b, TFixed c, uint8_t pieceClass, TCoverage& co
         if ((first | second | third) >= 0) {
           mark(row + static_cast<size_t>(x));
           ++covered;
+        } else if (covered > 0) {
+          break;  // past the row's run: a triangle meets a row in one run
         }
         first += firstX;
         second += secondX;
@@ -142,7 +171,7 @@ void RasteriseIn(TFixed a, TFixed b, TFixed c, uint8_t pieceClass, TCoverage& co
       secondRow += sides[1].StepY;
       thirdRow += sides[2].StepY;
     }
-    coverage.Budget = budget;
+    band.Budget = budget;
     return;
   }
   for (TSide& side : sides) {
@@ -179,20 +208,20 @@ void RasteriseIn(TFixed a, TFixed b, TFixed c, uint8_t pieceClass, TCoverage& co
       }
     }
   }
-  coverage.Budget = budget;
+  band.Budget = budget;
 }
 
 // Within this many subpixels of the origin, the products of differences fit in 64 bits.
 constexpr int64_t kNearSubpixels = int64_t{1} << 29;
 
-void Rasterise(TFixed a, TFixed b, TFixed c, uint8_t pieceClass, TCoverage& coverage) {
+void Rasterise(const TImageTriangle& triangle, TCoverage& coverage, TBand& band) {
   const auto near = [](TFixed p) {
     return std::abs(p.X) < kNearSubpixels && std::abs(p.Y) < kNearSubpixels;
   };
-  if (near(a) && near(b) && near(c)) {
-    RasteriseIn<int64_t>(a, b, c, pieceClass, coverage);
+  if (near(triangle.A) && near(triangle.B) && near(triangle.C)) {
+    RasteriseIn<int64_t>(triangle, coverage, band);
   } else {
-    RasteriseIn<__int128>(a, b, c, pieceClass, coverage);
+    RasteriseIn<__int128>(triangle, coverage, band);
   }
 }
 
@@ -212,6 +241,152 @@ std::optional<TFixed> FixedPixel(const TPixelMapping& mapping, TPoint3 point) {
   if (!(std::fabs(x) < kFarPixels && std::fabs(y) < kFarPixels)) return std::nullopt;
   return TFixed{std::llround(x * kSubpixel), std::llround(y * kSubpixel)};
 }
+
+// The triangle a, b, c of piece with its class, and the pixels it may cover on a picture of
+// width x height.
+TImageTriangle MakeTriangle(TFixed a, TFixed b, TFixed c, size_t piece, uint8_t pieceClass,
+                            bool first, int width, int height) {
+  TPixelRange range = PixelRange(a, b, c, width, height);
+  if (range.Left > range.Right || range.Top > range.Bottom) range = {0, -1, 0, -1};
+  return {a, b, c, range, static_cast<uint32_t>(piece), pieceClass, first};
+}
+
+uint8_t PieceClass(const TFillPiece& piece) {
+  return static_cast<uint8_t>((piece.Reversed() ? kFillShades : 0) + FillShade(piece.Stretch));
+}
+
+// The triangles of the images of the pieces whose outlines lie wholly inside the range of fixed,
+// in the mesh's order, into triangles; polls the cancel token as it goes. In a mesh cut nowhere
+// finer, each piece is one triangle, made on both threads, and a piece outside is a triangle
+// that covers nothing and is not its piece's first.
+void ImageTriangles(const TFillMesh& mesh, const std::vector<std::optional<TFixed>>& fixed,
+                    int width, int height, std::vector<TImageTriangle>& triangles) {
+  if (mesh.Middles.empty()) {
+    triangles.resize(mesh.Pieces.size());
+    OnTwoThreads(mesh.Pieces.size(), 256, [&](size_t p) {
+      const auto [u, v, w] = mesh.Pieces[p].Corners;
+      if (!fixed[u] || !fixed[v] || !fixed[w]) {
+        triangles[p] = {{}, {}, {}, {0, -1, 0, -1}, static_cast<uint32_t>(p), 0, false};
+        return;
+      }
+      triangles[p] = MakeTriangle(*fixed[u], *fixed[v], *fixed[w], p, PieceClass(mesh.Pieces[p]),
+                                  true, width, height);
+    });
+    return;
+  }
+  triangles.clear();
+  std::vector<uint32_t> outline;
+  for (size_t p = 0; p < mesh.Pieces.size(); ++p) {
+    if ((p & 255) == 255) ThrowIfCancelled();
+    const TFillPiece& piece = mesh.Pieces[p];
+    mesh.Outline(piece, outline);
+    const bool inside = std::all_of(outline.begin(), outline.end(),
+                                    [&](uint32_t v) { return fixed[v].has_value(); });
+    if (!inside) continue;
+    const uint8_t pieceClass = PieceClass(piece);
+    if (outline.size() == 3) {
+      triangles.push_back(MakeTriangle(*fixed[outline[0]], *fixed[outline[1]], *fixed[outline[2]],
+                                       p, pieceClass, true, width, height));
+      continue;
+    }
+    // A neighbour was cut finer: a fan from the corners' mean through every point on the sides,
+    // so that the pieces still meet without gaps or overlaps.
+    TFixed centre;
+    for (int k = 0; k < 3; ++k) {
+      centre.X += fixed[piece.Corners[k]]->X / 3;
+      centre.Y += fixed[piece.Corners[k]]->Y / 3;
+    }
+    for (size_t k = 0; k < outline.size(); ++k) {
+      triangles.push_back(MakeTriangle(centre, *fixed[outline[k]],
+                                       *fixed[outline[(k + 1) % outline.size()]], p, pieceClass,
+                                       k == 0, width, height));
+    }
+  }
+}
+
+// For each colour (a class covered once, then twice), what each channel's 256 values become
+// under it, made when the colour is first met: a look-up per pixel in place of the arithmetic.
+class TShadeTables {
+ public:
+  explicit TShadeTables(TColorRef imageColor) : ImageColor_(imageColor) {}
+
+  const uint8_t* Of(size_t k) {
+    if (!Made_[k]) {
+      const int c = static_cast<int>(k % kClasses);
+      const TRgb color =
+          Rgb(FillColor(ImageColor_, c >= kFillShades, c % kFillShades, k >= kClasses));
+      for (int value = 0; value < 256; ++value) {
+        const auto below = static_cast<uint8_t>(value);
+        Tables_[k][value] = Multiply(below, color.Red);
+        Tables_[k][256 + value] = Multiply(below, color.Green);
+        Tables_[k][512 + value] = Multiply(below, color.Blue);
+      }
+      Made_[k] = true;
+    }
+    return Tables_[k].data();
+  }
+
+ private:
+  TColorRef ImageColor_;
+  std::array<std::array<uint8_t, 3 * 256>, 2 * kClasses> Tables_;
+  std::array<bool, 2 * kClasses> Made_{};
+};
+
+// Multiplies the pixels of band that some piece covers by their colour.
+void ShadeBand(TBitmap& picture, const TCoverage& coverage, const TBand& band,
+               TColorRef imageColor) {
+  TShadeTables tables(imageColor);
+  // Held here rather than read through coverage, which every byte written might change.
+  const uint8_t* const counts = coverage.Count.data();
+  const uint8_t* const classes = coverage.Class.data();
+  // Neighbours mostly share their colour: its table is looked up again only when it changes.
+  size_t colour = SIZE_MAX;
+  const uint8_t* table = nullptr;
+  for (int64_t y = std::max<int64_t>(band.Top, 0); y <= band.Bottom; ++y) {
+    const size_t row = static_cast<size_t>(y) * static_cast<size_t>(coverage.Width);
+    uint8_t* const pixels = PixelAt(picture, 0, y);
+    // Every pixel covered lies between Left and Right.
+    for (int64_t x = band.Left; x <= band.Right; ++x) {
+      const size_t at = row + static_cast<size_t>(x);
+      const uint8_t count = counts[at];
+      if (count == 0) continue;
+      const size_t k = (count >= 2 ? kClasses : 0) + classes[at];
+      if (k != colour) {
+        table = tables.Of(k);
+        colour = k;
+      }
+      uint8_t* pixel = pixels + static_cast<size_t>(x) * 3;
+      pixel[0] = table[pixel[0]];
+      pixel[1] = table[256 + pixel[1]];
+      pixel[2] = table[512 + pixel[2]];
+    }
+  }
+}
+
+// Adds to covered the runs of band's pixels covered twice or more, row by row, as boxes around
+// their pixels.
+void AddCoveredRuns(const TCoverage& coverage, const TBand& band,
+                    std::vector<std::vector<std::pair<double, double>>>& covered) {
+  const uint8_t* const counts = coverage.Count.data();
+  for (int64_t y = std::max<int64_t>(band.Top, 0); y <= band.Bottom; ++y) {
+    const size_t row = static_cast<size_t>(y) * static_cast<size_t>(coverage.Width);
+    int64_t runStart = -1;
+    // One past Right ends a run.
+    for (int64_t x = band.Left; x <= band.Right + 1; ++x) {
+      const uint8_t count = x <= band.Right ? counts[row + static_cast<size_t>(x)] : 0;
+      if (count >= 2 && runStart < 0) runStart = x;
+      if (count < 2 && runStart >= 0) {
+        const double from = static_cast<double>(runStart) - 0.5, to = static_cast<double>(x) - 0.5;
+        const double top = static_cast<double>(y) - 0.5, bottom = static_cast<double>(y) + 0.5;
+        covered.push_back({{from, top}, {to, top}, {to, bottom}, {from, bottom}});
+        runStart = -1;
+      }
+    }
+  }
+}
+
+// The rows a share of the rasterising and shading takes when the two threads share them.
+constexpr int64_t kRowsPerBand = 64;
 
 // The fold's segments joined end to end where they meet, each as the segments' indices and
 // whether the segment runs backwards in the chain.
@@ -382,127 +557,115 @@ bool DrawFill(TDraw2D& draw2d, const TFillMesh& mesh, TColorRef imageColor) {
   if (mesh.Pieces.empty()) return true;
   const TPixelMapping mapping = TPixelMapping::Of(draw2d);
   TBitmap& picture = draw2d.Picture();
-  // Kept from one Draw to the next, so that a frame does not take fresh pages from the system.
-  thread_local TCoverage coverage;
+  // Kept from one Draw to the next, so that a frame does not take fresh pages from the system;
+  // named by references, which the helper thread's work reaches as this thread's (as below).
+  thread_local TCoverage keptCoverage;
+  thread_local std::vector<TImageTriangle> keptTriangles;
+  thread_local std::vector<std::optional<TFixed>> keptFixed;
+  thread_local std::vector<std::vector<uint32_t>> keptLists;
+  TCoverage& coverage = keptCoverage;
+  std::vector<TImageTriangle>& triangles = keptTriangles;
+  std::vector<std::optional<TFixed>>& fixed = keptFixed;
+  std::vector<std::vector<uint32_t>>& lists = keptLists;
   coverage.Width = picture.Width();
   coverage.Height = picture.Height();
-  coverage.Top = INT64_MAX;
-  coverage.Bottom = -1;
-  coverage.Left = INT64_MAX;
-  coverage.Right = -1;
-  coverage.Budget = kBudgetPerPixel * static_cast<int64_t>(picture.Width()) * picture.Height() +
-                    kBudgetRows * picture.Height();
+  const int64_t budget =
+      kBudgetPerPixel * static_cast<int64_t>(picture.Width()) * picture.Height() +
+      kBudgetRows * picture.Height();
   const size_t pixels = static_cast<size_t>(coverage.Width) * static_cast<size_t>(coverage.Height);
-  coverage.Count.assign(pixels, 0);
+  coverage.Count.resize(pixels);
   coverage.Class.resize(pixels);
 
-  std::vector<std::optional<TFixed>> fixed(mesh.Vertices.size());
-  for (size_t i = 0; i < mesh.Vertices.size(); ++i) {
-    if (mesh.Vertices[i].HasValue()) fixed[i] = FixedPixel(mapping, mesh.Vertices[i].Image);
-  }
+  fixed.resize(mesh.Vertices.size());
+  OnTwoThreads(mesh.Vertices.size(), 256, [&](size_t i) {
+    fixed[i] =
+        mesh.Vertices[i].HasValue() ? FixedPixel(mapping, mesh.Vertices[i].Image) : std::nullopt;
+  });
+  ImageTriangles(mesh, fixed, coverage.Width, coverage.Height, triangles);
   TCanvas& canvas = draw2d.Canvas();
   const bool recording = canvas.Recording();
-  std::array<std::vector<std::vector<std::pair<double, double>>>, kClasses> shapes;
-  std::vector<uint32_t> outline;
-  bool complete = true;
-  for (size_t p = 0; p < mesh.Pieces.size(); ++p) {
-    if ((p & 255) == 255) ThrowIfCancelled();
-    if (coverage.Budget <= 0) {
-      complete = false;
-      break;
-    }
-    const TFillPiece& piece = mesh.Pieces[p];
-    mesh.Outline(piece, outline);
-    const bool inside = std::all_of(outline.begin(), outline.end(),
-                                    [&](uint32_t v) { return fixed[v].has_value(); });
-    if (!inside) continue;
-    const uint8_t pieceClass =
-        static_cast<uint8_t>((piece.Reversed() ? kFillShades : 0) + FillShade(piece.Stretch));
-    if (outline.size() == 3) {
-      Rasterise(*fixed[outline[0]], *fixed[outline[1]], *fixed[outline[2]], pieceClass, coverage);
-    } else {
-      // A neighbour was cut finer: a fan from the corners' mean through every point on the
-      // sides, so that the pieces still meet without gaps or overlaps.
-      TFixed centre;
-      for (int k = 0; k < 3; ++k) {
-        centre.X += fixed[piece.Corners[k]]->X / 3;
-        centre.Y += fixed[piece.Corners[k]]->Y / 3;
+  // Each band of rows lists the triangles that reach its rows, in order; and the most the
+  // triangles may cost the budget, a row costing one and a pixel for each pixel covered.
+  const size_t bands = static_cast<size_t>((coverage.Height + kRowsPerBand - 1) / kRowsPerBand);
+  int64_t mostCost = 0;
+  if (!recording) {
+    lists.resize(bands);
+    for (std::vector<uint32_t>& list : lists) list.clear();
+    for (size_t k = 0; k < triangles.size(); ++k) {
+      const TPixelRange& range = triangles[k].Range;
+      if (range.Top > range.Bottom) continue;
+      mostCost += (range.Bottom - range.Top + 1) * (range.Right - range.Left + 2);
+      for (int64_t band = range.Top / kRowsPerBand; band <= range.Bottom / kRowsPerBand; ++band) {
+        lists[static_cast<size_t>(band)].push_back(static_cast<uint32_t>(k));
       }
-      for (size_t k = 0; k < outline.size(); ++k) {
-        Rasterise(centre, *fixed[outline[k]], *fixed[outline[(k + 1) % outline.size()]], pieceClass,
-                  coverage);
-      }
-    }
-    if (recording) {
-      std::vector<std::pair<double, double>> polygon;
-      for (const uint32_t v : outline) {
-        polygon.emplace_back(static_cast<double>(fixed[v]->X) / kSubpixel,
-                             static_cast<double>(fixed[v]->Y) / kSubpixel);
-      }
-      shapes[pieceClass].push_back(std::move(polygon));
     }
   }
-
-  // For each colour (covered once, then twice), what each channel's 256 values become under
-  // it, made when the colour is first met: a look-up per pixel in place of the arithmetic.
-  std::vector<std::array<uint8_t, 3 * 256>> tables(2 * kClasses);
-  std::array<bool, 2 * kClasses> made{};
-  const auto tableOf = [&](size_t k) -> const uint8_t* {
-    if (!made[k]) {
-      const int c = static_cast<int>(k % kClasses);
-      const TRgb color =
-          Rgb(FillColor(imageColor, c >= kFillShades, c % kFillShades, k >= kClasses));
-      for (int value = 0; value < 256; ++value) {
-        const auto below = static_cast<uint8_t>(value);
-        tables[k][value] = Multiply(below, color.Red);
-        tables[k][256 + value] = Multiply(below, color.Green);
-        tables[k][512 + value] = Multiply(below, color.Blue);
+  bool complete = true;
+  if (!recording && mostCost < budget) {
+    // No piece can be left out, so the bands are independent: the two threads share them, each
+    // pixel marked by its band alone and in the pieces' order, as one pass would.
+    OnTwoThreads(bands, 1, [&](size_t k) {
+      if (lists[k].empty()) return;
+      TBand band;
+      band.From = static_cast<int64_t>(k) * kRowsPerBand;
+      band.To = std::min<int64_t>(coverage.Height - 1, band.From + kRowsPerBand - 1);
+      band.Budget = budget;
+      std::fill(coverage.Count.begin() + band.From * coverage.Width,
+                coverage.Count.begin() + (band.To + 1) * coverage.Width, uint8_t{0});
+      for (const uint32_t index : lists[k]) {
+        Rasterise(triangles[index], coverage, band);
       }
-      made[k] = true;
-    }
-    return tables[k].data();
-  };
-  std::vector<std::vector<std::pair<double, double>>> covered;
-  // Held here rather than read through coverage, which every byte written might change.
-  const uint8_t* const counts = coverage.Count.data();
-  const uint8_t* const classes = coverage.Class.data();
-  const int left = static_cast<int>(coverage.Left), right = static_cast<int>(coverage.Right);
-  for (int64_t y = std::max<int64_t>(coverage.Top, 0); y <= coverage.Bottom; ++y) {
-    const size_t row = static_cast<size_t>(y) * static_cast<size_t>(coverage.Width);
-    uint8_t* const pixels = PixelAt(picture, 0, y);
-    int runStart = -1;
-    // Every pixel covered lies between left and right; one past right ends a run.
-    for (int x = left; x <= right + 1; ++x) {
-      const uint8_t count = x <= right ? counts[row + x] : 0;
-      if (recording) {
-        if (count >= 2 && runStart < 0) runStart = x;
-        if (count < 2 && runStart >= 0) {
-          covered.push_back({{runStart - 0.5, y - 0.5},
-                             {x - 0.5, y - 0.5},
-                             {x - 0.5, y + 0.5},
-                             {runStart - 0.5, y + 0.5}});
-          runStart = -1;
+      ShadeBand(picture, coverage, band, imageColor);
+    });
+  } else {
+    // The pieces in order over the whole picture, until the budget is spent; the recording
+    // gets each piece's outline in its class's shape and the runs covered twice.
+    std::fill(coverage.Count.begin(), coverage.Count.end(), uint8_t{0});
+    TBand band;
+    band.From = 0;
+    band.To = coverage.Height - 1;
+    band.Budget = budget;
+    std::array<std::vector<std::vector<std::pair<double, double>>>, kClasses> shapes;
+    std::vector<uint32_t> outline;
+    // A piece without a triangle, too, is left out once the budget is spent.
+    size_t reached = 0;
+    for (size_t k = 0; k < triangles.size(); ++k) {
+      if ((k & 255) == 255) ThrowIfCancelled();
+      const TImageTriangle& t = triangles[k];
+      if (t.First) {
+        if (band.Budget <= 0) {
+          complete = false;
+          break;
+        }
+        reached = t.Piece + 1;
+        if (recording) {
+          mesh.Outline(mesh.Pieces[t.Piece], outline);
+          std::vector<std::pair<double, double>> polygon;
+          for (const uint32_t v : outline) {
+            polygon.emplace_back(static_cast<double>(fixed[v]->X) / kSubpixel,
+                                 static_cast<double>(fixed[v]->Y) / kSubpixel);
+          }
+          shapes[t.Class].push_back(std::move(polygon));
         }
       }
-      if (count == 0) continue;
-      const uint8_t* table = tableOf((count >= 2 ? kClasses : 0) + classes[row + x]);
-      uint8_t* pixel = pixels + static_cast<size_t>(x) * 3;
-      pixel[0] = table[pixel[0]];
-      pixel[1] = table[256 + pixel[1]];
-      pixel[2] = table[512 + pixel[2]];
+      Rasterise(t, coverage, band);
     }
-  }
-  if (recording) {
-    for (int c = 0; c < kClasses; ++c) {
-      if (shapes[c].empty()) continue;
-      canvas.Record({.Kind = TCanvasItem::TKind::Shape,
-                     .Fill = FillColor(imageColor, c >= kFillShades, c % kFillShades, false),
-                     .Polygons = std::move(shapes[c])});
-    }
-    if (!covered.empty()) {
-      canvas.Record({.Kind = TCanvasItem::TKind::Shape,
-                     .Fill = RGBColor(kCoveredGrey, kCoveredGrey, kCoveredGrey),
-                     .Polygons = std::move(covered)});
+    if (complete && band.Budget <= 0 && reached < mesh.Pieces.size()) complete = false;
+    ShadeBand(picture, coverage, band, imageColor);
+    if (recording) {
+      std::vector<std::vector<std::pair<double, double>>> covered;
+      AddCoveredRuns(coverage, band, covered);
+      for (int c = 0; c < kClasses; ++c) {
+        if (shapes[c].empty()) continue;
+        canvas.Record({.Kind = TCanvasItem::TKind::Shape,
+                       .Fill = FillColor(imageColor, c >= kFillShades, c % kFillShades, false),
+                       .Polygons = std::move(shapes[c])});
+      }
+      if (!covered.empty()) {
+        canvas.Record({.Kind = TCanvasItem::TKind::Shape,
+                       .Fill = RGBColor(kCoveredGrey, kCoveredGrey, kCoveredGrey),
+                       .Polygons = std::move(covered)});
+      }
     }
   }
   DrawFold(draw2d, mesh.Fold);

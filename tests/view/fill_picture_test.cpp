@@ -118,4 +118,37 @@ TEST(FillPicture, TheRecordingGetsOneShapePerColourAndTheTwiceCoveredPixels) {
   EXPECT_GE(polygons, mesh.Pieces.size());
 }
 
+// Without a recording the rows are shaded in bands shared by two threads, with one in a single
+// pass over the pieces: the same pixels, where pieces overlap, fold and are cut finer alike.
+TEST(FillPicture, TheRowsSharedByTwoThreadsGiveTheSamePixelsAsOnePass) {
+  struct TCase {
+    const char* Name;
+    const char* Formula1;
+    const char* Formula2;
+    std::array<double, 4> Window;
+    double LargePixels;
+  };
+  const TCase cases[] = {
+      {"z squared", "(X-0.3)^2-Y^2", "2*(X-0.3)*Y", {-2, 2, -2, 2}, 24},
+      {"fold", "X", "Y^2", {-1.5, 1.5, -1.5, 1.5}, 24},
+      {"cut finer", "EXP(2*X)*COS(Y)", "EXP(2*X)*SIN(Y)", {-2, 8, -5, 5}, 3},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TFillSettings settings;
+    settings.LargePixels = c.LargePixels;
+    TWhiteDraw2D onePass;
+    TCanvasRecording recording;
+    onePass.Canvas().SetRecording(&recording);
+    Fill(onePass, c.Formula1, c.Formula2, c.Window, settings);
+    onePass.Canvas().SetRecording(nullptr);
+    // Several rounds, so that the helper takes some bands in some and none in others.
+    for (int round = 0; round < 8; ++round) {
+      TWhiteDraw2D shared;
+      Fill(shared, c.Formula1, c.Formula2, c.Window, settings);
+      ASSERT_TRUE(shared.Picture() == onePass.Picture()) << round;
+    }
+  }
+}
+
 }  // namespace
