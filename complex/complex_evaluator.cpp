@@ -37,7 +37,10 @@ TComplex Divide(TComplex a, TComplex b) {
   const double ai = a.imag();
   const double br = b.real();
   const double bi = b.imag();
-  if (!(Ordinary(br) && Ordinary(bi) && OrdinaryOrZero(ar) && OrdinaryOrZero(ai))) return a / b;
+  // All four tested at once, rather than with a branch each.
+  const int ordinary =
+      int{Ordinary(br)} & int{Ordinary(bi)} & int{OrdinaryOrZero(ar)} & int{OrdinaryOrZero(ai)};
+  if (ordinary == 0) return a / b;
   // The ratio of the smaller part of b to the larger: the cases |br| < |bi| and the other made one
   // by choosing operands with a mask rather than by a branch that would follow the points.
   const __m128d realSmaller = _mm_cmplt_sd(_mm_set_sd(std::fabs(br)), _mm_set_sd(std::fabs(bi)));
