@@ -2,7 +2,24 @@
 #include "gui/lesson_steps.h"
 
 #include <QUndoCommand>
+#include <cstdint>
 #include <utility>
+
+namespace {
+
+// The parameters whose value or range differ between two lessons, a bit each.
+uint32_t ChangedParameters(const TLesson& before, const TLesson& after) {
+  uint32_t changed = 0;
+  for (size_t i = 0; i < kParameters.size(); ++i) {
+    if (before.Parameters.Values[i] != after.Parameters.Values[i] ||
+        before.Ranges[i] != after.Ranges[i]) {
+      changed |= uint32_t{1} << i;
+    }
+  }
+  return changed;
+}
+
+}  // namespace
 
 class TLessonSteps::TStep final : public QUndoCommand {
  public:
@@ -26,6 +43,11 @@ class TLessonSteps::TStep final : public QUndoCommand {
   bool mergeWith(const QUndoCommand* other) override {
     const auto& next = static_cast<const TStep&>(*other);
     if (next.At_ - At_ > kMergeMs) return false;
+    // Two rows moved one after the other are two steps, however quickly.
+    if (Kind_ == TStepKind::Parameter &&
+        ChangedParameters(Before_, After_) != ChangedParameters(next.Before_, next.After_)) {
+      return false;
+    }
     After_ = next.After_;
     At_ = next.At_;
     setObsolete(Before_ == After_);

@@ -8,8 +8,8 @@
 #include "app/lesson.h"
 
 // What made a step. Consecutive zoom, morph, grid and parameter steps that come within kMergeMs of
-// each other make one step (a turn of the wheel, a slider's drag, a playback); every other step
-// stands alone.
+// each other make one step (a turn of the wheel, a slider's drag, a playback), parameter steps only
+// while they change the same parameters; every other step stands alone.
 enum class TStepKind {
   Typing,
   Drag,

@@ -246,6 +246,29 @@ TEST_F(ParameterRowsTest, AChangeIsOneStepThatUndoTakesBack) {
   EXPECT_TRUE(ShowsRotationBy("1"));
 }
 
+// Two rows moved one right after the other are two steps: undo takes back the second only.
+TEST_F(ParameterRowsTest, TwoRowsMovedQuicklyAreTwoSteps) {
+  Panel->WriteTexts(Rotation());
+  Type(Panel->EditEq2, "P[1]*SIN(R)+P[2]*COS(R)+K");
+  Panel->RecordStep(TStepKind::Typing);
+  Settle();
+  const TParameterRows::TRow& k = Rows().Row(3);
+  ASSERT_FALSE(k.Slider->isHidden());
+  for (int step = 510; step <= 550; step += 10) R().Slider->setValue(step);
+  for (int step = 510; step <= 550; step += 10) k.Slider->setValue(step);
+  Settle();
+  const QString r = R().Value->text();
+  EXPECT_NE(r, "0");
+  EXPECT_NE(k.Value->text(), "0");
+  Panel->UndoAction->trigger();
+  Settle();
+  EXPECT_EQ(k.Value->text(), "0");
+  EXPECT_EQ(R().Value->text(), r);
+  Panel->UndoAction->trigger();
+  Settle();
+  EXPECT_EQ(R().Value->text(), "0");
+}
+
 // Opening a lesson sets the rows; saving writes what they hold.
 TEST_F(ParameterRowsTest, ALessonSetsTheRowsAndKeepsThem) {
   QTemporaryDir folder;
