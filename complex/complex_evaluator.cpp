@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <tuple>
 
 #include <emmintrin.h>
 
@@ -179,11 +180,8 @@ struct TRawComplex {
   double Re;
   double Im;
 };
-constexpr size_t kStackSize = 256;
-
-}  // namespace
-
-namespace {
+// As deep as a program is long, so that a program the compiler made always finds room.
+constexpr size_t kStackSize = std::tuple_size_v<TComplexCode>;
 
 // What a step of a program does.
 enum TStepCode : uint8_t {
@@ -214,9 +212,8 @@ TComplexProgram::TComplexProgram(const TComplexCode& code) {
     const int operands = Operands(slot.Op);
     if (depth < static_cast<size_t>(operands)) return;
     TStep& step = Steps_[Count_++];
-    step.Op = slot.Op;
+    step.Slot = slot;
     if (operands == 0) {
-      step.Value = slot.Value;
       const uint8_t next = i + 1 < code.size() ? code[i + 1].Op : uint8_t{coEnd};
       if (Operands(next) == 2 && depth >= 1) {
         step.Code = static_cast<uint8_t>(scAddLeaf + (next - coAdd));
@@ -249,7 +246,7 @@ std::optional<TComplex> TComplexProgram::Eval(const TComplexVariables& variables
   };
   for (size_t i = 0; i < Count_; ++i) {
     const TStep& step = Steps_[i];
-    const auto leaf = [&] { return Leaf({step.Op, step.Value}, variables); };
+    const auto leaf = [&] { return Leaf(step.Slot, variables); };
     // A leaf taken at once is checked as a pushed one would be.
     const auto finiteLeaf = [&]() -> std::optional<TComplex> {
       const TComplex value = leaf();
@@ -283,7 +280,7 @@ std::optional<TComplex> TComplexProgram::Eval(const TComplexVariables& variables
       case scMul: value = pop() * top; break;
       case scDiv: value = Binary(coDiv, pop(), top); break;
       case scPow: value = Binary(coPow, pop(), top); break;
-      default: value = Apply(step.Op, top, TComplex());
+      default: value = Apply(step.Slot.Op, top, TComplex());
     }
     if (!value || !IsFinite(*value)) return std::nullopt;
     top = *value;

@@ -32,9 +32,8 @@ class TComplexProgram {
 
  private:
   struct TStep {
-    uint8_t Code = 0;  // what the step does (see the evaluator)
-    uint8_t Op = 0;    // the leaf it reads, or the function it applies
-    double Value = 0;  // the leaf's number
+    uint8_t Code = 0;   // what the step does (see the evaluator)
+    TComplexSlot Slot;  // the leaf it reads, or the function it applies
   };
   std::array<TStep, std::tuple_size_v<TComplexCode>> Steps_{};
   size_t Count_ = 0;
